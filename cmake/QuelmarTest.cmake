@@ -1,0 +1,32 @@
+# quelmar_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
+#
+# One Qt Test executable per module, registered with CTest. GUI tests need a
+# display (the test command starts Xvfb); the others run with the minimal
+# platform so they never touch one.
+function(quelmar_add_test name)
+  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  target_compile_definitions(${name} PRIVATE
+    QUELMAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    QUELMAR_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+  add_test(NAME ${name} COMMAND ${name})
+  if(ARG_GUI)
+    set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+  else()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=minimal")
+  endif()
+endfunction()
+
+# quelmar_add_bench(<name> SOURCES <files...> LIBS <targets...>)
+# A benchmark prints its figures; it is built with everything but never run by CTest.
+function(quelmar_add_bench name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${ARG_SOURCES})
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/bench)
+  target_compile_definitions(${name} PRIVATE
+    QUELMAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    QUELMAR_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
+endfunction()

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <array>
+
+// Key names of the data files. Section and key names are compared without
+// regard to letter case, so these spellings are the ones written, not the only
+// ones read.
+
+// The twelve keys of a scale file, in the order of the scale table's columns 1..12.
+inline constexpr std::array<const char*, 12> ScaleKeys = {
+    "eon", "ere", "systeme", "serie", "etage", "couleur",
+    "labelbio", "imagebio", "lienbio", "labelpaleo", "imagepaleo", "lienpaleo",
+};
+
+// The first five scale keys: the lines of the period text.
+inline constexpr std::array<const char*, 5> PeriodTextKeys = {
+    "eon", "ere", "systeme", "serie", "etage",
+};
+
+// Columns of the scale table (column 0 is the start date).
+enum ScaleColumn : int {
+    ColDate = 0,
+    ColEon = 1,
+    ColEre = 2,
+    ColSysteme = 3,
+    ColSerie = 4,
+    ColEtage = 5,
+    ColCouleur = 6,
+    ColLabelBio = 7,
+    ColImageBio = 8,
+    ColLienBio = 9,
+    ColLabelPaleo = 10,
+    ColImagePaleo = 11,
+    ColLienPaleo = 12,
+    ScaleColumnCount = 13,
+};
+
+// The one key of an event file.
+inline constexpr const char* EventKey = "Evenement";
+
+// The keys of a catalogue section.
+inline constexpr const char* CatalogueScaleKey = "Echelle";
+inline constexpr const char* CatalogueEventKey = "Evenement";
+
+// Standard file names in the program folder.
+inline constexpr const char* CatalogueFileName = "Donnees.ini";
+inline constexpr const char* DefaultScaleFileName = "Echelle.ini";
+inline constexpr const char* DefaultEventFileName = "Evenement.ini";
+inline constexpr const char* FriezeFileName = "Echelle_geol.dat";

@@ -1,0 +1,13 @@
+#include "common/ProgramFolder.h"
+#include "editor/EditU1.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Tessaron"));
+    TForm1 window(ProgramFolder());
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,1 @@
+// The display controls are added here one file each.

@@ -1,0 +1,141 @@
+#include "common/DateText.h"
+#include "common/IntText.h"
+#include "common/ProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstCommon : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void dateFromText_data();
+    void dateFromText();
+    void plainRealErrorPosition_data();
+    void plainRealErrorPosition();
+    void intFromText_data();
+    void intFromText();
+    void fullDataPath();
+};
+
+void TstCommon::dateFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("expected");
+    QTest::newRow("decimal comma") << "-541,0" << -541.0;
+    QTest::newRow("decimal point") << "-541.0" << -541.0;
+    QTest::newRow("plus sign") << "+30" << 30.0;
+    QTest::newRow("leading space") << " -541" << -541.0;
+    QTest::newRow("small comma") << "-0,0042" << -0.0042;
+    QTest::newRow("comma then exponent") << "1,5e3" << 1500.0;
+    QTest::newRow("lone point") << "." << 0.0;
+    QTest::newRow("bare exponent") << "E5" << 0.0;
+    QTest::newRow("point without integer part") << "-,5" << -0.5;
+    QTest::newRow("trailing space") << "-541 " << -1.0;
+    QTest::newRow("two commas") << "1,2,3" << -1.0;
+    QTest::newRow("two points") << "4.5.6" << -1.0;
+    QTest::newRow("letters") << "abc" << -1.0;
+    QTest::newRow("empty") << "" << -1.0;
+    QTest::newRow("lone minus") << "-" << -1.0;
+    QTest::newRow("inner space") << "-54 1" << -1.0;
+    QTest::newRow("hexadecimal") << "0x10" << -1.0;
+    QTest::newRow("infinity word") << "inf" << -1.0;
+    QTest::newRow("nan word") << "nan" << -1.0;
+    QTest::newRow("exponent without digits") << "1e" << -1.0;
+    QTest::newRow("tab before") << "\t-5" << -1.0;
+}
+
+void TstCommon::dateFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(double, expected);
+    QCOMPARE(DateFromText(text), expected);
+}
+
+void TstCommon::plainRealErrorPosition_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("position");
+    QTest::newRow("empty") << "" << 1;
+    QTest::newRow("comma") << "-541,0" << 5;
+    QTest::newRow("trailing space") << "12 " << 3;
+    QTest::newRow("sign only") << "  +" << 4;
+    QTest::newRow("exponent sign only") << "1e+" << 4;
+}
+
+void TstCommon::plainRealErrorPosition()
+{
+    QFETCH(QString, text);
+    QFETCH(int, position);
+    const PlainReal r = ReadPlainReal(text);
+    QVERIFY(!r.ok);
+    QCOMPARE(r.errorPos, position);
+}
+
+void TstCommon::intFromText_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<int>("value");
+    QTest::newRow("decimal") << "16711680" << true << 16711680;
+    QTest::newRow("leading blanks and sign") << "  -255" << true << -255;
+    QTest::newRow("plus") << "+7" << true << 7;
+    QTest::newRow("dollar hex") << "$FF" << true << 255;
+    QTest::newRow("x hex") << "x1f" << true << 31;
+    QTest::newRow("X hex") << "X1F" << true << 31;
+    QTest::newRow("0x hex") << "0x00FF00" << true << 0xFF00;
+    QTest::newRow("0X hex") << "0XFF" << true << 255;
+    QTest::newRow("full hex pattern") << "$FFFFFFFF" << true << -1;
+    QTest::newRow("largest") << "2147483647" << true << 2147483647;
+    QTest::newRow("smallest") << "-2147483648" << true << int(-2147483647 - 1);
+    QTest::newRow("too large") << "2147483648" << false << 0;
+    QTest::newRow("hex too long") << "$100000000" << false << 0;
+    QTest::newRow("empty") << "" << false << 0;
+    QTest::newRow("blank") << "   " << false << 0;
+    QTest::newRow("trailing blank") << "12 " << false << 0;
+    QTest::newRow("decimal point") << "1.5" << false << 0;
+    QTest::newRow("letters") << "rouge" << false << 0;
+    QTest::newRow("prefix only") << "$" << false << 0;
+    QTest::newRow("hex digit in decimal") << "12AB" << false << 0;
+}
+
+void TstCommon::intFromText()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, ok);
+    QFETCH(int, value);
+    const std::optional<qint32> r = IntFromText(text);
+    QCOMPARE(r.has_value(), ok);
+    if (ok)
+        QCOMPARE(*r, value);
+}
+
+void TstCommon::fullDataPath()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString folder = dir.path() + u'/';
+    QVERIFY(QDir(folder).mkpath(QStringLiteral("Images/Paleo")));
+    QFile f(folder + QStringLiteral("Images/Paleo/Cambrien.JPG"));
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.close();
+
+    // Found as written, with Windows separators, and without regard to case.
+    QCOMPARE(FullDataPath(folder, QStringLiteral("Images/Paleo/Cambrien.JPG")),
+             folder + QStringLiteral("Images/Paleo/Cambrien.JPG"));
+    QCOMPARE(FullDataPath(folder, QStringLiteral("Images\\Paleo\\Cambrien.JPG")),
+             folder + QStringLiteral("Images/Paleo/Cambrien.JPG"));
+    QCOMPARE(FullDataPath(folder, QStringLiteral("images\\PALEO\\cambrien.jpg")),
+             folder + QStringLiteral("Images/Paleo/Cambrien.JPG"));
+    // Not there at all: the plain joined path, which does not exist.
+    QCOMPARE(FullDataPath(folder, QStringLiteral("Images\\absent.png")), folder + QStringLiteral("Images/absent.png"));
+    // An absolute path still gets the program folder in front and is not found.
+    const QString absolute = folder + QStringLiteral("Images/Paleo/Cambrien.JPG");
+    QVERIFY(!QFile::exists(FullDataPath(folder, absolute)));
+    // An empty name is the program folder itself.
+    QCOMPARE(FullDataPath(folder, QString()), folder);
+}
+
+QTEST_GUILESS_MAIN(TstCommon)
+#include "tst_common.moc"

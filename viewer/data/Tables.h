@@ -1,0 +1,38 @@
+#pragma once
+
+#include "common/DataKeys.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+// One row of the scale table: column 0 the start date text, columns 1..12 the
+// values of the scale keys (see ScaleColumn).
+using ScaleRow = std::array<QString, ScaleColumnCount>;
+
+// The scale table: section names sorted by date (the list ListBox1) and the
+// rows in the same order (the grid StringGrid1). The grid always has at least
+// one row; without periods that row is empty.
+struct ScaleTable {
+    QStringList ListBox1;
+    QList<ScaleRow> StringGrid1 = QList<ScaleRow>(1);
+
+    int rowCount() const { return int(StringGrid1.size()); }
+    const QString& cell(int column, int row) const { return StringGrid1[row][size_t(column)]; }
+};
+
+// The event table: dates and texts in file order (ListBox2, ListBox3).
+struct EventTable {
+    QStringList ListBox2;
+    QStringList ListBox3;
+
+    int count() const { return int(ListBox2.size()); }
+};
+
+// Reads a scale file into the table, replacing what it held. A missing file
+// gives an empty table.
+void LoadScale(const QString& scaleFileName, ScaleTable& table);
+
+// Reads an event file into the table, in file order, replacing what it held.
+void LoadEvents(const QString& eventFileName, EventTable& table);
