@@ -1,7 +1,7 @@
 #include "viewer/data/Tables.h"
 
 #include "platform/IniFile.h"
-#include "viewer/data/DateSort.h"
+#include "common/DateSort.h"
 
 void LoadScale(const QString& scaleFileName, ScaleTable& table)
 {

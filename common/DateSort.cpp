@@ -1,4 +1,4 @@
-#include "viewer/data/DateSort.h"
+#include "common/DateSort.h"
 
 #include "common/DateText.h"
 
