@@ -1,13 +1,14 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
 #include <stdexcept>
 #include <vector>
 
-// Raised when a data file cannot be written; what() is the French message
+// Raised when a data file cannot be written; message() is the French text
 // "Impossible d'écrire dans <file>", ready to show.
 class IniWriteError : public std::runtime_error {
 public:
@@ -17,37 +18,65 @@ public:
 
 // The text of an INI file in the Windows private-profile conventions, kept as
 // its lines so that everything not asked to change stays byte for byte.
-// Section and key names are compared without regard to letter case; texts are
-// Windows-1252 on disk.
+// Section and key names are compared without regard to letter case. Texts are
+// Windows-1252 in the file.
 class IniDocument {
 public:
     static IniDocument fromBytes(const QByteArray& bytes);
-    QByteArray toBytes() const; // lines ended with CR LF
+    QByteArray toBytes() const;
 
-    QStringList sectionNames() const; // file order, cut as a 16384-byte buffer cuts it
+    // Section names in file order, cut as a 16384-byte buffer of names, each
+    // followed by a terminator, cuts them.
+    QStringList sectionNames() const;
     bool sectionExists(const QString& section) const;
+    // Keys of the section in file order.
     QStringList keyNames(const QString& section) const;
-    // Absent key: the default. A value is read up to 2047 characters.
+    // The key's value, blanks around it and one pair of enclosing quotes
+    // removed, up to 2047 characters; the default when absent.
     QString readString(const QString& section, const QString& key, const QString& def = {}) const;
 
-    // Replaces the key's value in place, or adds the key at the end of its
-    // section, or appends the section at the end of the text.
+    // Replaces the key's value in place, or adds the key after the last key of
+    // its section, or appends the section at the end of the text. Line breaks
+    // in names and values are written as spaces: a value never spills into
+    // lines of its own.
     void writeString(const QString& section, const QString& key, const QString& value);
-    // Removes the section's header and all its lines.
+    // Removes every section of that name: its header and all its lines.
     void eraseSection(const QString& section);
+
+    static constexpr int SectionNamesBufferSize = 16384;
+    static constexpr int ValueBufferSize = 2048;
 
 private:
     struct Line {
-        QByteArray raw;       // the line as read, without its line end
+        QByteArray text; // without its line end
+        QByteArray end;  // "\r\n", "\n" or empty for a last line without one
     };
-    std::vector<QByteArray> m_lines;
+    struct Key {
+        qsizetype line;
+        QString folded; // case-folded name
+    };
+    struct Section {
+        QString name;
+        qsizetype header;  // index of the header line
+        qsizetype end;     // index one past its last line
+        std::vector<Key> keys;
+    };
+
+    void reindex();
+    const Section* findSection(const QString& name) const;
+    static const Key* findKey(const Section& section, const QString& foldedKey);
+
+    std::vector<Line> m_lines;
+    std::vector<Section> m_sections;
+    QHash<QString, qsizetype> m_firstSection; // case-folded name -> index in m_sections
 };
 
-// An INI file on disk. Reads come from the content loaded when the object was
-// made (or last written); every change is written to the disk at once, and
-// atomically: a temporary file in the same folder replaces the old one.
-// A missing file reads as a file without sections and is created by the first
-// write.
+// An INI file on disk. Reads come from the content read when the object was
+// made (or last written). Every change reads the file again, applies itself
+// and writes the result at once, atomically: the new text goes to a temporary
+// file in the same folder, which then replaces the old one. A missing file
+// reads as a file without sections and is created by the first write; a file
+// without write permission is not written.
 class IniFile {
 public:
     explicit IniFile(QString fileName);
@@ -62,10 +91,11 @@ public:
         return m_doc.readString(section, key, def);
     }
 
-    // Each of these raises IniWriteError when the file cannot be written.
+    // Each of these raises IniWriteError when the file cannot be written; the
+    // file is then left as it was.
     void writeString(const QString& section, const QString& key, const QString& value);
     void eraseSection(const QString& section);
-    // Several changes written as one update of the file: all or nothing.
+    // Several changes written as one update of the file: all of them or none.
     void update(const std::function<void(IniDocument&)>& change);
 
 private:

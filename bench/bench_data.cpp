@@ -1,0 +1,78 @@
+// Prints the time to load scale files of 200 and 5,000 periods and an event
+// file of 100,000 events, as the viewer loads them at start-up.
+#include "viewer/data/Tables.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+namespace {
+
+QString writeScale(const QTemporaryDir& dir, int periods)
+{
+    QByteArray bytes;
+    // Written from the most recent to the oldest, the sort's worst order.
+    for (int k = 0; k < periods; ++k) {
+        bytes += "[-" + QByteArray::number(k * 0.9, 'f', 1).replace('.', ',') + "]\r\n";
+        bytes += "eon=Phan\xe9rozo\xefque\r\nere=Pal\xe9ozo\xefque\r\nsysteme=Cambrien\r\nserie=Terreneuvien\r\n"
+                 "etage=Fortunien\r\ncouleur=8388736\r\nlabelbio=Faune\r\nimagebio=Images\\bio.jpg\r\n"
+                 "lienbio=Html\\bio.html\r\nlabelpaleo=Continents\r\nimagepaleo=Images\\paleo.png\r\n"
+                 "lienpaleo=Html\\paleo.html\r\n";
+    }
+    const QString path = dir.filePath(QStringLiteral("scale%1.ini").arg(periods));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+QString writeEvents(const QTemporaryDir& dir, int events)
+{
+    QByteArray bytes;
+    for (int k = 0; k < events; ++k)
+        bytes += "[-" + QByteArray::number(k * 0.04, 'f', 2).replace('.', ',') + "]\r\nEvenement=\xc9v\xe9nement num\xe9ro "
+                 + QByteArray::number(k) + "\r\n";
+    const QString path = dir.filePath(QStringLiteral("events%1.ini").arg(events));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(bytes);
+    return path;
+}
+
+template <typename F>
+double medianMs(int runs, F&& f)
+{
+    std::vector<double> times;
+    for (int k = 0; k < runs; ++k) {
+        QElapsedTimer t;
+        t.start();
+        f();
+        times.push_back(t.nsecsElapsed() / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    for (int periods : {200, 5000}) {
+        const QString path = writeScale(dir, periods);
+        ScaleTable table;
+        const double ms = medianMs(5, [&] { LoadScale(path, table); });
+        std::printf("LoadScale, %5d periods: %8.2f ms (median of 5)\n", periods, ms);
+    }
+    const QString events = writeEvents(dir, 100000);
+    EventTable table;
+    const double ms = medianMs(5, [&] { LoadEvents(events, table); });
+    std::printf("LoadEvents, 100000 events: %8.2f ms (median of 5)\n", ms);
+    return 0;
+}

@@ -1,0 +1,117 @@
+#include "common/DateSort.h"
+#include "viewer/data/Tables.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstData : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void exchangeSort_data();
+    void exchangeSort();
+    void loadScale();
+    void loadScaleOfMissingFile();
+    void loadEventsKeepsFileOrder();
+
+private:
+    QString write(const QString& name, const QByteArray& bytes);
+    QTemporaryDir m_dir;
+};
+
+QString TstData::write(const QString& name, const QByteArray& bytes)
+{
+    const QString path = m_dir.filePath(name);
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write the fixture");
+    return path;
+}
+
+void TstData::exchangeSort_data()
+{
+    QTest::addColumn<QStringList>("fileOrder");
+    QTest::addColumn<QStringList>("sorted");
+    QTest::newRow("most recent first")
+        << QStringList{u"0"_qs, u"-0,0117"_qs, u"-66,0"_qs, u"-541"_qs, u"-4569"_qs}
+        << QStringList{u"-4569"_qs, u"-541"_qs, u"-66,0"_qs, u"-0,0117"_qs, u"0"_qs};
+    QTest::newRow("equal dates keep file order when met in order")
+        << QStringList{u"-541"_qs, u"-541,0"_qs} << QStringList{u"-541"_qs, u"-541,0"_qs};
+    QTest::newRow("equal dates, other file order")
+        << QStringList{u"-541,0"_qs, u"-541"_qs} << QStringList{u"-541,0"_qs, u"-541"_qs};
+    // An earlier, smaller date moves the two equal ones past each other.
+    QTest::newRow("equal dates exchanged by a smaller one")
+        << QStringList{u"1"_qs, u"5"_qs, u"5,0"_qs, u"7"_qs, u"3"_qs}
+        << QStringList{u"1"_qs, u"3"_qs, u"5,0"_qs, u"5"_qs, u"7"_qs};
+    QTest::newRow("a text that is no number sorts as -1")
+        << QStringList{u"-0,5"_qs, u"abc"_qs, u"-2"_qs} << QStringList{u"-2"_qs, u"abc"_qs, u"-0,5"_qs};
+    QTest::newRow("empty") << QStringList{} << QStringList{};
+}
+
+void TstData::exchangeSort()
+{
+    QFETCH(QStringList, fileOrder);
+    QFETCH(QStringList, sorted);
+    ExchangeSortByDate(fileOrder);
+    QCOMPARE(fileOrder, sorted);
+}
+
+void TstData::loadScale()
+{
+    ScaleTable table;
+    LoadScale(write(u"big.ini"_qs,
+                    "[0]\r\neon=Futur\r\n"
+                    "[-66,0]\r\nEON=Phan\xe9rozo\xefque\r\nere=C\xe9nozo\xefque\r\nCouleur=16711680\r\n"
+                    "lienpaleo=Html\\Cenozoique.html\r\n"
+                    "[-541]\r\neon=Phan\xe9rozo\xefque\r\nunknown=kept out\r\n"),
+              table);
+    QCOMPARE(table.ListBox1, QStringList({u"-541"_qs, u"-66,0"_qs, u"0"_qs}));
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.cell(ColDate, 1), u"-66,0"_qs);
+    QCOMPARE(table.cell(ColEon, 1), u"Phanérozoïque"_qs);
+    QCOMPARE(table.cell(ColEre, 1), u"Cénozoïque"_qs);
+    QCOMPARE(table.cell(ColCouleur, 1), u"16711680"_qs);
+    QCOMPARE(table.cell(ColLienPaleo, 1), u"Html\\Cenozoique.html"_qs);
+    QCOMPARE(table.cell(ColEre, 0), QString());
+    QCOMPARE(table.cell(ColEon, 2), u"Futur"_qs);
+
+    // Reloading a smaller file leaves nothing of the larger one behind.
+    LoadScale(write(u"small.ini"_qs, "[-4569]\r\neon=Had\xe9" "en\r\n"), table);
+    QCOMPARE(table.ListBox1, QStringList({u"-4569"_qs}));
+    QCOMPARE(table.rowCount(), 1);
+    ScaleRow expected;
+    expected[ColDate] = u"-4569"_qs;
+    expected[ColEon] = u"Hadéen"_qs;
+    QCOMPARE(table.StringGrid1[0], expected);
+}
+
+void TstData::loadScaleOfMissingFile()
+{
+    ScaleTable table;
+    LoadScale(write(u"full.ini"_qs, "[-1]\r\neon=x\r\n[-2]\r\neon=y\r\n"), table);
+    LoadScale(m_dir.filePath(u"missing.ini"_qs), table);
+    QVERIFY(table.ListBox1.isEmpty());
+    QCOMPARE(table.rowCount(), 1);
+    QCOMPARE(table.StringGrid1[0], ScaleRow());
+}
+
+void TstData::loadEventsKeepsFileOrder()
+{
+    EventTable events;
+    events.ListBox3 = {u"stale"_qs};
+    LoadEvents(write(u"ev.ini"_qs,
+                     "[-66]\r\nEvenement=Extinction Cr\xe9tac\xe9-Pal\xe9og\xe8ne\r\n"
+                     "[-4569]\r\nevenement=Formation de la Terre\r\n"
+                     "[-252]\r\nautre=sans texte\r\n"),
+               events);
+    QCOMPARE(events.ListBox2, QStringList({u"-66"_qs, u"-4569"_qs, u"-252"_qs}));
+    QCOMPARE(events.ListBox3,
+             QStringList({u"Extinction Crétacé-Paléogène"_qs, u"Formation de la Terre"_qs, QString()}));
+
+    LoadEvents(m_dir.filePath(u"missing.ini"_qs), events);
+    QCOMPARE(events.count(), 0);
+    QVERIFY(events.ListBox3.isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TstData)
+#include "tst_data.moc"
