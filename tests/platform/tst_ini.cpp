@@ -61,7 +61,7 @@ void TstIni::unchangedTextRoundTrips_data()
     QTest::addColumn<QByteArray>("bytes");
     QTest::newRow("crlf") << QByteArray("[a]\r\nk=v\r\n\r\n; note\r\n[b]\r\nx=1\r\n");
     QTest::newRow("lf and no final line end") << QByteArray("[a]\nk=v\n[b]\nx=1");
-    QTest::newRow("mixed and junk") << QByteArray("junk\r\n[a\n=\r\n\r\r\n[]\nk\0=v\n", 25);
+    QTest::newRow("mixed and junk") << QByteArray("junk\r\n[a\n=\r\n\r\r\n[]\nk\0=v\n", 23);
 }
 
 void TstIni::unchangedTextRoundTrips()
