@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QColor>
+#include <QRect>
+#include <QString>
+
+class QPainter;
+
+// Everything a knob's picture depends on.
+struct KnobLook {
+    int Taille = 100;
+    QColor Color;          // the body
+    int BevelBtn = 2;      // the body's raised rim, in pixels
+    QString TexteBtn;
+    int TexteBtnTaille = 8; // points
+    int CaptionRotation = 0; // degrees counterclockwise
+    bool DiodeVisible = true;
+    QRect Diode;           // in the knob's coordinates
+    QColor DiodeColor;
+};
+
+// Draws a knob: a round body with a raised rim, its caption sunk into it and
+// turned with the knob, and the diode, a lamp set into the body.
+void PaintKnob(QPainter& painter, const KnobLook& look);
