@@ -1,0 +1,52 @@
+#include "viewer/time/PeriodPanels.h"
+
+#include "common/IntText.h"
+#include "viewer/knob/Extended.h"
+
+#include <cmath>
+
+QString PeriodText(const ScaleRow& row)
+{
+    QString text;
+    for (int level = 0; level < int(PeriodTextKeys.size()); ++level) {
+        const QString& cell = row[size_t(ColEon + level)];
+        if (cell.isEmpty())
+            continue;
+        if (!text.isEmpty())
+            text += u'\r';
+        text += u' ' + QString::fromLatin1(PeriodTextKeys[size_t(level)]).toUpper() + QStringLiteral(" : ") + cell;
+    }
+    return text;
+}
+
+std::optional<QColor> PeriodColour(const QString& couleur)
+{
+    if (couleur.isEmpty())
+        return std::nullopt;
+    const std::optional<qint32> value = IntFromText(couleur);
+    if (!value)
+        throw PeriodColourError();
+    // The colour value is 0x00BBGGRR; the editor writes it from a colour
+    // dialog, so the top byte is 0.
+    const quint32 v = quint32(*value);
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+PictureFit FitPicture(QSize picture, QSize inner, int bevel)
+{
+    const Extended pw = picture.width(), ph = picture.height();
+    const Extended aw = inner.width(), ah = inner.height();
+    const double scale = double(aw / ah > pw / ph ? ah / ph : aw / pw);
+    PictureFit fit;
+    QSize size;
+    if (scale > 1) {
+        size = picture;
+        fit.Stretched = false;
+    } else {
+        size = QSize(int(std::nearbyint(Extended(scale) * pw)), int(std::nearbyint(Extended(scale) * ph)));
+        fit.Stretched = true;
+    }
+    fit.Geometry = QRect(QPoint((inner.width() - size.width()) / 2 + bevel, (inner.height() - size.height()) / 2 + bevel),
+                         size);
+    return fit;
+}
