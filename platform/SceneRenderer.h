@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QOpenGLBuffer>
+#include <QOpenGLFunctions>
+#include <QOpenGLShaderProgram>
+#include <QSize>
+#include <map>
+#include <memory>
+
+class TScene;
+class TSceneCamera;
+class TSceneShape;
+struct TMesh;
+
+// Lighting options of a rendering context.
+struct TRenderOptions {
+    bool twoSidedLighting = true; // back faces lit with the reversed normal
+};
+
+// Draws a scene with the current OpenGL context: uploads meshes once (one
+// buffer pair per sphere tessellation, one per pipe geometry) and draws
+// objects in scene order, opaque ones first, then the blended ones in their
+// own order. Lighting is per vertex, as in fixed-function OpenGL: emission,
+// global ambient, and one point light with ambient, diffuse, specular and
+// attenuation. Owns GL objects: call release() with the same context current
+// before that context goes away.
+class TSceneRenderer : protected QOpenGLFunctions {
+public:
+    TSceneRenderer();
+    ~TSceneRenderer();
+
+    // Compiles the shaders; false (with the log in errorLog()) when they do not build.
+    bool initialize();
+    bool isInitialized() const { return m_program != nullptr; }
+    void render(const TScene& scene, const TSceneCamera& camera, QSize viewport, const TRenderOptions& options);
+    void release();
+    QString errorLog() const { return m_error; }
+
+    // Number of draw calls of the last frame (for the benchmark).
+    int lastDrawCalls() const { return m_drawCalls; }
+
+private:
+    struct GpuMesh {
+        QOpenGLBuffer vertices{QOpenGLBuffer::VertexBuffer};
+        QOpenGLBuffer indices{QOpenGLBuffer::IndexBuffer};
+        int indexCount = 0;
+        quint64 version = 0;
+        bool used = false;
+    };
+    GpuMesh& meshFor(const TSceneShape& shape);
+    void upload(GpuMesh& gpu, const TMesh& mesh);
+
+    std::unique_ptr<QOpenGLShaderProgram> m_program;
+    std::map<std::pair<int, quint64>, GpuMesh> m_meshes; // (kind, key)
+    QString m_error;
+    int m_drawCalls = 0;
+};
