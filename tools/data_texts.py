@@ -87,7 +87,7 @@ UNITS = [
         paleo=dict(file="Images/mesoarcheen_paleo.gif", size=(320, 180), sea="#22597f",
                    land="#94785a", continents=[[0.42, 0.50, 0.070, 0.050], [0.50, 0.55, 0.050, 0.040],
                                                [0.72, 0.38, 0.040, 0.030], [0.20, 0.60, 0.035, 0.025]],
-                   ice=[[0.44, 0.62, 0.025, 0.012]], volcanoes=3,
+                   volcanoes=3,
                    names=[[0.45, 0.40, "Vaalbara ?", "land"]]),
         vie=("Les communautés de microbes se répandent dans les mers peu "
              "profondes et bâtissent des stromatolithes. La photosynthèse "
@@ -179,7 +179,7 @@ UNITS = [
                    land="#a48865", continents=[[0.40, 0.50, 0.100, 0.080], [0.55, 0.47, 0.090, 0.070],
                                                [0.70, 0.55, 0.070, 0.060], [0.25, 0.45, 0.050, 0.050]],
                    ice=[[0.50, 0.10, 0.60, 0.28], [0.50, 0.90, 0.60, 0.28], [0.40, 0.50, 0.08, 0.05]],
-                   names=[[0.50, 0.50, "Rodinia se fracture", "land"], [0.50, 0.12, "glace", "ice"]]),
+                   names=[[0.50, 0.50, "Rodinia se fracture", "land"], [0.62, 0.86, "glace", "ice"]]),
         vie=("Après les glaciations du Cryogénien apparaissent, à "
              "l'Édiacarien, les premiers grands organismes : frondes, disques "
              "et êtres matelassés de la faune d'Édiacara, comme à Mistaken "
@@ -200,7 +200,7 @@ UNITS = [
         bio=dict(file="Images/cambrien_bio.png", size=(320, 180), setting="sea",
                  forms=[["trilobite", 4], ["sponge", 3], ["fish", 1]],
                  note="Explosion cambrienne"),
-        paleo=dict(file="Images/cambrien_paleo.jpg", size=(632, 176), sea="#2f7fb0",
+        paleo=dict(file="Images/cambrien_paleo.jpg", size=(640, 180), sea="#2f7fb0",
                    land="#b49468", continents=[[0.55, 0.74, 0.200, 0.120], [0.42, 0.80, 0.100, 0.100],
                                                [0.25, 0.50, 0.080, 0.070], [0.40, 0.64, 0.050, 0.050],
                                                [0.72, 0.46, 0.050, 0.050]],
@@ -302,7 +302,7 @@ UNITS = [
                  forms=[["tree", 5], ["fern", 3], ["insect", 2], ["tetrapod", 1]],
                  note="Lépidodendrons, fougères, libellules"),
         paleo=dict(file="Images/carbonifere_paleo.jpg", size=(320, 180), sea="#3388b8",
-                   land="#7f9a5c", continents=[[0.45, 0.45, 0.140, 0.080], [0.50, 0.68, 0.200, 0.140],
+                   land="#7f9a5c", continents=[[0.45, 0.45, 0.140, 0.100], [0.50, 0.66, 0.200, 0.140],
                                                [0.68, 0.33, 0.060, 0.050]],
                    ice=[[0.50, 0.86, 0.130, 0.070]],
                    names=[[0.45, 0.43, "Laurussia", "land"], [0.52, 0.66, "Gondwana", "land"],
@@ -328,8 +328,8 @@ UNITS = [
                  forms=[["sailreptile", 2], ["conifer", 3]],
                  note="Synapsides et conifères"),
         paleo=dict(file="Images/permien_paleo.bmp", size=(320, 180), sea="#3489ba",
-                   land="#c2a26d", continents=[[0.45, 0.33, 0.150, 0.100], [0.48, 0.55, 0.120, 0.120],
-                                               [0.44, 0.77, 0.180, 0.110]],
+                   land="#c2a26d", continents=[[0.45, 0.33, 0.150, 0.120], [0.48, 0.53, 0.100, 0.140],
+                                               [0.44, 0.74, 0.180, 0.120]],
                    names=[[0.46, 0.55, "Pangée", "land"], [0.70, 0.52, "Téthys", "sea"],
                           [0.14, 0.50, "Panthalassa", "sea"]]),
         vie=("Les reptiles et les synapsides, ancêtres des mammifères, "
@@ -352,8 +352,8 @@ UNITS = [
                  forms=[["dinosaur", 2], ["conifer", 2], ["fern", 3]],
                  note="Petits dinosaures bipèdes"),
         paleo=dict(file="Images/trias_paleo.jpg", size=(320, 180), sea="#368bbc",
-                   land="#c4a46f", continents=[[0.45, 0.32, 0.150, 0.100], [0.48, 0.55, 0.120, 0.120],
-                                               [0.45, 0.76, 0.180, 0.110]],
+                   land="#c4a46f", continents=[[0.45, 0.32, 0.150, 0.120], [0.48, 0.53, 0.100, 0.140],
+                                               [0.45, 0.74, 0.180, 0.120]],
                    names=[[0.46, 0.55, "Pangée", "land"], [0.70, 0.50, "Téthys", "sea"],
                           [0.14, 0.50, "Panthalassa", "sea"]]),
         vie=("La vie se reconstruit après la crise du Permien. Les premiers "
@@ -484,9 +484,9 @@ UNITS = [
                                                [0.53, 0.55, 0.080, 0.120], [0.66, 0.24, 0.210, 0.090],
                                                [0.69, 0.41, 0.030, 0.050], [0.85, 0.70, 0.050, 0.040],
                                                [0.50, 0.94, 0.250, 0.050]],
-                   ice=[[0.50, 0.95, 0.250, 0.050], [0.24, 0.16, 0.100, 0.060], [0.52, 0.12, 0.060, 0.040],
+                   ice=[[0.50, 0.95, 0.250, 0.050], [0.26, 0.19, 0.090, 0.060], [0.52, 0.12, 0.060, 0.040],
                         [0.38, 0.08, 0.050, 0.030]],
-                   names=[[0.24, 0.16, "inlandsis", "ice"], [0.53, 0.55, "Afrique", "land"],
+                   names=[[0.30, 0.30, "inlandsis", "ice"], [0.53, 0.55, "Afrique", "land"],
                           [0.66, 0.24, "Eurasie", "land"]]),
         vie=("Le genre Homo se répand : Homo erectus apparaît en Afrique "
              "vers 1,9 million d'années et atteint la Géorgie (Dmanisi) vers "
@@ -498,7 +498,7 @@ UNITS = [
              "Croissant fertile il y a 11 500 ans."),
         terre=("Des périodes glaciaires et des périodes plus chaudes "
                "alternent au rythme de l'orbite terrestre. Au dernier maximum "
-               "glaciaire (21 000 ans), la mer est 120 m plus bas et les "
+               "glaciaire (21 000 ans), le niveau de la mer est 120 m plus bas et les "
                "glaces couvrent le nord de l'Europe et de l'Amérique. "
                "L'Holocène, notre époque, commence il y a 11 700 ans, à la "
                "fin de la dernière glaciation."),

@@ -206,7 +206,7 @@ def aide_date(calendar_text):
         (15, "Los Angeles à la hauteur de San Francisco"),
     ]
     rows = "".join("<tr><td>%s</td><td>%s</td><td>%s</td></tr>\n"
-                   % (html.escape(what), ("%g" % ma).replace(".", ",").replace("-", "−"),
+                   % (html.escape(what, quote=False), ("%g" % ma).replace(".", ",").replace("-", "−"),
                       calendar_text(ma)) for ma, what in examples)
     return head("La date ramenée à une année") + """<h1>La date ramenée à une année</h1>
 <p>Les durées géologiques sont difficiles à imaginer. Quelmar les ramène à une échelle

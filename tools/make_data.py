@@ -8,7 +8,7 @@ in tools/reference (ICS chart, units, events) and the texts of data_texts.py.
 Then draw the pictures and the frieze with the drawing tool built with the
 project (it reads tools/pictures.json and data/Echelle.ini):
 
-    build/bin/DrawData tools/pictures.json data
+    build/tools/DrawData tools/pictures.json data
 
 Standard library only. Data files are Windows-1252 with CR LF line ends.
 """
@@ -211,11 +211,15 @@ td, th { border: 1px solid #8cc; padding: .2em .6em; text-align: left; }
 .note { font-size: .85em; color: #405050; }"""
 
 
+def escape(text):
+    return html.escape(text, quote=False)
+
+
 def page_head(title, colour="#008080"):
     return ("<!DOCTYPE html>\n<html lang=\"fr\">\n<head>\n"
             "<meta charset=\"windows-1252\">\n"
             "<title>%s</title>\n<style>\n%s\n</style>\n</head>\n<body>\n"
-            % (html.escape(title), PAGE_STYLE % colour))
+            % (escape(title), PAGE_STYLE % colour))
 
 
 PAGE_FOOT = "</body>\n</html>\n"
@@ -258,7 +262,7 @@ def events_in(events, base, top, last):
 
 def figure(picture, caption):
     return ("<figure><img src=\"../%s\" alt=\"%s\"><figcaption>%s</figcaption></figure>\n"
-            % (picture["file"], html.escape(caption), html.escape(caption)))
+            % (picture["file"], html.escape(caption), escape(caption)))
 
 
 def span_text(base, top):
@@ -267,32 +271,34 @@ def span_text(base, top):
                  "qui prend cet âge pour celui de la Terre)")
     else:
         start = "il y a %s millions d'années" % french_number(base)
-    end = "aujourd'hui" if Decimal(top) == 0 else "il y a %s millions d'années" % french_number(top)
-    return "De %s à %s." % (start, end)
+    end = ("aujourd'hui, et la période continue" if Decimal(top) == 0
+           else "il y a %s millions d'années" % french_number(top))
+    return "Début : %s. Fin : %s." % (start, end)
 
 
 def unit_page(chart, events, unit, last):
     base, top = unit_span(chart, unit)
     colour = unit_rows(chart, unit)[0]["color_rgb"]
     parts = [page_head(unit["name"] + " - Quelmar", colour)]
-    parts.append("<h1>%s</h1>\n<p>%s</p>\n" % (html.escape(unit["name"]), span_text(base, top)))
+    parts.append("<h1>%s</h1>\n<p>%s</p>\n" % (escape(unit["name"]), span_text(base, top)))
     parts.append(figure(unit["bio"], unit["labelbio"]))
     parts.append(figure(unit["paleo"], unit["labelpaleo"]))
-    parts.append("<h2>La vie</h2>\n<p>%s</p>\n" % html.escape(unit["vie"]))
-    parts.append("<h2>La Terre</h2>\n<p>%s</p>\n" % html.escape(unit["terre"]))
+    parts.append("<h2>La vie</h2>\n<p>%s</p>\n" % escape(unit["vie"]))
+    parts.append("<h2>La Terre</h2>\n<p>%s</p>\n" % escape(unit["terre"]))
     subs = subdivisions(chart, unit)
     if subs:
         parts.append("<h2>Subdivisions</h2>\n<table>\n<tr><th>Nom</th><th>Début (Ma)</th></tr>\n")
         for name, sub_base in subs:
-            parts.append("<tr><td>%s</td><td>%s</td></tr>\n" % (html.escape(name), french_number(sub_base)))
+            parts.append("<tr><td>%s</td><td>%s</td></tr>\n" % (escape(name), french_number(sub_base)))
         parts.append("</table>\n")
-    dated = events_in(events, base, top, last)
+    # The program's Earth is older than the chart's Hadean: its first events belong here.
+    dated = events_in(events, str(EARTH_AGE) if Decimal(base) == Decimal("4567") else base, top, last)
     if dated:
         parts.append("<h2>Dates clés</h2>\n<ul>\n")
         for e in dated:
             d = Decimal(e["date_ma"])
-            when = ("dans %s Ma" % french_number(d)) if d > 0 else ("%s Ma" % french_number(-d))
-            parts.append("<li><b>%s</b> : %s</li>\n" % (when, html.escape(cp1252_text(e["text_fr"]))))
+            when = ("dans %s Ma" % french_number(d)) if d > 0 else ("il y a %s Ma" % french_number(-d))
+            parts.append("<li><b>%s</b> : %s</li>\n" % (when, escape(cp1252_text(e["text_fr"]))))
         parts.append("</ul>\n")
     parts.append("<p class=\"note\">Âges : %s. Images : illustrations schématiques "
                  "dessinées pour Quelmar. <a href=\"../Quelmar.html\">Aide de Quelmar</a></p>\n" % CHART)
@@ -307,14 +313,14 @@ def era_page(chart, era):
     top = chart[following]["base_ma"] if following < len(chart) else "0"
     pictures = next(u for u in UNITS if u["stem"] == era["pictures"])
     parts = [page_head(era["name"] + " - Quelmar", rows[0]["color_rgb"])]
-    parts.append("<h1>%s</h1>\n<p>%s</p>\n" % (html.escape(era["name"]), span_text(base, top)))
+    parts.append("<h1>%s</h1>\n<p>%s</p>\n" % (escape(era["name"]), span_text(base, top)))
     parts.append(figure(pictures["bio"], era["labelbio"]))
     parts.append(figure(pictures["paleo"], era["labelpaleo"]))
-    parts.append("<p>%s</p>\n<h2>Ses systèmes</h2>\n<ul>\n" % html.escape(era["texte"]))
+    parts.append("<p>%s</p>\n<h2>Ses systèmes</h2>\n<ul>\n" % escape(era["texte"]))
     for name, sub_base in subdivisions(chart, era):
         stem = next(u["stem"] for u in UNITS if u["name"] == name)
         parts.append("<li><a href=\"%s.html\">%s</a>, à partir de %s Ma</li>\n"
-                     % (stem, html.escape(name), french_number(sub_base)))
+                     % (stem, escape(name), french_number(sub_base)))
     parts.append("</ul>\n<p class=\"note\">Âges : %s.</p>\n" % CHART)
     parts.append(PAGE_FOOT)
     return "".join(parts)

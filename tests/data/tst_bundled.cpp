@@ -1,0 +1,199 @@
+// Checks the data set delivered beside the programs, read the way Quelmar
+// reads it: every catalogue entry, scale row, event, picture, page and the
+// frieze. A fault here is a fault the user would meet at run time.
+#include "common/DataKeys.h"
+#include "common/DateText.h"
+#include "common/IntText.h"
+#include "common/ProgramFolder.h"
+#include "platform/IniFile.h"
+#include "platform/PictureLoader.h"
+#include "viewer/data/Tables.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImageReader>
+#include <QSet>
+#include <QStringDecoder>
+#include <QTest>
+
+namespace {
+
+const QString Folder = QStringLiteral(QUELMAR_BIN_DIR "/");
+
+QString path(const QString& stored) { return FullDataPath(Folder, stored); }
+
+QByteArray bytesOf(const QString& fullPath)
+{
+    QFile f(fullPath);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// A date text the program reads as a number, not as the -1 of an unreadable one.
+bool readable(const QString& text)
+{
+    return ReadPlainReal(text).ok || ReadPlainReal(QString(text).replace(u',', u'.')).ok;
+}
+
+} // namespace
+
+class TstBundled : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void catalogueNamesExistingFiles();
+    void scaleFiles_data();
+    void scaleFiles();
+    void eventFiles_data();
+    void eventFiles();
+    void friezeIsBitmapOfSliderWidth();
+    void documentsAndTextFiles();
+
+private:
+    QStringList m_scaleFiles;
+    QStringList m_eventFiles;
+};
+
+void TstBundled::initTestCase()
+{
+    const IniFile catalogue(Folder + QLatin1String(CatalogueFileName));
+    const QStringList sets = catalogue.sectionNames();
+    m_scaleFiles = {QLatin1String(DefaultScaleFileName)};
+    m_eventFiles = {QLatin1String(DefaultEventFileName)};
+    for (const QString& set : sets) {
+        const QString scale = catalogue.readString(set, QLatin1String(CatalogueScaleKey));
+        const QString events = catalogue.readString(set, QLatin1String(CatalogueEventKey));
+        if (!m_scaleFiles.contains(scale))
+            m_scaleFiles.append(scale);
+        if (!m_eventFiles.contains(events))
+            m_eventFiles.append(events);
+    }
+}
+
+void TstBundled::catalogueNamesExistingFiles()
+{
+    const IniFile catalogue(Folder + QLatin1String(CatalogueFileName));
+    const QStringList sets = catalogue.sectionNames();
+    QVERIFY2(sets.size() >= 4, "at least four data sets are offered");
+    for (const QString& set : sets) {
+        QVERIFY2(!set.trimmed().isEmpty(), "a data set needs a menu caption");
+        for (const char* key : {CatalogueScaleKey, CatalogueEventKey}) {
+            const QString name = catalogue.readString(set, QLatin1String(key));
+            QVERIFY2(!name.isEmpty() && QFileInfo(path(name)).isFile(),
+                     qPrintable(set + u": " + QLatin1String(key) + u" names a missing file: " + name));
+        }
+    }
+}
+
+void TstBundled::scaleFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString& file : std::as_const(m_scaleFiles))
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+void TstBundled::scaleFiles()
+{
+    QFETCH(QString, file);
+    ScaleTable scale;
+    LoadScale(path(file), scale);
+    QVERIFY2(!scale.ListBox1.isEmpty(), "the scale has no period");
+    QCOMPARE(DateFromText(scale.ListBox1.first()), -4569.0);
+
+    QSet<QString> checkedPictures;
+    double previous = -1e9;
+    for (int r = 0; r < scale.rowCount(); ++r) {
+        const QString row = file + u" [" + scale.cell(ColDate, r) + u"]: ";
+        QVERIFY2(readable(scale.cell(ColDate, r)), qPrintable(row + u"start date unreadable"));
+        const double start = DateFromText(scale.cell(ColDate, r));
+        QVERIFY2(start > previous, qPrintable(row + u"two periods start at the same date"));
+        previous = start;
+        QVERIFY2(!scale.cell(ColEon, r).isEmpty(), qPrintable(row + u"no eon"));
+        QVERIFY2(IntFromText(scale.cell(ColCouleur, r)).has_value(), qPrintable(row + u"colour is not an integer"));
+
+        for (int column : {ColImageBio, ColImagePaleo}) {
+            const QString name = scale.cell(column, r);
+            QVERIFY2(!name.isEmpty(), qPrintable(row + u"no picture"));
+            if (checkedPictures.contains(name))
+                continue;
+            checkedPictures.insert(name);
+            const QImage picture = LoadPicture(path(name));
+            QVERIFY2(!picture.isNull(), qPrintable(row + u"picture missing or unreadable: " + name));
+            QVERIFY2(picture.width() >= 320 && picture.height() >= 180,
+                     qPrintable(row + u"picture smaller than its frame: " + name));
+        }
+        for (int column : {ColLienBio, ColLienPaleo}) {
+            const QString name = scale.cell(column, r);
+            QVERIFY2(!name.isEmpty() && QFileInfo(path(name)).isFile(), qPrintable(row + u"page missing: " + name));
+        }
+        QVERIFY2(!scale.cell(ColLabelBio, r).isEmpty() && !scale.cell(ColLabelPaleo, r).isEmpty(),
+                 qPrintable(row + u"picture without caption"));
+    }
+}
+
+void TstBundled::eventFiles_data()
+{
+    QTest::addColumn<QString>("file");
+    for (const QString& file : std::as_const(m_eventFiles))
+        QTest::newRow(qPrintable(file)) << file;
+}
+
+void TstBundled::eventFiles()
+{
+    QFETCH(QString, file);
+    EventTable events;
+    LoadEvents(path(file), events);
+    QVERIFY2(events.count() > 0, "no event");
+    QSet<double> dates;
+    for (int i = 0; i < events.count(); ++i) {
+        const QString date = events.ListBox2[i];
+        const QString event = file + u" [" + date + u"]: ";
+        QVERIFY2(readable(date), qPrintable(event + u"date unreadable"));
+        const double value = DateFromText(date);
+        QVERIFY2(value >= -4569 && value <= 30, qPrintable(event + u"date outside -4569..+30"));
+        QVERIFY2(!dates.contains(value), qPrintable(event + u"two events at one date"));
+        dates.insert(value);
+        QVERIFY2(!events.ListBox3[i].isEmpty(), qPrintable(event + u"no text"));
+    }
+}
+
+void TstBundled::friezeIsBitmapOfSliderWidth()
+{
+    const QString frieze = Folder + QLatin1String(FriezeFileName);
+    QVERIFY2(bytesOf(frieze).startsWith("BM"), "the frieze is not a Windows bitmap");
+    QImageReader reader(frieze, "bmp");
+    const QImage image = reader.read();
+    QVERIFY2(!image.isNull(), qPrintable(reader.errorString()));
+    QCOMPARE(image.width(), 822);
+    QVERIFY(image.height() > 0 && image.height() <= 42);
+}
+
+void TstBundled::documentsAndTextFiles()
+{
+    QVERIFY(bytesOf(Folder + u"Credits.rtf"_qs).startsWith("{\\rtf1"));
+    for (const QString& name : {u"Quelmar.html"_qs, u"AideDate.html"_qs})
+        QVERIFY2(QFileInfo(Folder + name).isFile(), qPrintable(name + u" missing"));
+
+    // Text files, as delivered: Windows-1252 with CR LF, the pages with
+    // their charset declared. Accented Windows-1252 text is never valid UTF-8.
+    const QString source = QStringLiteral(QUELMAR_SOURCE_DIR "/data/");
+    QDirIterator it(source, {u"*.ini"_qs, u"*.html"_qs, u"*.rtf"_qs}, QDir::Files, QDirIterator::Subdirectories);
+    int count = 0;
+    while (it.hasNext()) {
+        const QString file = Folder + it.next().mid(source.size());
+        const QByteArray bytes = bytesOf(file);
+        QVERIFY2(!bytes.isEmpty(), qPrintable(file + u" missing beside the program"));
+        ++count;
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString decoded = utf8(bytes);
+        const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return uchar(c) < 0x80; });
+        QVERIFY2(ascii || utf8.hasError(), qPrintable(file + u" is UTF-8"));
+        QVERIFY2(bytes.count('\n') == bytes.count("\r\n"), qPrintable(file + u" has a line end without CR"));
+        if (file.endsWith(u".html"))
+            QVERIFY2(bytes.contains("charset=\"windows-1252\""), qPrintable(file + u" declares no charset"));
+    }
+    QVERIFY(count > 10);
+}
+
+QTEST_GUILESS_MAIN(TstBundled)
+#include "tst_bundled.moc"
