@@ -302,7 +302,7 @@ def credits_rtf():
                                             "partie fondé sur le travail de l'Independent JPEG "
                                             "Group.")),
         par("{\\b zlib} " + e("\u2014 Jean-loup Gailly et Mark Adler ; licence zlib.")),
-        par("{\\b giflib} " + e("\u2014 lecture et écriture des images GIF ; licence MIT.")),
+        par("{\\b giflib} " + e("\u2014 images GIF ; licence MIT.")),
         "{\\pard\\sb200\\qc\\cf2\\fs16 %s\\par}\n" % e("Merci à toutes celles et tous ceux "
                                                        "qui partagent leurs données et leurs "
                                                        "logiciels."),
