@@ -203,9 +203,9 @@ PAGE_STYLE = """body { font-family: Arial, Helvetica, sans-serif; margin: 1.5em 
        color: #102020; background: #f4fbfb; line-height: 1.45; }
 h1 { color: #006060; border-bottom: 4px solid %s; padding-bottom: .2em; }
 h2 { color: #006060; margin-top: 1.4em; }
-figure { display: inline-block; margin: .5em 1em .5em 0; vertical-align: top; }
-figure img { border: 2px solid #008080; max-width: 320px; height: auto; }
-figcaption { font-size: .9em; font-style: italic; }
+.figure { display: inline-block; margin: .5em 1em .5em 0; vertical-align: top; }
+.figure img { border: 2px solid #008080; max-width: 320px; height: auto; display: block; }
+.caption { font-size: .9em; font-style: italic; }
 table { border-collapse: collapse; }
 td, th { border: 1px solid #8cc; padding: .2em .6em; text-align: left; }
 .note { font-size: .85em; color: #405050; }"""
@@ -261,8 +261,8 @@ def events_in(events, base, top, last):
 
 
 def figure(picture, caption):
-    return ("<figure><img src=\"../%s\" alt=\"%s\"><figcaption>%s</figcaption></figure>\n"
-            % (picture["file"], html.escape(caption), escape(caption)))
+    return ("<div class=\"figure\"><img src=\"../%s\" alt=\"%s\"><span class=\"caption\">%s</span></div>\n"
+            % (picture["file"], escape(caption).replace('"', "&quot;"), escape(caption)))
 
 
 def span_text(base, top):

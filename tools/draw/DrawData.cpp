@@ -21,6 +21,9 @@
 
 int main(int argc, char** argv)
 {
+    // Drawing needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     if (argc != 3) {
         std::fprintf(stderr, "usage: DrawData PLAN.json DATA_FOLDER\n");
