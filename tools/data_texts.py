@@ -5,7 +5,7 @@ twelve Phanerozoic systems, then the three Phanerozoic eras of the coarse
 scale. Everything here was written for Quelmar; the facts come from the
 reference files in tools/reference (chart and dated events).
 
-Picture plans are read by the drawing tool (tools/DrawData.cpp):
+Picture plans are read by the drawing tool (tools/draw/DrawData.cpp):
   bio:   setting (sea, shore, land, desert, snow, lava) and life forms with counts
   paleo: map of ellipses [cx, cy, rx, ry] in map units (0..1 from west to east,
          from north to south), ice patches, names written on the map.
