@@ -2,6 +2,8 @@
 // last digit.
 #include "viewer/time/Calendar.h"
 #include "viewer/time/DateDigits.h"
+#include "viewer/time/KnobDate.h"
+#include "viewer/knob/KnobTurn.h"
 #include "viewer/time/PeriodFinder.h"
 #include "viewer/time/PeriodPanels.h"
 
@@ -56,6 +58,68 @@ private Q_SLOTS:
         QTEST(d.Whole, "whole");
         QTEST(d.Thousandths, "thousandths");
         QTEST(d.Future, "future");
+    }
+
+    void knobLimits_data()
+    {
+        QTest::addColumn<int>("knob");
+        QTest::addColumn<QString>("max");
+        QTest::addColumn<QString>("min");
+        QTest::addColumn<double>("dateAtMax");
+        QTest::addColumn<double>("dateAtMin");
+        // The coarse knob stops a hair past both ends; it still shows +0030,000.
+        QTest::newRow("BtnRot1") << int(TimeKnob::Coarse) << "1.884955592153876" << "-287.0787366850353"
+                                 << 30.000000000000004 << -4568.999999999999;
+        QTest::newRow("BtnRot2") << int(TimeKnob::Middle) << "188.4955592153876" << "-28707.87366850353" << 30.0
+                                 << -4569.0;
+        QTest::newRow("BtnRot3") << int(TimeKnob::Fine) << "18849.55592153876" << "-2870787.366850353" << 30.0
+                                 << -4569.0;
+    }
+    // The limits, and the dates a knob stopped at them stands for: the
+    // coarse knob's lower limit is a hair after -4569.
+    void knobLimits()
+    {
+        QFETCH(int, knob);
+        QFETCH(double, dateAtMax);
+        QFETCH(double, dateAtMin);
+        const TimeKnob k = TimeKnob(knob);
+        QTEST(QString::number(KnobAngleMax(k), 'g', 16), "max");
+        QTEST(QString::number(KnobAngleMin(k), 'g', 16), "min");
+
+        struct Quiet : KnobTurnHost {
+            void AngleDrawn(bool) override {}
+            void Pressed(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
+            void Released(Qt::MouseButton, Qt::KeyboardModifiers, int, int) override {}
+            void AngleChanged() override {}
+            void ShowError(const QString&) override {}
+        } host;
+        for (bool up : {true, false}) {
+            KnobTurn turn(host);
+            turn.Size = 80;
+            turn.BlockMax = turn.BlockMin = true;
+            turn.AngleMax = KnobAngleMax(k);
+            turn.AngleMin = KnobAngleMin(k);
+            turn.SetAngleBtn(up ? turn.AngleMax - 0.1 : turn.AngleMin + 0.1);
+            turn.Press(Qt::LeftButton, {}, 70, 40);
+            turn.Move({}, 70, up ? 60 : 20); // about 34 degrees
+            QVERIFY(!turn.Dragging());
+            const double date = DateOfKnob(k, turn.Tour(), turn.Angle());
+            QVERIFY2(date == (up ? dateAtMax : dateAtMin), qPrintable(QString::number(date, 'g', 17)));
+        }
+    }
+
+    void knobAngles()
+    {
+        QCOMPARE(DateOfKnob(TimeKnob::Middle, 0, 0), 0.0);
+        for (double date : {-541.0, -0.5, 0.25, 12.345}) {
+            for (TimeKnob k : {TimeKnob::Coarse, TimeKnob::Middle, TimeKnob::Fine}) {
+                const double a = KnobAngleOfDate(k, date);
+                const int tour = int(std::trunc(a / (2 * M_PI)));
+                const double angle = a - tour * 2 * M_PI;
+                QVERIFY(std::fabs(DateOfKnob(k, tour, angle) - date) < 1e-9);
+            }
+        }
+        QCOMPARE(KnobAngleOfDate(TimeKnob::Fine, -540.0), -540.0 * 2 * M_PI * 100);
     }
 
     void gauge()

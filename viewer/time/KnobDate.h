@@ -1,0 +1,19 @@
+#pragma once
+
+// The three time knobs and the date they stand for. One turn of the coarse
+// knob BtnRot1 is 100 Ma, of the middle knob BtnRot2 1 Ma, of the fine knob
+// BtnRot3 0.01 Ma; a knob's total angle is 2 pi Tour + Angle.
+
+enum class TimeKnob { Coarse, Middle, Fine };
+
+// The date (Ma) of a knob at Tour and Angle.
+double DateOfKnob(TimeKnob knob, int tour, double angle);
+
+// The total angle that makes a knob show a date.
+double KnobAngleOfDate(TimeKnob knob, double date);
+
+// The knobs' limits: every knob stops at +30 Ma and at -4569 Ma (the
+// formation of the Earth). Worked out from the two 64-bit reals 60 pi and
+// -9138 pi, divided or multiplied by 100.
+double KnobAngleMax(TimeKnob knob);
+double KnobAngleMin(TimeKnob knob);
