@@ -1,14 +1,185 @@
 #include "viewer/startup/QuelmarU1.h"
 
-#include <QWidget>
+#include "platform/Fonts.h"
+#include "platform/OpenGLProbe.h"
+#include "platform/TLMDShapeButton.h"
+#include "platform/TRxSlider.h"
+#include "viewer/startup/CommandLine.h"
+#include "viewer/startup/ErrorBox.h"
+#include "viewer/startup/SpecialFolderPath.h"
+#include "viewer/startup/WinUtil.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
+#include <QWheelEvent>
+#include <exception>
 
 TQuelmarF1::TQuelmarF1(const QString& programFolder, const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent), m_programFolder(programFolder)
+    : QMainWindow(parent), m_programFolder(programFolder), m_arguments(arguments)
 {
-    Q_UNUSED(arguments);
     setObjectName(QStringLiteral("QuelmarF1"));
     setWindowTitle(QStringLiteral("Quelmar v beta 0.3.2.1"));
+    // Fixed border, system menu and minimise box, no maximise box.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFont(WindowFont());
+
     auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(912, 654);
     setCentralWidget(client);
+    buildTopBand(client);
+    buildViewAndPictures(client);
+    buildMenu();
+    connectControls();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+
+    WinUtil1 = new TWinUtil(this);
+    WinUtil1->setObjectName(QStringLiteral("WinUtil1"));
+    WinUtil1->setInterval(1000);
+
+    SaveDialog1.Filter = OpenDialog1.Filter = QStringLiteral("Evénements personnalisés (*.cal)|*.cal");
+    SaveDialog1.DefaultExt = OpenDialog1.DefaultExt = QStringLiteral("*.cal");
+    SaveDialog1.OverwritePrompt = true;
+    SaveDialog1.PathMustExist = true;
+    OpenDialog1.PathMustExist = true;
+    OpenDialog1.FileMustExist = true;
+    OpenDialog2.Filter = QStringLiteral("Configurations personnalisées (*.cfg)|*.cfg");
+    OpenDialog2.DefaultExt = QStringLiteral("*.cfg");
+    SaveDialog2.Filter = QStringLiteral("Configurations personnalisés (*.cfg)|*.cfg");
+    SaveDialog2.DefaultExt = QStringLiteral("cfg");
+    SaveDialog2.OverwritePrompt = true;
+
+    // An error escaping the creation handler is shown, the rest of the
+    // handler is skipped and the window lives on.
+    try {
+        FormCreate();
+    } catch (const std::exception& e) {
+        ShowException(QString::fromUtf8(e.what()));
+    }
+}
+
+TQuelmarF1::~TQuelmarF1() = default;
+
+void TQuelmarF1::connectControls()
+{
+    connect(LMDShapeButton1, &QAbstractButton::clicked, this, [this] { LMDShapeButton1Click(LMDShapeButton1); });
+    connect(BtnStrati, &QAbstractButton::clicked, this, [this] { BtnStratiClick(BtnStrati); });
+    connect(BtnHlpDate, &QAbstractButton::clicked, this, [this] { BtnHlpDateClick(BtnHlpDate); });
+    connect(BtnNavBio, &QAbstractButton::clicked, this, [this] { BtnNavBioClick(BtnNavBio); });
+    connect(BtnNavPaleo, &QAbstractButton::clicked, this, [this] { BtnNavPaleoClick(BtnNavPaleo); });
+}
+
+int TQuelmarF1::ColourDepth() const
+{
+    return BitsPerPixel(depth());
+}
+
+void TQuelmarF1::applyCommandLine()
+{
+    const CommandLine cl = ParseCommandLine(m_arguments, m_programFolder);
+    if (!cl.hasArgument) {
+        if (NeedsPlainRendering(ColourDepth()))
+            SetViewMode(u'1');
+        return;
+    }
+    ConfigFileName = cl.configFileName;
+    SetViewMode(cl.viewMode);
+    DebugMode = cl.debugMode;
+    // The knobs receive DebugMode with their own settings (SetKnobLimits).
+}
+
+void TQuelmarF1::FormCreate()
+{
+    SetKnobLimits();
+
+    const bool gl = OpenGLAvailable();
+    GLSceneViewer1->setEnabled(gl);
+    GLSceneViewer1->setVisible(gl);
+
+    applyCommandLine();
+
+    MonthNames = {QStringLiteral("Janvier"), QStringLiteral("Fevrier"), QStringLiteral("Mars"),
+                  QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
+                  QStringLiteral("Juillet"), QStringLiteral("Aout"), QStringLiteral("Septembre"),
+                  QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Decembre")};
+
+    GLSceneViewer1->setAttribute(Qt::WA_AlwaysShowToolTips, true);
+
+    ScaleFileName = m_programFolder + QStringLiteral("Echelle.ini");
+    EventFileName = m_programFolder + QStringLiteral("Evenement.ini");
+    LoadScale();
+    LoadEvents();
+
+    // Without its picture the gauge keeps its built-in ruler, silently.
+    RxSlider1->loadRuler(m_programFolder + QStringLiteral("Echelle_geol.dat"));
+
+    CreateEventSpheres();
+    BuildSpiralPipes(5, 0.3, 1.0);
+    PlaceSphereOnSpiral(5, 0.0, 0.3, 1.0);
+    BtnRot1AngleChange(BtnRot3);
+    PersonalModified = false;
+    LoadCatalogue();
+
+    const QString documents = SpecialFolderPath(CSIDL_PERSONAL);
+    SaveDialog1.InitialDir = documents;
+    OpenDialog1.InitialDir = documents;
+    SaveDialog2.InitialDir = m_programFolder;
+    OpenDialog2.InitialDir = m_programFolder;
+}
+
+void TQuelmarF1::FormShow()
+{
+    if (!ConfigFileName.isEmpty())
+        ApplyConfiguration(ConfigFileName);
+}
+
+void TQuelmarF1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    // Centred on the screen, frame included, at the first showing.
+    if (QScreen* screen = this->screen()) {
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->availableGeometry().center());
+        move(frame.topLeft());
+    }
+    FormShow();
+}
+
+void TQuelmarF1::FormCloseQuery(bool& CanClose)
+{
+    if (Personnalise1->isChecked())
+        Personnalise1Click(Donnes1);
+    CanClose = !PersonalModified;
+}
+
+void TQuelmarF1::closeEvent(QCloseEvent* event)
+{
+    bool canClose = true;
+    FormCloseQuery(canClose);
+    if (canClose) {
+        event->accept();
+        Q_EMIT closed();
+    }
+    else
+        event->ignore();
+}
+
+void TQuelmarF1::Quitter1Click(QObject*)
+{
+    close();
+}
+
+void TQuelmarF1::wheelEvent(QWheelEvent* event)
+{
+    FormMouseWheel(event->angleDelta().y());
+    event->accept();
 }

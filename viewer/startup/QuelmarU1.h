@@ -1,18 +1,234 @@
 #pragma once
 
+#include "platform/TFileDialog.h"
+#include "viewer/data/Tables.h"
+
+#include <QIcon>
+#include <QList>
 #include <QMainWindow>
 #include <QStringList>
 
-// The main window of Quelmar: it owns the whole state of the viewer.
+class QAction;
+class QLabel;
+class QMenu;
+class QToolButton;
+class TPanel;
+class TScrewPanel;
+class TLEDDisplay;
+class TLMDLEDLabel;
+class TLMDShapeButton;
+class TLMDStaticText;
+class TRxSlider;
+class TWinUtil;
+class TAboutBox;
+class TEditionEven;
+class TQuelmarRTF;
+class TQuelmarImageSpirale;
+class TPilotageSpirale;
+class TEchelleStrati;
+class TParamInterface;
+class TPasswordDlg;
+
+// The main window of Quelmar. It owns the whole state of the viewer; the
+// other windows read and write its controls and fields directly.
+//
+// Controls, menu items and fields carry their design names. The handlers are
+// defined in the folder of the module they belong to (for example the
+// recompute in viewer/time); this file declares them all so that the window
+// reads as one class.
 class TQuelmarF1 : public QMainWindow {
     Q_OBJECT
 public:
     // programFolder ends with a separator; arguments are the command-line
-    // arguments after the program name.
+    // arguments after the program name (only the first one is looked at).
     TQuelmarF1(const QString& programFolder, const QStringList& arguments, QWidget* parent = nullptr);
+    ~TQuelmarF1() override;
 
     const QString& programFolder() const { return m_programFolder; }
 
+    // ---- Controls --------------------------------------------------------
+    // Top band.
+    TScrewPanel* ScrewPanel1 = nullptr;
+    TPanel* Panel7 = nullptr;
+    QLabel* Signe = nullptr;
+    TLEDDisplay* LEDDisplay1 = nullptr;
+    QLabel* Label4 = nullptr;
+    TLEDDisplay* LEDDisplay2 = nullptr;
+    TLMDStaticText* LMDStaticText1 = nullptr;
+    // The three knobs, at their places in the top band.
+    QWidget* BtnRot1 = nullptr;
+    QWidget* BtnRot2 = nullptr;
+    QWidget* BtnRot3 = nullptr;
+    TLMDShapeButton* LMDShapeButton1 = nullptr;
+    TPanel* Panel4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QToolButton* BtnStrati = nullptr;
+    TPanel* PanelColor = nullptr;
+    TLMDLEDLabel* DateLabel1 = nullptr;
+    QToolButton* BtnHlpDate = nullptr;
+    TPanel* Panel6 = nullptr;
+    QLabel* Label3 = nullptr;
+    TRxSlider* RxSlider1 = nullptr;
+    // 3D view: the viewer fills Panel1, whose caption shows when it is hidden.
+    TPanel* Panel1 = nullptr;
+    QWidget* GLSceneViewer1 = nullptr;
+    TPanel* Panel5 = nullptr;
+    QLabel* Label2 = nullptr;
+    // Pictures band.
+    TScrewPanel* ScrewPanel2 = nullptr;
+    TPanel* Panel2 = nullptr;
+    QLabel* Image1 = nullptr;
+    TLMDStaticText* LMDStaticTextBio = nullptr;
+    QToolButton* BtnNavBio = nullptr;
+    TPanel* Panel3 = nullptr;
+    QLabel* Image2 = nullptr;
+    TLMDStaticText* LMDStaticTextPaleo = nullptr;
+    QToolButton* BtnNavPaleo = nullptr;
+
+    // ---- Main menu -------------------------------------------------------
+    // A check item does not change its mark by itself when chosen: its
+    // handler sets the mark (see connectItem).
+    QMenu* Fichier1 = nullptr;
+    QMenu* Paramtrer1 = nullptr;
+    QAction* Motdepasse1 = nullptr;
+    QAction* Blocage1 = nullptr;
+    QAction* N3 = nullptr;
+    QAction* Paramtrerlinterface1 = nullptr;
+    QAction* Ouvrirconfiguration1 = nullptr;
+    QAction* Sauvegarderconfiguration1 = nullptr;
+    QAction* Quitter1 = nullptr;
+    QMenu* Donnes1 = nullptr;
+    QMenu* SpiraleMenu = nullptr;
+    QAction* Pointdevue1 = nullptr;
+    QAction* Personnalise1 = nullptr;
+    QAction* Editervnement1 = nullptr;
+    QAction* Sauvegarder1 = nullptr;
+    QAction* Ouvrir1 = nullptr;
+    QAction* N2 = nullptr;
+    QAction* Exporterimage1 = nullptr;
+    QMenu* N1 = nullptr;
+    QAction* Aide1 = nullptr;
+    QAction* Crdits1 = nullptr;
+    QAction* Apropos1 = nullptr;
+    // Menu icons: 0 the open padlock, 1 the closed one.
+    QList<QIcon> ImagesMenu;
+
+    // ---- Non-visual components -------------------------------------------
+    TFileDialog SaveDialog1{TFileDialog::Save, QStringLiteral("SaveDialog1")};
+    TFileDialog OpenDialog1{TFileDialog::Open, QStringLiteral("OpenDialog1")};
+    TFileDialog OpenDialog2{TFileDialog::Open, QStringLiteral("OpenDialog2")};
+    TFileDialog SaveDialog2{TFileDialog::Save, QStringLiteral("SaveDialog2")};
+    TWinUtil* WinUtil1 = nullptr;
+
+    // ---- Hidden data holders -----------------------------------------------
+    ScaleTable Scale;      // ListBox1 and StringGrid1
+    EventTable Events;     // ListBox2 and ListBox3
+    QStringList ListBox4;  // the catalogue's data-set names
+
+    // ---- State -------------------------------------------------------------
+    double CurrentDate = 0;
+    QStringList MonthNames;
+    int LastMouseX = 0;
+    int LastMouseY = 0;
+    int LinkRow = 0;
+    QString CurrentBioImage;
+    QString CurrentPaleoImage;
+    QObject* HoveredSphere = nullptr;
+    bool DebugMode = false;
+    int TouchedEventIndex = 0;
+    bool PersonalModified = false;
+    QString ScaleFileName;
+    QString EventFileName;
+    QString ConfigFileName;
+    QList<QObject*> EventSpheres;
+    QString UnlockPassword;
+
+    // ---- The other windows (owned by the start-up sequence, not here) ------
+    TAboutBox* AboutBox = nullptr;
+    TEditionEven* EditionEven = nullptr;
+    TQuelmarRTF* QuelmarRTF = nullptr;
+    TQuelmarImageSpirale* QuelmarImageSpirale = nullptr;
+    TPilotageSpirale* PilotageSpirale = nullptr;
+    TEchelleStrati* EchelleStrati = nullptr;
+    TParamInterface* ParamInterface = nullptr;
+    TPasswordDlg* PasswordDlg = nullptr;
+
+    // ---- Start-up and closing (viewer/startup) ----------------------------
+    void FormCreate();
+    void FormShow();
+    void FormCloseQuery(bool& CanClose);
+    void Quitter1Click(QObject* Sender);
+    // The colour depth of the window's drawing surface, as bits per pixel.
+    int ColourDepth() const;
+
+    // ---- Tables (viewer/data) -------------------------------------------
+    void LoadScale();   // ScaleFileName into Scale
+    void LoadEvents();  // EventFileName into Events
+    void LoadCatalogue();
+    void SelectDataSet(QObject* Sender);
+
+    // ---- Time (viewer/time) ----------------------------------------------
+    void SetKnobLimits();
+    void BtnRot1AngleChange(QObject* Sender);
+    void BtnRot1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void BtnRot3MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void LMDShapeButton1Click(QObject* Sender);
+    void ShowPeriod(double date);
+    void BtnNavBioClick(QObject* Sender);
+    void BtnNavPaleoClick(QObject* Sender);
+
+    // ---- Spiral (viewer/spiral) ------------------------------------------
+    void SetViewMode(QChar mode);
+    void CreateEventSpheres();
+    void BuildSpiralPipes(int turns, double pitch, double radius);
+    void PlaceSphereOnSpiral(int turns, double date, double pitch, double radius);
+    void CheckCollisions();
+    void FormMouseWheel(int WheelDelta);
+    void Pointdevue1Click(QObject* Sender);
+    void Exporterimage1Click(QObject* Sender);
+
+    // ---- Personal events (viewer/personal) --------------------------------
+    void Personnalise1Click(QObject* Sender);
+    void Editervnement1Click(QObject* Sender);
+    void Sauvegarder1Click(QObject* Sender);
+    void Ouvrir1Click(QObject* Sender);
+
+    // ---- Interface configuration and lock (viewer/interface) --------------
+    void ApplyConfiguration(const QString& fileName);
+    void Motdepasse1Click(QObject* Sender);
+    void Blocage1Click(QObject* Sender);
+    void Paramtrerlinterface1Click(QObject* Sender);
+    void Ouvrirconfiguration1Click(QObject* Sender);
+    void Sauvegarderconfiguration1Click(QObject* Sender);
+
+    // ---- Auxiliary windows (viewer/windows) ------------------------------
+    void BtnStratiClick(QObject* Sender);
+    void BtnHlpDateClick(QObject* Sender);
+    void Aide1Click(QObject* Sender);
+    void Crdits1Click(QObject* Sender);
+    void Apropos1Click(QObject* Sender);
+
+    // Binds a menu item to its handler, which receives the item as Sender.
+    // A check item keeps its mark as it was: the handler decides.
+    void connectItem(QAction* item, void (TQuelmarF1::*handler)(QObject*));
+
+Q_SIGNALS:
+    // The window has accepted a close request: the program ends.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
+    void buildTopBand(QWidget* client);
+    void buildViewAndPictures(QWidget* client);
+    void buildMenu();
+    void connectControls();
+    void applyCommandLine();
+
     QString m_programFolder;
+    QStringList m_arguments;
+    bool m_shown = false;
 };

@@ -1,0 +1,195 @@
+// The controls of the main window, at their design places: the layout is
+// also shown as a picture by the interface setup window, whose click zones
+// rely on these positions.
+#include "viewer/startup/QuelmarU1.h"
+
+#include "platform/Colors.h"
+#include "platform/Fonts.h"
+#include "platform/Glyphs.h"
+#include "platform/TLEDDisplay.h"
+#include "platform/TLMDLEDLabel.h"
+#include "platform/TLMDShapeButton.h"
+#include "platform/TLMDStaticText.h"
+#include "platform/TPanel.h"
+#include "platform/TRxSlider.h"
+#include "platform/TScrewPanel.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+namespace {
+
+template <class T>
+T* make(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* w = new T(parent);
+    w->setObjectName(QString::fromLatin1(name));
+    w->setGeometry(left, top, width, height);
+    return w;
+}
+
+TPanel* tealPanel(QWidget* parent, const char* name, int left, int top, int width, int height)
+{
+    auto* p = make<TPanel>(parent, name, left, top, width, height);
+    p->setColor(clTeal);
+    p->setBevels(BevelKind::Lowered, BevelKind::None, 1);
+    return p;
+}
+
+// A label in aqua on the teal of its panel.
+QLabel* aquaLabel(QWidget* parent, const char* name, const QRect& geometry, const QFont& font)
+{
+    auto* l = make<QLabel>(parent, name, geometry.left(), geometry.top(), geometry.width(), geometry.height());
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::WindowText, clAqua);
+    l->setPalette(pal);
+    l->setFont(font);
+    return l;
+}
+
+QToolButton* speedButton(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& hint)
+{
+    auto* b = make<QToolButton>(parent, name, left, top, width, height);
+    b->setToolTip(hint);
+    b->setAutoRaise(false);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setIconSize(QSize(16, 16));
+    return b;
+}
+
+QWidget* knobPlace(QWidget* parent, const char* name, int left, int top, const QString& hint)
+{
+    auto* k = make<QWidget>(parent, name, left, top, 80, 80);
+    k->setToolTip(hint);
+    k->setCursor(Qt::PointingHandCursor);
+    return k;
+}
+
+} // namespace
+
+void TQuelmarF1::buildTopBand(QWidget* client)
+{
+    ScrewPanel1 = make<TScrewPanel>(client, "ScrewPanel1", 7, 0, 898, 201);
+    ScrewPanel1->setShowScrews(true);
+    ScrewPanel1->setScrewSize(4);
+    ScrewPanel1->setMargin(3);
+
+    // The date in figures: sign, whole Ma, comma, thousandths.
+    Panel7 = tealPanel(ScrewPanel1, "Panel7", 52, 8, 274, 35);
+    Signe = aquaLabel(Panel7, "Signe", QRect(8, 0, 32, 35), DesignFont(QStringLiteral("MS Sans Serif"), 27));
+    Signe->setText(QStringLiteral("+"));
+    Signe->setAlignment(Qt::AlignCenter);
+    LEDDisplay1 = make<TLEDDisplay>(Panel7, "LEDDisplay1", 44, 2, 110, 31);
+    LEDDisplay1->setNumDigits(4);
+    LEDDisplay1->setLeadingZero(true);
+    LEDDisplay1->setDigitHeight(25);
+    LEDDisplay1->setDigitWidth(20);
+    LEDDisplay1->setDigitLineWidth(3);
+    LEDDisplay1->setBevelled(true);
+    LEDDisplay1->setDecSeparator(u',');
+    LEDDisplay1->setColors(clTeal, clAqua, clTeal.darker(125));
+    Label4 = aquaLabel(Panel7, "Label4", QRect(156, -4, 16, 39), DesignFont(QStringLiteral("MS Sans Serif"), 32));
+    Label4->setText(QStringLiteral(","));
+    Label4->setAlignment(Qt::AlignHCenter | Qt::AlignBottom);
+    LEDDisplay2 = make<TLEDDisplay>(Panel7, "LEDDisplay2", 174, 4, 76, 27);
+    LEDDisplay2->setNumDigits(3);
+    LEDDisplay2->setLeadingZero(true);
+    LEDDisplay2->setDigitHeight(22);
+    LEDDisplay2->setDigitWidth(14);
+    LEDDisplay2->setDigitLineWidth(2);
+    LEDDisplay2->setBevelled(true);
+    LEDDisplay2->setColors(clTeal, clAqua, clTeal.darker(125));
+
+    LMDStaticText1 = make<TLMDStaticText>(ScrewPanel1, "LMDStaticText1", 334, 8, 52, 35);
+    LMDStaticText1->setCaption(QStringLiteral("Ma"));
+    LMDStaticText1->setFont(DesignFont(QStringLiteral("Arial"), 24, true));
+
+    // The knobs' places; the knob control takes them over.
+    BtnRot1 = knobPlace(ScrewPanel1, "BtnRot1", 32, 56, QStringLiteral("1 tour = 100 millons d'années"));
+    BtnRot2 = knobPlace(ScrewPanel1, "BtnRot2", 148, 56, QStringLiteral("1 tour = 1 millon d'années"));
+    BtnRot3 = knobPlace(ScrewPanel1, "BtnRot3", 264, 56, QStringLiteral("1 tour = 10 000 ans"));
+
+    LMDShapeButton1 = make<TLMDShapeButton>(ScrewPanel1, "LMDShapeButton1", 368, 80, 30, 30);
+    LMDShapeButton1->setText(QStringLiteral("0"));
+    LMDShapeButton1->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
+    LMDShapeButton1->setToolTip(QStringLiteral("Retour à zéro"));
+
+    // The period: its names, with the button of the scale window at the top right.
+    Panel4 = tealPanel(ScrewPanel1, "Panel4", 424, 10, 401, 68);
+    Label1 = aquaLabel(Panel4, "Label1", Panel4->innerRect(), DesignFont(QStringLiteral("MS Sans Serif"), 13));
+    Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    BtnStrati = speedButton(Panel4, "BtnStrati", 401 - 1 - 58, 1, 58, 18, QStringLiteral("Afficher l'échelle stratigraphique"));
+    BtnStrati->setText(QStringLiteral("Afficher..."));
+    BtnStrati->setFont(WindowFont());
+    PanelColor = make<TPanel>(ScrewPanel1, "PanelColor", 832, 10, 25, 68);
+    PanelColor->setToolTip(QStringLiteral("Couleur conventionnelle de la période"));
+
+    DateLabel1 = make<TLMDLEDLabel>(ScrewPanel1, "DateLabel1", 424, 84, 401, 25);
+    DateLabel1->setCaption(QStringLiteral("31 decembre 23h59"));
+    DateLabel1->setToolTip(QStringLiteral("Date ramenée à une année"));
+    DateLabel1->setColors(clTeal, clAqua, clTeal.darker(115));
+    BtnHlpDate = speedButton(ScrewPanel1, "BtnHlpDate", 832, 84, 24, 24, QStringLiteral("Informations complémentaires..."));
+    BtnHlpDate->setIcon(Glyphs::icon(Glyphs::Help()));
+
+    Panel6 = tealPanel(ScrewPanel1, "Panel6", 424, 115, 435, 22);
+    Label3 = aquaLabel(Panel6, "Label3", Panel6->innerRect().adjusted(3, 0, 0, 0), WindowFont());
+
+    // The date gauge across the band, a display only.
+    RxSlider1 = make<TRxSlider>(ScrewPanel1, "RxSlider1", 38, 144, 822, 42);
+    RxSlider1->setRange(-4550, 30);
+    RxSlider1->setIncrement(1);
+    RxSlider1->setValue(0);
+    RxSlider1->setColor(clTeal);
+    RxSlider1->setEnabled(false);
+}
+
+void TQuelmarF1::buildViewAndPictures(QWidget* client)
+{
+    Panel1 = make<TPanel>(client, "Panel1", 384, 208, 521, 417);
+    Panel1->setColor(clTeal);
+    Panel1->setBevels(BevelKind::Lowered, BevelKind::None, 2);
+    Panel1->setCaption(QStringLiteral("Affichage 3D impossible car non compatible OpenGL"));
+    {
+        QPalette pal = Panel1->palette();
+        pal.setColor(QPalette::WindowText, clAqua);
+        Panel1->setPalette(pal);
+    }
+    const QRect view = Panel1->innerRect();
+    GLSceneViewer1 = make<QWidget>(Panel1, "GLSceneViewer1", view.left(), view.top(), view.width(), view.height());
+    GLSceneViewer1->setToolTip(QStringLiteral("Utiliser les boutons de la souris pour changer le point de vue..."));
+    GLSceneViewer1->setAutoFillBackground(true);
+    {
+        QPalette pal = GLSceneViewer1->palette();
+        pal.setColor(QPalette::Window, clTeal);
+        GLSceneViewer1->setPalette(pal);
+    }
+
+    Panel5 = tealPanel(client, "Panel5", 384, 627, 521, 22);
+    Label2 = aquaLabel(Panel5, "Label2", Panel5->innerRect().adjusted(3, 0, 0, 0), WindowFont());
+
+    ScrewPanel2 = make<TScrewPanel>(client, "ScrewPanel2", 7, 208, 369, 441);
+
+    Panel2 = tealPanel(ScrewPanel2, "Panel2", 24, 16, 320, 180);
+    Panel2->setBevels(BevelKind::Lowered, BevelKind::None, 2);
+    const QRect inner2 = Panel2->innerRect();
+    Image1 = make<QLabel>(Panel2, "Image1", inner2.left(), inner2.top(), inner2.width(), inner2.height());
+    Image1->setAlignment(Qt::AlignCenter);
+    LMDStaticTextBio = make<TLMDStaticText>(ScrewPanel2, "LMDStaticTextBio", 24, 200, 290, 22);
+    LMDStaticTextBio->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
+    BtnNavBio = speedButton(ScrewPanel2, "BtnNavBio", 319, 199, 24, 24, QStringLiteral("Informations complémentaires..."));
+    BtnNavBio->setIcon(Glyphs::icon(Glyphs::Link()));
+    BtnNavBio->setEnabled(false);
+
+    Panel3 = tealPanel(ScrewPanel2, "Panel3", 24, 228, 320, 180);
+    Panel3->setBevels(BevelKind::Lowered, BevelKind::None, 2);
+    const QRect inner3 = Panel3->innerRect();
+    Image2 = make<QLabel>(Panel3, "Image2", inner3.left(), inner3.top(), inner3.width(), inner3.height());
+    Image2->setAlignment(Qt::AlignCenter);
+    Image2->setToolTip(QStringLiteral("Double clic pour informations supplémentaires..."));
+    LMDStaticTextPaleo = make<TLMDStaticText>(ScrewPanel2, "LMDStaticTextPaleo", 24, 412, 290, 22);
+    LMDStaticTextPaleo->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
+    BtnNavPaleo = speedButton(ScrewPanel2, "BtnNavPaleo", 319, 411, 24, 24, QStringLiteral("Informations complémentaires..."));
+    BtnNavPaleo->setIcon(Glyphs::icon(Glyphs::Link()));
+    BtnNavPaleo->setEnabled(false);
+}

@@ -1,0 +1,110 @@
+// The main menu of the main window.
+#include "viewer/startup/QuelmarU1.h"
+
+#include "platform/Glyphs.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+QMenu* menu(QWidget* parent, const char* name, const QString& caption)
+{
+    auto* m = new QMenu(caption, parent);
+    m->setObjectName(QString::fromLatin1(name));
+    return m;
+}
+
+QAction* item(QMenu* menu, const char* name, const QString& caption)
+{
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+QAction* separator(QMenu* menu, const char* name)
+{
+    QAction* a = menu->addSeparator();
+    a->setObjectName(QString::fromLatin1(name));
+    return a;
+}
+
+} // namespace
+
+void TQuelmarF1::connectItem(QAction* item, void (TQuelmarF1::*handler)(QObject*))
+{
+    connect(item, &QAction::triggered, this, [this, item, handler] {
+        // Qt turns a check item's mark over before this runs; turn it back,
+        // as here the handler alone sets the mark.
+        if (item->isCheckable())
+            item->setChecked(!item->isChecked());
+        (this->*handler)(item);
+    });
+}
+
+void TQuelmarF1::buildMenu()
+{
+    ImagesMenu = {Glyphs::icon(Glyphs::Padlock(false)), Glyphs::icon(Glyphs::Padlock(true))};
+
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+
+    Fichier1 = menu(this, "Fichier1", QStringLiteral("Fichier"));
+    Paramtrer1 = menu(Fichier1, "Paramtrer1", QStringLiteral("Paramétrer..."));
+    Paramtrer1->setIcon(ImagesMenu.value(1));
+    Motdepasse1 = item(Paramtrer1, "Motdepasse1", QStringLiteral("Débloquer"));
+    Blocage1 = item(Paramtrer1, "Blocage1", QStringLiteral("Bloquer"));
+    Blocage1->setVisible(false);
+    N3 = separator(Paramtrer1, "N3");
+    Paramtrerlinterface1 = item(Paramtrer1, "Paramtrerlinterface1", QStringLiteral("Paramétrer l'interface"));
+    Paramtrerlinterface1->setCheckable(true);
+    Paramtrerlinterface1->setEnabled(false);
+    Ouvrirconfiguration1 = item(Paramtrer1, "Ouvrirconfiguration1", QStringLiteral("Ouvrir configuration"));
+    Sauvegarderconfiguration1 = item(Paramtrer1, "Sauvegarderconfiguration1", QStringLiteral("Sauvegarder configuration"));
+    Sauvegarderconfiguration1->setEnabled(false);
+    Fichier1->addMenu(Paramtrer1);
+    Quitter1 = item(Fichier1, "Quitter1", QStringLiteral("Quitter"));
+    bar->addMenu(Fichier1);
+
+    Donnes1 = menu(this, "Donnes1", QStringLiteral("Données"));
+    bar->addMenu(Donnes1);
+
+    SpiraleMenu = menu(this, "SpiraleMenu", QStringLiteral("Spirale"));
+    Pointdevue1 = item(SpiraleMenu, "Pointdevue1", QStringLiteral("Point de vue"));
+    Personnalise1 = item(SpiraleMenu, "Personnalise1", QStringLiteral("Personnalisée"));
+    Personnalise1->setCheckable(true);
+    Editervnement1 = item(SpiraleMenu, "Editervnement1", QStringLiteral("Editer événement"));
+    Editervnement1->setEnabled(false);
+    Sauvegarder1 = item(SpiraleMenu, "Sauvegarder1", QStringLiteral("Sauvegarder"));
+    Sauvegarder1->setEnabled(false);
+    Ouvrir1 = item(SpiraleMenu, "Ouvrir1", QStringLiteral("Ouvrir"));
+    Ouvrir1->setEnabled(false);
+    N2 = separator(SpiraleMenu, "N2");
+    Exporterimage1 = item(SpiraleMenu, "Exporterimage1", QStringLiteral("Exporter image"));
+    bar->addMenu(SpiraleMenu);
+
+    N1 = menu(this, "N1", QStringLiteral("?"));
+    Aide1 = item(N1, "Aide1", QStringLiteral("Aide"));
+    Aide1->setShortcut(QKeySequence(Qt::Key_F1));
+    Aide1->setShortcutContext(Qt::WindowShortcut);
+    Crdits1 = item(N1, "Crdits1", QStringLiteral("Crédits"));
+    Apropos1 = item(N1, "Apropos1", QStringLiteral("A propos..."));
+    bar->addMenu(N1);
+
+    connectItem(Motdepasse1, &TQuelmarF1::Motdepasse1Click);
+    connectItem(Blocage1, &TQuelmarF1::Blocage1Click);
+    connectItem(Paramtrerlinterface1, &TQuelmarF1::Paramtrerlinterface1Click);
+    connectItem(Ouvrirconfiguration1, &TQuelmarF1::Ouvrirconfiguration1Click);
+    connectItem(Sauvegarderconfiguration1, &TQuelmarF1::Sauvegarderconfiguration1Click);
+    connectItem(Quitter1, &TQuelmarF1::Quitter1Click);
+    connectItem(Pointdevue1, &TQuelmarF1::Pointdevue1Click);
+    connectItem(Personnalise1, &TQuelmarF1::Personnalise1Click);
+    connectItem(Editervnement1, &TQuelmarF1::Editervnement1Click);
+    connectItem(Sauvegarder1, &TQuelmarF1::Sauvegarder1Click);
+    connectItem(Ouvrir1, &TQuelmarF1::Ouvrir1Click);
+    connectItem(Exporterimage1, &TQuelmarF1::Exporterimage1Click);
+    connectItem(Aide1, &TQuelmarF1::Aide1Click);
+    connectItem(Crdits1, &TQuelmarF1::Crdits1Click);
+    connectItem(Apropos1, &TQuelmarF1::Apropos1Click);
+}

@@ -1,0 +1,90 @@
+#include "viewer/startup/Startup.h"
+
+#include "platform/Fonts.h"
+#include "viewer/interface/QuelmarU8.h"
+#include "viewer/interface/QuelmarU9.h"
+#include "viewer/personal/QuelmarU3.h"
+#include "viewer/spiral/QuelmarU5.h"
+#include "viewer/spiral/QuelmarU6.h"
+#include "viewer/startup/FrenchTranslation.h"
+#include "viewer/startup/QuelmarU1.h"
+#include "viewer/startup/SingleInstance.h"
+#include "viewer/windows/QuelmarU2.h"
+#include "viewer/windows/QuelmarU4.h"
+#include "viewer/windows/QuelmarU7.h"
+
+#include <QApplication>
+
+QuelmarWindows::QuelmarWindows() = default;
+
+QuelmarWindows::~QuelmarWindows()
+{
+    // The main window last: the others may still look at it while closing.
+    PasswordDlg.reset();
+    ParamInterface.reset();
+    EchelleStrati.reset();
+    PilotageSpirale.reset();
+    QuelmarImageSpirale.reset();
+    QuelmarRTF.reset();
+    EditionEven.reset();
+    AboutBox.reset();
+    QuelmarF1.reset();
+}
+
+void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStringList& arguments)
+{
+    w.QuelmarF1 = std::make_unique<TQuelmarF1>(programFolder, arguments);
+    TQuelmarF1* main = w.QuelmarF1.get();
+    main->AboutBox = w.AboutBox.get();
+    w.EditionEven = std::make_unique<TEditionEven>(main);
+    main->EditionEven = w.EditionEven.get();
+    w.QuelmarRTF = std::make_unique<TQuelmarRTF>(programFolder);
+    main->QuelmarRTF = w.QuelmarRTF.get();
+    w.QuelmarImageSpirale = std::make_unique<TQuelmarImageSpirale>(main);
+    main->QuelmarImageSpirale = w.QuelmarImageSpirale.get();
+    w.PilotageSpirale = std::make_unique<TPilotageSpirale>(main);
+    main->PilotageSpirale = w.PilotageSpirale.get();
+    w.EchelleStrati = std::make_unique<TEchelleStrati>(main);
+    main->EchelleStrati = w.EchelleStrati.get();
+    w.ParamInterface = std::make_unique<TParamInterface>(main);
+    main->ParamInterface = w.ParamInterface.get();
+    w.PasswordDlg = std::make_unique<TPasswordDlg>(main);
+    main->PasswordDlg = w.PasswordDlg.get();
+}
+
+int RunQuelmar(QApplication& app, const QString& programFolder, const QStringList& arguments,
+               const StartupOptions& options)
+{
+    TSingleInstance instance(options.instanceKey);
+    if (!options.instanceKey.isEmpty() && !instance.claim())
+        return 0; // the running one has been brought to the front
+
+    InstallFrenchTranslation(app);
+    InstallFontSubstitutes();
+
+    QuelmarWindows windows;
+    windows.AboutBox = std::make_unique<TAboutBox>();
+    windows.AboutBox->HoldMs = options.splashHoldMs;
+    windows.AboutBox->show();
+    QApplication::setApplicationName(QStringLiteral("Quelmar"));
+    windows.AboutBox->repaint();
+    QApplication::processEvents();
+
+    CreateWindows(windows, programFolder, arguments);
+
+    windows.AboutBox->close(); // held until the splash has been seen long enough
+
+    TQuelmarF1& main = *windows.QuelmarF1;
+    QObject::connect(&main, &TQuelmarF1::closed, &app, &QApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&instance, &TSingleInstance::activateRequested, &main, [&main] {
+        if (main.isMinimized())
+            main.showNormal();
+        main.raise();
+        main.activateWindow();
+    });
+    app.setQuitOnLastWindowClosed(false);
+    main.show();
+    if (options.mainShown)
+        options.mainShown(main);
+    return app.exec();
+}

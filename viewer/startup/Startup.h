@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+
+class QApplication;
+class TQuelmarF1;
+class TAboutBox;
+class TEditionEven;
+class TQuelmarRTF;
+class TQuelmarImageSpirale;
+class TPilotageSpirale;
+class TEchelleStrati;
+class TParamInterface;
+class TPasswordDlg;
+
+// The windows of the viewer, created once at start-up in this order (the
+// about box first, as the splash) and freed together when the program ends.
+struct QuelmarWindows {
+    QuelmarWindows();
+    ~QuelmarWindows();
+    std::unique_ptr<TAboutBox> AboutBox;
+    std::unique_ptr<TQuelmarF1> QuelmarF1;
+    std::unique_ptr<TEditionEven> EditionEven;
+    std::unique_ptr<TQuelmarRTF> QuelmarRTF;
+    std::unique_ptr<TQuelmarImageSpirale> QuelmarImageSpirale;
+    std::unique_ptr<TPilotageSpirale> PilotageSpirale;
+    std::unique_ptr<TEchelleStrati> EchelleStrati;
+    std::unique_ptr<TParamInterface> ParamInterface;
+    std::unique_ptr<TPasswordDlg> PasswordDlg;
+};
+
+struct StartupOptions {
+    // The splash stays this long after it appeared.
+    int splashHoldMs = 4000;
+    // Called once the main window has been shown, before the event loop runs.
+    std::function<void(TQuelmarF1&)> mainShown;
+    // Names the single-instance lock; empty runs without the guard.
+    QString instanceKey = QStringLiteral("Quelmar");
+};
+
+// Creates the windows after the splash, in the start-up order, and tells the
+// main window where the others are.
+void CreateWindows(QuelmarWindows& windows, const QString& programFolder, const QStringList& arguments);
+
+// The whole start of the viewer: one instance per user, French dialogs, the
+// splash, the windows, the splash's hold, then the main window and the
+// event loop. Returns the program's exit code.
+int RunQuelmar(QApplication& app, const QString& programFolder, const QStringList& arguments,
+               const StartupOptions& options = {});

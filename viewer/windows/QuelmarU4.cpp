@@ -1,0 +1,58 @@
+#include "viewer/windows/QuelmarU4.h"
+
+#include "platform/Fonts.h"
+#include "platform/RtfReader.h"
+#include "platform/TScrewPanel.h"
+#include "viewer/startup/ErrorBox.h"
+
+#include <QFile>
+#include <QPushButton>
+#include <QTextEdit>
+#include <stdexcept>
+
+TQuelmarRTF::TQuelmarRTF(const QString& programFolder, QWidget* parent)
+    : QDialog(parent), m_programFolder(programFolder)
+{
+    setObjectName(QStringLiteral("QuelmarRTF"));
+    setWindowTitle(QStringLiteral("Crédits"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFont(WindowFont());
+    setFixedSize(317, 370);
+
+    ScrewPanel1 = new TScrewPanel(this);
+    ScrewPanel1->setObjectName(QStringLiteral("ScrewPanel1"));
+    ScrewPanel1->setGeometry(0, 0, 317, 370);
+    ScrewPanel1->setMargin(4);
+    ScrewPanel1->setScrewSize(4);
+
+    RichEdit1 = new QTextEdit(ScrewPanel1);
+    RichEdit1->setObjectName(QStringLiteral("RichEdit1"));
+    RichEdit1->setGeometry(26, 24, 265, 289);
+    RichEdit1->setReadOnly(true);
+    RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    RichEdit1->setFont(DesignFont(QStringLiteral("Arial"), 13));
+
+    Button1 = new QPushButton(QStringLiteral("OK"), ScrewPanel1);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(121, 329, 75, 25);
+    Button1->setDefault(true);
+    connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+
+    try {
+        FormCreate();
+    } catch (const std::exception& e) {
+        ShowException(QString::fromUtf8(e.what()));
+    }
+}
+
+void TQuelmarRTF::FormCreate()
+{
+    const QString path = m_programFolder + QStringLiteral("Credits.rtf");
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw std::runtime_error(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(path).toStdString());
+    // Credits are a page or two; a huge file is not a credits text.
+    const QByteArray rtf = file.read(4 * 1024 * 1024);
+    RtfReader::read(rtf, *RichEdit1->document());
+}
