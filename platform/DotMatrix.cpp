@@ -67,29 +67,36 @@ std::array<uint8_t, DotMatrix::Rows> DotMatrix::glyph(QChar c)
     return {};
 }
 
-void DotMatrix::paint(QPainter& painter, const QRectF& area, const QString& text, bool lit,
+QSize DotMatrix::pitch(const QRect& area, int chars)
+{
+    // Seven rows and a blank one for the height; six columns per character
+    // (five and a gap), never wider than high. Whole pixels keep the dots
+    // evenly spaced.
+    const int y = qMax(1, area.height() / (Rows + 1));
+    const int x = qMax(1, qMin(y, area.width() / (qMax(1, chars) * (Columns + 1))));
+    return QSize(x, y);
+}
+
+void DotMatrix::paint(QPainter& painter, const QRect& area, const QString& text, int chars, bool lit,
                       const QColor& on, const QColor& off)
 {
     if (text.isEmpty() || area.isEmpty())
         return;
-    // Seven rows and a blank one for the height; six columns per character
-    // (five and a gap), narrowed when the text would not fit the width.
-    const qreal pitchY = area.height() / (Rows + 1);
-    const qreal pitchX = qMin(pitchY, area.width() / (text.size() * (Columns + 1)));
-    const qreal dotW = qMax<qreal>(1, pitchX * 0.8), dotH = qMax<qreal>(1, pitchY * 0.8);
-    const qreal top = area.top() + (area.height() - Rows * pitchY) / 2;
+    const QSize p = pitch(area, qMax(chars, int(text.size())));
+    const int dotW = p.width() >= 3 ? p.width() - 1 : p.width();
+    const int dotH = p.height() >= 2 ? p.height() - 1 : p.height();
+    const int top = area.top() + (area.height() - Rows * p.height()) / 2;
 
-    painter.save();
-    painter.setPen(Qt::NoPen);
-    qreal x = area.left() + pitchX / 2;
+    int x = area.left() + p.width() / 2;
     for (QChar c : text) {
         const auto rows = glyph(c);
         for (int r = 0; r < Rows; ++r)
             for (int col = 0; col < Columns; ++col) {
                 const bool dot = lit && (rows[size_t(r)] & (0x10 >> col));
-                painter.fillRect(QRectF(x + col * pitchX, top + r * pitchY, dotW, dotH), dot ? on : off);
+                painter.fillRect(QRect(x + col * p.width(), top + r * p.height(), dotW, dotH), dot ? on : off);
             }
-        x += (Columns + 1) * pitchX;
+        x += (Columns + 1) * p.width();
+        if (x >= area.right())
+            break;
     }
-    painter.restore();
 }

@@ -20,8 +20,13 @@ public:
     // base letter; characters without a glyph are blank.
     static std::array<uint8_t, Rows> glyph(QChar c);
 
-    // Draws `text` left-aligned and vertically centred in `area`; with `lit`
+    // The whole-pixel distance between dots that fits `chars` characters
+    // into `area` (at least 1).
+    static QSize pitch(const QRect& area, int chars);
+
+    // Draws `text` left-aligned and vertically centred in `area`, laid out
+    // for `chars` characters (the text's length when smaller); with `lit`
     // false every dot is drawn unlit, so nothing can be read.
-    static void paint(QPainter& painter, const QRectF& area, const QString& text, bool lit,
+    static void paint(QPainter& painter, const QRect& area, const QString& text, int chars, bool lit,
                       const QColor& on, const QColor& off);
 };

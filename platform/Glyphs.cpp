@@ -26,17 +26,17 @@ QImage Padlock(bool closed, int size)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing, true);
     const qreal s = size / 16.0;
-    // The shackle: closed, it enters the body on both sides; open, its right
-    // leg is lifted out.
+    // The shackle: closed, both legs enter the body; open, it is lifted and
+    // its right leg stands free above the body.
     p.setPen(QPen(QColor(90, 90, 90), 1.8 * s));
     p.setBrush(Qt::NoBrush);
+    const qreal legTop = closed ? 5 : 3;
     QPainterPath shackle;
-    const qreal lift = closed ? 0 : 3 * s;
     shackle.moveTo(4.5 * s, 8 * s);
-    shackle.lineTo(4.5 * s, 5 * s);
-    shackle.arcTo(QRectF(4.5 * s, 1.5 * s - lift * 0, 7 * s, 7 * s), 180, -180);
-    shackle.lineTo(11.5 * s, (closed ? 8 : 5) * s - lift * 0);
-    p.drawPath(closed ? shackle : shackle.translated(0, -lift));
+    shackle.lineTo(4.5 * s, legTop * s);
+    shackle.arcTo(QRectF(4.5 * s, (legTop - 3.5) * s, 7 * s, 7 * s), 180, -180);
+    shackle.lineTo(11.5 * s, (closed ? 8 : 5) * s);
+    p.drawPath(shackle);
     // The body.
     QLinearGradient gold(0, 7 * s, 0, 15 * s);
     gold.setColorAt(0, QColor(255, 220, 90));
@@ -113,10 +113,10 @@ QImage ProgramLogo(QSize size)
     // ... and the name beside it.
     QFont f(QStringLiteral("Liberation Sans"));
     f.setBold(true);
-    f.setPixelSize(int(h * 0.45));
+    f.setPixelSize(int(h * 0.36));
     p.setFont(f);
     p.setPen(clAqua);
-    p.drawText(QRectF(h * 1.1, 0, size.width() - h * 1.1, h), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Quelmar"));
+    p.drawText(QRectF(h * 1.05, 0, size.width() - h * 1.05, h), Qt::AlignVCenter | Qt::AlignLeft, QStringLiteral("Quelmar"));
     return image;
 }
 

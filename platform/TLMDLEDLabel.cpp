@@ -20,6 +20,12 @@ void TLMDLEDLabel::setCaption(const QString& caption)
     update();
 }
 
+void TLMDLEDLabel::setCharCount(int chars)
+{
+    m_charCount = chars;
+    update();
+}
+
 void TLMDLEDLabel::setColors(const QColor& background, const QColor& lit, const QColor& unlit)
 {
     m_background = background;
@@ -32,7 +38,7 @@ void TLMDLEDLabel::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), m_background);
-    DotMatrix::paint(painter, QRectF(rect()).adjusted(2, 0, -2, 0), m_caption, isEnabled(), m_lit, m_unlit);
+    DotMatrix::paint(painter, rect().adjusted(3, 0, -2, 0), m_caption, m_charCount, isEnabled(), m_lit, m_unlit);
 }
 
 void TLMDLEDLabel::changeEvent(QEvent* event)

@@ -11,6 +11,10 @@ public:
 
     QString Caption() const { return m_caption; }
     void setCaption(const QString& caption);
+    // The number of characters the width is laid out for, so that the
+    // letters keep their size when the caption grows; 0 for the caption's own.
+    int CharCount() const { return m_charCount; }
+    void setCharCount(int chars);
     void setColors(const QColor& background, const QColor& lit, const QColor& unlit);
 
 protected:
@@ -19,5 +23,6 @@ protected:
 
 private:
     QString m_caption;
+    int m_charCount = 0;
     QColor m_background, m_lit, m_unlit;
 };

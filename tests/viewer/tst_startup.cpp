@@ -1,18 +1,625 @@
+#include "platform/ShellOpen.h"
+#include "platform/TLMDLEDLabel.h"
+#include "platform/TLMDStaticText.h"
+#include "platform/TPanel.h"
+#include "viewer/startup/CommandLine.h"
+#include "viewer/startup/ErrorBox.h"
+#include "viewer/startup/FrenchTranslation.h"
 #include "viewer/startup/QuelmarU1.h"
+#include "viewer/startup/SingleInstance.h"
+#include "viewer/startup/SpecialFolderPath.h"
+#include "viewer/startup/Startup.h"
+#include "viewer/startup/WinUtil.h"
+#include "viewer/windows/QuelmarU2.h"
+#include "viewer/windows/QuelmarU4.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QUuid>
 
 class TstStartup : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
+    void cleanup();
+
     void mainWindowCaptionAndClientSize();
+    void controlsAtTheirPlaces_data();
+    void controlsAtTheirPlaces();
+    void hintsAndCaptions_data();
+    void hintsAndCaptions();
+    void menuItems_data();
+    void menuItems();
+    void checkItemsLeaveTheMarkToTheirHandler();
+    void stateAfterCreation();
+
+    void commandLine_data();
+    void commandLine();
+    void colourDepth_data();
+    void colourDepth();
+    void commandLineOnTheWindow();
+    void closingIsRefusedWithUnsavedPersonalEvents();
+
+    void winUtilWaitsWhileEventsRun();
+    void documentsFolder();
+
+    void splashHoldsUntilFourSeconds();
+    void slowLoadingClosesTheSplashAtOnce();
+    void holdCountsAcrossTheTickWrap();
+    void aboutBoxFromTheMenu();
+    void creditsLoadAndTheirAbsenceIsReported();
+    void helpPagesAreLookedUpInTheProgramFolder();
+    void windowsAreCreatedHidden();
+    void secondStartHandsOverToTheFirst();
+    void frenchStandardButtons();
+
+private:
+    static QString binFolder() { return QStringLiteral(QUELMAR_BIN_DIR "/"); }
+    // Answers the next modal box with OK and returns its text.
+    static void answerNextMessageBox(QString* text);
+    QStringList m_errors;
 };
+
+namespace {
+
+QString captionOf(QWidget* w)
+{
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text();
+    if (auto* b = qobject_cast<QAbstractButton*>(w))
+        return b->text();
+    if (auto* p = qobject_cast<TPanel*>(w))
+        return p->Caption();
+    if (auto* t = qobject_cast<TLMDStaticText*>(w))
+        return t->Caption();
+    if (auto* d = qobject_cast<TLMDLEDLabel*>(w))
+        return d->Caption();
+    return {};
+}
+
+} // namespace
+
+void TstStartup::init()
+{
+    m_errors.clear();
+    ShowExceptionHook = [this](const QString& m) { m_errors << m; };
+    ShellOpenHook = nullptr;
+}
+
+void TstStartup::cleanup()
+{
+    ShowExceptionHook = nullptr;
+    ShellOpenHook = nullptr;
+}
+
+void TstStartup::answerNextMessageBox(QString* text)
+{
+    QTimer::singleShot(0, [text] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return answerNextMessageBox(text);
+        *text = box->windowTitle() + u'|' + box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+}
 
 void TstStartup::mainWindowCaptionAndClientSize()
 {
-    TQuelmarF1 window(QStringLiteral(QUELMAR_BIN_DIR "/"), {});
+    TQuelmarF1 window(binFolder(), {});
     QCOMPARE(window.windowTitle(), QStringLiteral("Quelmar v beta 0.3.2.1"));
     QCOMPARE(window.centralWidget()->size(), QSize(912, 654));
+    QVERIFY(!(window.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // The menu bar is outside the client area, and the size is fixed.
+    QCOMPARE(window.centralWidget()->size(), QSize(912, 654));
+    QCOMPARE(window.minimumSize(), window.maximumSize());
+}
+
+void TstStartup::controlsAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("parent");
+    QTest::addColumn<QRect>("geometry");
+    const auto row = [](const char* name, const char* parent, int l, int t, int w, int h) {
+        QTest::newRow(name) << QString::fromLatin1(name) << QString::fromLatin1(parent) << QRect(l, t, w, h);
+    };
+    row("ScrewPanel1", "ClientArea", 7, 0, 898, 201);
+    row("Panel7", "ScrewPanel1", 52, 8, 274, 35);
+    row("BtnRot1", "ScrewPanel1", 32, 56, 80, 80);
+    row("BtnRot2", "ScrewPanel1", 148, 56, 80, 80);
+    row("BtnRot3", "ScrewPanel1", 264, 56, 80, 80);
+    row("LMDShapeButton1", "ScrewPanel1", 368, 80, 30, 30);
+    row("Panel4", "ScrewPanel1", 424, 10, 401, 68);
+    row("PanelColor", "ScrewPanel1", 832, 10, 25, 68);
+    row("DateLabel1", "ScrewPanel1", 424, 84, 401, 25);
+    row("BtnHlpDate", "ScrewPanel1", 832, 84, 24, 24);
+    row("Panel6", "ScrewPanel1", 424, 115, 435, 22);
+    row("RxSlider1", "ScrewPanel1", 38, 144, 822, 42);
+    row("Panel1", "ClientArea", 384, 208, 521, 417);
+    row("Panel5", "ClientArea", 384, 627, 521, 22);
+    row("ScrewPanel2", "ClientArea", 7, 208, 369, 441);
+    row("Panel2", "ScrewPanel2", 24, 16, 320, 180);
+    row("LMDStaticTextBio", "ScrewPanel2", 24, 200, 290, 22);
+    row("BtnNavBio", "ScrewPanel2", 319, 199, 24, 24);
+    row("Panel3", "ScrewPanel2", 24, 228, 320, 180);
+    row("LMDStaticTextPaleo", "ScrewPanel2", 24, 412, 290, 22);
+    row("BtnNavPaleo", "ScrewPanel2", 319, 411, 24, 24);
+}
+
+void TstStartup::controlsAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, parent);
+    QFETCH(QRect, geometry);
+    TQuelmarF1 window(binFolder(), {});
+    auto* w = window.findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->parentWidget()->objectName(), parent);
+    QCOMPARE(w->geometry(), geometry);
+}
+
+void TstStartup::hintsAndCaptions_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("hint");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("BtnRot1") << "BtnRot1" << "1 tour = 100 millons d'années" << "";
+    QTest::newRow("BtnRot2") << "BtnRot2" << "1 tour = 1 millon d'années" << "";
+    QTest::newRow("BtnRot3") << "BtnRot3" << "1 tour = 10 000 ans" << "";
+    QTest::newRow("LMDShapeButton1") << "LMDShapeButton1" << "Retour à zéro" << "0";
+    QTest::newRow("BtnStrati") << "BtnStrati" << "Afficher l'échelle stratigraphique" << "Afficher...";
+    QTest::newRow("PanelColor") << "PanelColor" << "Couleur conventionnelle de la période" << "";
+    QTest::newRow("DateLabel1") << "DateLabel1" << "Date ramenée à une année" << "31 decembre 23h59";
+    QTest::newRow("BtnHlpDate") << "BtnHlpDate" << "Informations complémentaires..." << "";
+    QTest::newRow("BtnNavBio") << "BtnNavBio" << "Informations complémentaires..." << "";
+    QTest::newRow("BtnNavPaleo") << "BtnNavPaleo" << "Informations complémentaires..." << "";
+    QTest::newRow("Image2") << "Image2" << "Double clic pour informations supplémentaires..." << "";
+    QTest::newRow("GLSceneViewer1") << "GLSceneViewer1" << "Utiliser les boutons de la souris pour changer le point de vue..." << "";
+    QTest::newRow("Signe") << "Signe" << "" << "+";
+    QTest::newRow("Label4") << "Label4" << "" << ",";
+    QTest::newRow("LMDStaticText1") << "LMDStaticText1" << "" << "Ma";
+    QTest::newRow("Panel1") << "Panel1" << "" << "Affichage 3D impossible car non compatible OpenGL";
+}
+
+void TstStartup::hintsAndCaptions()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, hint);
+    QFETCH(QString, caption);
+    TQuelmarF1 window(binFolder(), {});
+    QWidget* w = window.findChild<QWidget*>(name);
+    QVERIFY(w);
+    QCOMPARE(w->toolTip(), hint);
+    if (!caption.isEmpty())
+        QCOMPARE(captionOf(w), caption);
+}
+
+void TstStartup::menuItems_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("checkable");
+    const auto row = [](const char* n, const char* c, bool v, bool e, bool k) {
+        QTest::newRow(n) << QString::fromLatin1(n) << QString::fromUtf8(c) << v << e << k;
+    };
+    row("Motdepasse1", "Débloquer", true, true, false);
+    row("Blocage1", "Bloquer", false, true, false);
+    row("Paramtrerlinterface1", "Paramétrer l'interface", true, false, true);
+    row("Ouvrirconfiguration1", "Ouvrir configuration", true, true, false);
+    row("Sauvegarderconfiguration1", "Sauvegarder configuration", true, false, false);
+    row("Quitter1", "Quitter", true, true, false);
+    row("Pointdevue1", "Point de vue", true, true, false);
+    row("Personnalise1", "Personnalisée", true, true, true);
+    row("Editervnement1", "Editer événement", true, false, false);
+    row("Sauvegarder1", "Sauvegarder", true, false, false);
+    row("Ouvrir1", "Ouvrir", true, false, false);
+    row("Exporterimage1", "Exporter image", true, true, false);
+    row("Aide1", "Aide", true, true, false);
+    row("Crdits1", "Crédits", true, true, false);
+    row("Apropos1", "A propos...", true, true, false);
+}
+
+void TstStartup::menuItems()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(bool, visible);
+    QFETCH(bool, enabled);
+    QFETCH(bool, checkable);
+    TQuelmarF1 window(binFolder(), {});
+    auto* item = window.findChild<QAction*>(name);
+    QVERIFY(item);
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->isVisible(), visible);
+    if (visible) // Qt reports a hidden item as disabled too
+        QCOMPARE(item->isEnabled(), enabled);
+    QCOMPARE(item->isCheckable(), checkable);
+    QVERIFY(!item->isChecked());
+}
+
+void TstStartup::checkItemsLeaveTheMarkToTheirHandler()
+{
+    TQuelmarF1 window(binFolder(), {});
+    // The menu bar: its four menus in order, the sub-menu with the closed padlock.
+    QStringList titles;
+    for (QAction* a : window.menuBar()->actions())
+        titles << a->text();
+    QCOMPARE(titles, (QStringList{"Fichier", "Données", "Spirale", "?"}));
+    QCOMPARE(window.Paramtrer1->title(), QStringLiteral("Paramétrer..."));
+    QCOMPARE(window.Paramtrer1->menuAction()->icon().cacheKey(), window.ImagesMenu.value(1).cacheKey());
+    QCOMPARE(window.ImagesMenu.size(), 2);
+    QVERIFY(window.N2->isSeparator() && window.N3->isSeparator());
+    QCOMPARE(window.Aide1->shortcut(), QKeySequence(Qt::Key_F1));
+
+    // Until its handler sets it, choosing a check item leaves its mark.
+    window.Personnalise1->trigger();
+    QVERIFY(!window.Personnalise1->isChecked());
+    window.Personnalise1->setChecked(true);
+    window.Personnalise1->trigger();
+    QVERIFY(window.Personnalise1->isChecked());
+}
+
+void TstStartup::stateAfterCreation()
+{
+    TQuelmarF1 window(binFolder(), {});
+    QCOMPARE(window.MonthNames,
+             (QStringList{"Janvier", "Fevrier", "Mars", "Avril", "Mai", "Juin", "Juillet", "Aout", "Septembre",
+                          "Octobre", "Novembre", "Decembre"}));
+    QCOMPARE(window.ScaleFileName, binFolder() + "Echelle.ini");
+    QCOMPARE(window.EventFileName, binFolder() + "Evenement.ini");
+    QVERIFY(window.Scale.rowCount() > 1); // the bundled scale was read
+    QVERIFY(!window.DebugMode);
+    QVERIFY(window.ConfigFileName.isEmpty());
+    QVERIFY(!window.PersonalModified);
+    QCOMPARE(window.CurrentDate, 0.0);
+    QCOMPARE(window.WinUtil1->Interval(), 1000);
+    QCOMPARE(window.SaveDialog1.InitialDir, SpecialFolderPath(CSIDL_PERSONAL));
+    QCOMPARE(window.OpenDialog1.InitialDir, SpecialFolderPath(CSIDL_PERSONAL));
+    QCOMPARE(window.SaveDialog2.InitialDir, binFolder());
+    QCOMPARE(window.OpenDialog2.InitialDir, binFolder());
+    QCOMPARE(window.OpenDialog2.qtFilter(), QStringLiteral("Configurations personnalisées (*.cfg)"));
+    QCOMPARE(window.SaveDialog1.defaultSuffix(), QStringLiteral("cal"));
+    QVERIFY(m_errors.isEmpty());
+}
+
+void TstStartup::commandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<bool>("hasArgument");
+    QTest::addColumn<QString>("viewMode");
+    QTest::addColumn<QString>("configFileName");
+    QTest::addColumn<bool>("debugMode");
+    const QString f = QStringLiteral("/prog/");
+    QTest::newRow("none") << QStringList{} << false << "" << "" << false;
+    QTest::newRow("mode 0") << QStringList{"0"} << true << "0" << "" << false;
+    QTest::newRow("mode 1") << QStringList{"1"} << true << "1" << "" << false;
+    QTest::newRow("debug") << QStringList{"debug"} << true << "d" << "" << true;
+    QTest::newRow("DEBUG") << QStringList{"DEBUG"} << true << "D" << "" << true;
+    QTest::newRow("DeBuG") << QStringList{"DeBuG"} << true << "D" << "" << true;
+    QTest::newRow("debug is exact") << QStringList{"debug2"} << true << "d" << "" << false;
+    QTest::newRow("only the first") << QStringList{"x", "DEBUG"} << true << "x" << "" << false;
+    QTest::newRow("cfg") << QStringList{"ecole.cfg"} << true << "e" << f + "ecole.cfg" << false;
+    QTest::newRow("CFG any case") << QStringList{"Ecole.CfG"} << true << "E" << f + "Ecole.CfG" << false;
+    QTest::newRow("cfg anywhere") << QStringList{"a.cfg.bak"} << true << "a" << f + "a.cfg.bak" << false;
+    QTest::newRow("cfg from 0") << QStringList{"0simple.cfg"} << true << "0" << f + "0simple.cfg" << false;
+    QTest::newRow("full path still relative") << QStringList{"/home/u/x.cfg"} << true << "/" << f + "/home/u/x.cfg" << false;
+    QTest::newRow("empty") << QStringList{""} << true << "" << "" << false;
+}
+
+void TstStartup::commandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(bool, hasArgument);
+    QFETCH(QString, viewMode);
+    QFETCH(QString, configFileName);
+    QFETCH(bool, debugMode);
+    const CommandLine cl = ParseCommandLine(arguments, QStringLiteral("/prog/"));
+    QCOMPARE(cl.hasArgument, hasArgument);
+    QCOMPARE(cl.viewMode.isNull() ? QString() : QString(cl.viewMode), viewMode);
+    QCOMPARE(cl.configFileName, configFileName);
+    QCOMPARE(cl.debugMode, debugMode);
+}
+
+void TstStartup::colourDepth_data()
+{
+    QTest::addColumn<int>("depth");
+    QTest::addColumn<int>("bitsPerPixel");
+    QTest::addColumn<bool>("plain");
+    QTest::newRow("8") << 8 << 8 << true;
+    QTest::newRow("16") << 16 << 16 << true;
+    QTest::newRow("24 stored in 32") << 24 << 32 << false;
+    QTest::newRow("32") << 32 << 32 << false;
+}
+
+void TstStartup::colourDepth()
+{
+    QFETCH(int, depth);
+    QFETCH(int, bitsPerPixel);
+    QFETCH(bool, plain);
+    QCOMPARE(BitsPerPixel(depth), bitsPerPixel);
+    QCOMPARE(NeedsPlainRendering(BitsPerPixel(depth)), plain);
+}
+
+void TstStartup::commandLineOnTheWindow()
+{
+    {
+        TQuelmarF1 window(binFolder(), {QStringLiteral("0")});
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!window.GLSceneViewer1->isVisible());
+        QVERIFY(!window.SpiraleMenu->menuAction()->isEnabled());
+        QVERIFY(window.Panel1->isVisible());
+        QVERIFY(!window.DebugMode);
+    }
+    {
+        TQuelmarF1 window(binFolder(), {QStringLiteral("debug")});
+        QVERIFY(window.DebugMode);
+        QVERIFY(window.ConfigFileName.isEmpty());
+        QVERIFY(window.SpiraleMenu->menuAction()->isEnabled());
+    }
+    {
+        TQuelmarF1 window(binFolder(), {QStringLiteral("Ecole.cfg")});
+        QCOMPARE(window.ConfigFileName, binFolder() + "Ecole.cfg");
+    }
+}
+
+void TstStartup::closingIsRefusedWithUnsavedPersonalEvents()
+{
+    TQuelmarF1 window(binFolder(), {});
+    QSignalSpy closed(&window, &TQuelmarF1::closed);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.PersonalModified = true;
+    window.Quitter1->trigger();
+    QVERIFY(window.isVisible());
+    QCOMPARE(closed.count(), 0);
+    window.PersonalModified = false;
+    window.Quitter1->trigger();
+    QVERIFY(!window.isVisible());
+    QCOMPARE(closed.count(), 1);
+}
+
+void TstStartup::winUtilWaitsWhileEventsRun()
+{
+    TWinUtil util;
+    QCOMPARE(util.Interval(), 1000);
+    bool ranDuringWait = false;
+    QTimer::singleShot(1, [&] { ranDuringWait = true; });
+    QElapsedTimer clock;
+    clock.start();
+    util.WaitFor(30);
+    QVERIFY(ranDuringWait);
+    QVERIFY(clock.elapsed() >= 25);
+    QCOMPARE(util.Interval(), 30); // the interval stays changed
+}
+
+void TstStartup::documentsFolder()
+{
+    QCOMPARE(SpecialFolderPath(CSIDL_PERSONAL), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    QVERIFY(SpecialFolderPath(0).isEmpty());
+}
+
+void TstStartup::splashHoldsUntilFourSeconds()
+{
+    TAboutBox box;
+    quint32 now = 100000;
+    box.TickCount = [&now] { return now; };
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QCOMPARE(box.ShownTick, 100000u);
+    QVERIFY(box.LabelTemp->isVisible());
+    QVERIFY(!box.OKButton->isVisible());
+
+    // One second after: the close is held, with the hourglass, while the
+    // program goes on; the clock then passes 4000 ms and the box goes.
+    now += 1000;
+    bool heldVisible = false;
+    Qt::CursorShape heldCursor = Qt::ArrowCursor;
+    QTimer::singleShot(20, [&] {
+        heldVisible = box.isVisible() && box.isHolding();
+        heldCursor = box.cursor().shape();
+        now += 3000; // exactly 4000: still held
+        QTimer::singleShot(150, [&] {
+            heldVisible = heldVisible && box.isVisible();
+            now += 1;
+        });
+    });
+    box.close();
+    QVERIFY(heldVisible);
+    QCOMPARE(heldCursor, Qt::WaitCursor);
+    QVERIFY(!box.isVisible());
+    QCOMPARE(box.cursor().shape(), Qt::ArrowCursor);
+}
+
+void TstStartup::slowLoadingClosesTheSplashAtOnce()
+{
+    TAboutBox box;
+    quint32 now = 100000;
+    box.TickCount = [&now] { return now; };
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    now += 5000;
+    box.close();
+    QVERIFY(!box.isVisible());
+}
+
+void TstStartup::holdCountsAcrossTheTickWrap()
+{
+    QCOMPARE(TAboutBox::Elapsed(0x00000100u, 0xFFFFF000u), 0x1100u);
+    QCOMPARE(TAboutBox::Elapsed(0x00000100u, 0xFFFFFF00u), 0x200u);
+    QCOMPARE(TAboutBox::Elapsed(5000u, 1000u), 4000u);
+}
+
+void TstStartup::aboutBoxFromTheMenu()
+{
+    TQuelmarF1 window(binFolder(), {});
+    TAboutBox box;
+    quint32 now = 100000;
+    box.TickCount = [&now] { return now; };
+    window.AboutBox = &box;
+    QCOMPARE(box.windowTitle(), QStringLiteral("A propos"));
+    QVERIFY(!(box.windowFlags() & Qt::WindowCloseButtonHint));
+    QVERIFY(!(box.windowFlags() & Qt::WindowSystemMenuHint));
+    QCOMPARE(box.size(), QSize(301, 173));
+
+    // Escape within the 4 s is held; OK closes at once.
+    bool labelHidden = false, okShown = false, heldAfterEscape = false;
+    QTimer::singleShot(0, [&] {
+        labelHidden = !box.LabelTemp->isVisible();
+        okShown = box.OKButton->isVisible();
+        QTimer::singleShot(0, [&] {
+            QTest::keyClick(&box, Qt::Key_Escape);
+        });
+        QTimer::singleShot(30, [&] {
+            heldAfterEscape = box.isVisible() && box.isHolding();
+            box.OKButton->click(); // ignored while held: the hold ends it
+            now += 4001;
+        });
+    });
+    window.Apropos1->trigger();
+    QVERIFY(labelHidden);
+    QVERIFY(okShown);
+    QVERIFY(heldAfterEscape);
+    QVERIFY(!box.isVisible());
+
+    // OK alone, well within the 4 s.
+    QTimer::singleShot(0, [&] { box.OKButton->click(); });
+    window.Apropos1->trigger();
+    QCOMPARE(box.result(), int(QDialog::Accepted));
+    QCOMPARE(box.ShownTick, 0u);
+}
+
+void TstStartup::creditsLoadAndTheirAbsenceIsReported()
+{
+    QTemporaryDir empty;
+    const QString folder = empty.path() + u'/';
+    {
+        TQuelmarRTF credits(folder);
+        QCOMPARE(m_errors, QStringList{QStringLiteral("Impossible d'ouvrir le fichier ") + folder + "Credits.rtf"});
+        QVERIFY(credits.RichEdit1->toPlainText().isEmpty());
+        QCOMPARE(credits.windowTitle(), QStringLiteral("Crédits"));
+        QVERIFY(credits.RichEdit1->isReadOnly());
+    }
+    m_errors.clear();
+    QFile file(folder + "Credits.rtf");
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\qc\\b Cr\\'e9dits\\b0\\par L'\\'e9quipe\\par}");
+    file.close();
+    TQuelmarRTF credits(folder);
+    QVERIFY(m_errors.isEmpty());
+    QCOMPARE(credits.RichEdit1->toPlainText(), QStringLiteral("Crédits\nL'équipe\n"));
+
+    // "Crédits" shows it modally until OK.
+    TQuelmarF1 window(binFolder(), {});
+    window.QuelmarRTF = &credits;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+        shown = credits.isVisible() && QApplication::activeModalWidget() == &credits;
+        credits.Button1->click();
+    });
+    window.Crdits1->trigger();
+    QVERIFY(shown);
+    QVERIFY(!credits.isVisible());
+}
+
+void TstStartup::helpPagesAreLookedUpInTheProgramFolder()
+{
+    QStringList opened;
+    bool succeed = true;
+    ShellOpenHook = [&](const QString& path) {
+        opened << path;
+        return succeed;
+    };
+    TQuelmarF1 window(binFolder(), {});
+    window.Aide1->trigger();
+    window.BtnHlpDate->click();
+    QCOMPARE(opened, (QStringList{binFolder() + "Quelmar.html", binFolder() + "AideDate.html"}));
+
+    succeed = false;
+    QString text;
+    answerNextMessageBox(&text);
+    window.Aide1->trigger();
+    QCOMPARE(text, QStringLiteral("Erreur|Fichier d'aide Quelmar.html introuvable !"));
+    answerNextMessageBox(&text);
+    window.BtnHlpDate->click();
+    QCOMPARE(text, QStringLiteral("Erreur|") + binFolder() + "AideDate.html introuvable !");
+    QCOMPARE(QApplication::overrideCursor(), nullptr);
+
+    // The real look-up: a missing page is reported, not handed over.
+    ShellOpenHook = nullptr;
+    QTemporaryDir empty;
+    QVERIFY(!ShellOpen(empty.filePath(QStringLiteral("Quelmar.html"))));
+}
+
+void TstStartup::windowsAreCreatedHidden()
+{
+    QuelmarWindows windows;
+    CreateWindows(windows, binFolder(), {});
+    TQuelmarF1& main = *windows.QuelmarF1;
+    QVERIFY(main.EditionEven && main.QuelmarRTF && main.QuelmarImageSpirale && main.PilotageSpirale
+            && main.EchelleStrati && main.ParamInterface && main.PasswordDlg);
+    const QStringList names = {"EditionEven", "QuelmarRTF", "QuelmarImageSpirale", "PilotageSpirale",
+                               "EchelleStrati", "ParamInterface", "PasswordDlg"};
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (names.contains(w->objectName()))
+            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    }
+    int found = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        found += names.contains(w->objectName());
+    QCOMPARE(found, int(names.size()));
+    QVERIFY(m_errors.isEmpty()); // the bundled credits were read
+    QVERIFY(!main.QuelmarRTF->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText().isEmpty());
+}
+
+void TstStartup::secondStartHandsOverToTheFirst()
+{
+    // This test holds the guard of its display as the running Quelmar does;
+    // the real program started now must hand over and end, without a window.
+    TSingleInstance first(InstanceKey(QStringLiteral("Quelmar")));
+    if (!first.claim())
+        QSKIP("a Quelmar already runs on this display");
+    QSignalSpy activate(&first, &TSingleInstance::activateRequested);
+    QProcess second;
+    second.start(binFolder() + "Quelmar", {});
+    QVERIFY(second.waitForStarted());
+    QVERIFY(activate.wait(5000));
+    QVERIFY(second.waitForFinished(3000));
+    QCOMPARE(second.exitCode(), 0);
+
+    // Only this user can reach the socket.
+    const QFileDevice::Permissions perms = QFileInfo(first.socketPath()).permissions();
+    QVERIFY(perms & QFileDevice::WriteOwner);
+    QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)));
+}
+
+void TstStartup::frenchStandardButtons()
+{
+    QVERIFY(InstallFrenchTranslation(*QCoreApplication::instance()));
+    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
+                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(box.button(QMessageBox::Ok)->text().remove(u'&'), QStringLiteral("OK"));
+    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Annuler"));
+    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Oui"));
+    QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Non"));
 }
 
 QTEST_MAIN(TstStartup)

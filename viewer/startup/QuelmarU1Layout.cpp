@@ -128,7 +128,8 @@ void TQuelmarF1::buildTopBand(QWidget* client)
     DateLabel1 = make<TLMDLEDLabel>(ScrewPanel1, "DateLabel1", 424, 84, 401, 25);
     DateLabel1->setCaption(QStringLiteral("31 decembre 23h59"));
     DateLabel1->setToolTip(QStringLiteral("Date ramenée à une année"));
-    DateLabel1->setColors(clTeal, clAqua, clTeal.darker(115));
+    DateLabel1->setColors(clTeal, clAqua, clTeal.darker(112));
+    DateLabel1->setCharCount(int(QStringLiteral("31 Decembre 23h59:59 FUTUR").size()));
     BtnHlpDate = speedButton(ScrewPanel1, "BtnHlpDate", 832, 84, 24, 24, QStringLiteral("Informations complémentaires..."));
     BtnHlpDate->setIcon(Glyphs::icon(Glyphs::Help()));
 

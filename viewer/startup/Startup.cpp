@@ -15,6 +15,19 @@
 
 #include <QApplication>
 
+QString InstanceKey(const QString& programName)
+{
+    // A running window can be brought to the front only on its own display,
+    // so each display of the user has its own instance.
+    QString display = QString::fromLocal8Bit(qgetenv("WAYLAND_DISPLAY"));
+    if (display.isEmpty())
+        display = QString::fromLocal8Bit(qgetenv("DISPLAY"));
+    for (QChar& c : display)
+        if (!c.isLetterOrNumber())
+            c = u'_';
+    return display.isEmpty() ? programName : programName + u'-' + display;
+}
+
 QuelmarWindows::QuelmarWindows() = default;
 
 QuelmarWindows::~QuelmarWindows()
@@ -55,7 +68,7 @@ void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStrin
 int RunQuelmar(QApplication& app, const QString& programFolder, const QStringList& arguments,
                const StartupOptions& options)
 {
-    TSingleInstance instance(options.instanceKey);
+    TSingleInstance instance(InstanceKey(options.instanceKey));
     if (!options.instanceKey.isEmpty() && !instance.claim())
         return 0; // the running one has been brought to the front
 

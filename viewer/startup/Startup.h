@@ -41,6 +41,9 @@ struct StartupOptions {
     QString instanceKey = QStringLiteral("Quelmar");
 };
 
+// The name of the single-instance guard for this user's display.
+QString InstanceKey(const QString& programName);
+
 // Creates the windows after the splash, in the start-up order, and tells the
 // main window where the others are.
 void CreateWindows(QuelmarWindows& windows, const QString& programFolder, const QStringList& arguments);
