@@ -605,6 +605,14 @@ void TstStartup::secondStartHandsOverToTheFirst()
     QVERIFY(second.waitForFinished(3000));
     QCOMPARE(second.exitCode(), 0);
 
+    // The running window comes back from the task bar.
+    TQuelmarF1 window(binFolder(), {});
+    window.showMinimized();
+    QTRY_VERIFY(window.isMinimized());
+    BringToFront(window);
+    QTRY_VERIFY(!window.isMinimized());
+    QVERIFY(window.isVisible());
+
     // Only this user can reach the socket.
     const QFileDevice::Permissions perms = QFileInfo(first.socketPath()).permissions();
     QVERIFY(perms & QFileDevice::WriteOwner);

@@ -89,15 +89,18 @@ int RunQuelmar(QApplication& app, const QString& programFolder, const QStringLis
 
     TQuelmarF1& main = *windows.QuelmarF1;
     QObject::connect(&main, &TQuelmarF1::closed, &app, &QApplication::quit, Qt::QueuedConnection);
-    QObject::connect(&instance, &TSingleInstance::activateRequested, &main, [&main] {
-        if (main.isMinimized())
-            main.showNormal();
-        main.raise();
-        main.activateWindow();
-    });
+    QObject::connect(&instance, &TSingleInstance::activateRequested, &main, [&main] { BringToFront(main); });
     app.setQuitOnLastWindowClosed(false);
     main.show();
     if (options.mainShown)
         options.mainShown(main);
     return app.exec();
+}
+
+void BringToFront(QWidget& window)
+{
+    if (window.isMinimized())
+        window.showNormal();
+    window.raise();
+    window.activateWindow();
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 class QApplication;
+class QWidget;
 class TQuelmarF1;
 class TAboutBox;
 class TEditionEven;
@@ -43,6 +44,10 @@ struct StartupOptions {
 
 // The name of the single-instance guard for this user's display.
 QString InstanceKey(const QString& programName);
+
+// A later start asked for the running window: restored if minimised, raised
+// and activated otherwise.
+void BringToFront(QWidget& window);
 
 // Creates the windows after the splash, in the start-up order, and tells the
 // main window where the others are.

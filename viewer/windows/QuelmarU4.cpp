@@ -55,4 +55,5 @@ void TQuelmarRTF::FormCreate()
     // Credits are a page or two; a huge file is not a credits text.
     const QByteArray rtf = file.read(4 * 1024 * 1024);
     RtfReader::read(rtf, *RichEdit1->document());
+    RichEdit1->moveCursor(QTextCursor::Start); // shown from its first line
 }
