@@ -8,6 +8,7 @@
 #include "viewer/startup/ErrorBox.h"
 #include "viewer/startup/SpecialFolderPath.h"
 #include "viewer/startup/WinUtil.h"
+#include "viewer/knob/TBtnRot.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -68,6 +69,11 @@ TQuelmarF1::~TQuelmarF1() = default;
 
 void TQuelmarF1::connectControls()
 {
+    for (TBtnRot* knob : {BtnRot1, BtnRot2, BtnRot3}) {
+        connect(knob, &TBtnRot::OnAngleChange, this, &TQuelmarF1::BtnRot1AngleChange);
+        connect(knob, &TBtnRot::OnMouseDown, this, &TQuelmarF1::BtnRot1MouseDown);
+        connect(knob, &TBtnRot::OnMouseUp, this, &TQuelmarF1::BtnRot3MouseUp);
+    }
     connect(LMDShapeButton1, &QAbstractButton::clicked, this, [this] { LMDShapeButton1Click(LMDShapeButton1); });
     connect(BtnStrati, &QAbstractButton::clicked, this, [this] { BtnStratiClick(BtnStrati); });
     connect(BtnHlpDate, &QAbstractButton::clicked, this, [this] { BtnHlpDateClick(BtnHlpDate); });
@@ -91,7 +97,8 @@ void TQuelmarF1::applyCommandLine()
     ConfigFileName = cl.configFileName;
     SetViewMode(cl.viewMode);
     DebugMode = cl.debugMode;
-    // The knobs receive DebugMode with their own settings (SetKnobLimits).
+    for (TBtnRot* knob : {BtnRot1, BtnRot2, BtnRot3})
+        knob->setDebugMode(DebugMode);
 }
 
 void TQuelmarF1::FormCreate()

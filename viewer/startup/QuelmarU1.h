@@ -2,7 +2,9 @@
 
 #include "platform/TFileDialog.h"
 #include "viewer/data/Tables.h"
+#include "viewer/time/PeriodFinder.h"
 
+#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -12,6 +14,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QToolButton;
+class TBtnRot;
 class TPanel;
 class TScrewPanel;
 class TLEDDisplay;
@@ -56,9 +59,9 @@ public:
     TLEDDisplay* LEDDisplay2 = nullptr;
     TLMDStaticText* LMDStaticText1 = nullptr;
     // The three knobs, at their places in the top band.
-    QWidget* BtnRot1 = nullptr;
-    QWidget* BtnRot2 = nullptr;
-    QWidget* BtnRot3 = nullptr;
+    TBtnRot* BtnRot1 = nullptr;
+    TBtnRot* BtnRot2 = nullptr;
+    TBtnRot* BtnRot3 = nullptr;
     TLMDShapeButton* LMDShapeButton1 = nullptr;
     TPanel* Panel4 = nullptr;
     QLabel* Label1 = nullptr;
@@ -174,8 +177,17 @@ public:
     void BtnRot3MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void LMDShapeButton1Click(QObject* Sender);
     void ShowPeriod(double date);
+    void ShowPeriodText(int row);
+    void LoadPanelPicture(TPanel* panel, QLabel* image, const QString& name);
+    void ClearPanelPicture(QLabel* image);
     void BtnNavBioClick(QObject* Sender);
     void BtnNavPaleoClick(QObject* Sender);
+    void OpenPeriodLink(int column); // the lienbio or lienpaleo of LinkRow
+    // The period lookup, with the scale's starts converted once per table.
+    PeriodFinder PeriodRows;
+    // The picture name each image control refused last, so that its message
+    // shows once until another picture is asked for.
+    QHash<const QLabel*, QString> RefusedPictures;
 
     // ---- Spiral (viewer/spiral) ------------------------------------------
     void SetViewMode(QChar mode);

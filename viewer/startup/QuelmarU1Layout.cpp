@@ -13,6 +13,7 @@
 #include "platform/TPanel.h"
 #include "platform/TRxSlider.h"
 #include "platform/TScrewPanel.h"
+#include "viewer/knob/TBtnRot.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -57,11 +58,31 @@ QToolButton* speedButton(QWidget* parent, const char* name, int left, int top, i
     return b;
 }
 
-QWidget* knobPlace(QWidget* parent, const char* name, int left, int top, const QString& hint)
+// A time knob with the settings the three share.
+TBtnRot* timeKnob(QWidget* parent, const char* name, int left, int top, const QString& caption, const QString& hint)
 {
-    auto* k = make<QWidget>(parent, name, left, top, 80, 80);
-    k->setToolTip(hint);
-    k->setCursor(Qt::PointingHandCursor);
+    auto* k = new TBtnRot(parent);
+    k->setObjectName(QString::fromLatin1(name));
+    k->move(left, top);
+    k->setTaille(80);
+    k->setTailleDiode(15);
+    k->setMargeDiode(4);
+    k->setBevelBtn(2);
+    k->setColor(clBtnFace);
+    k->setColorDiodeOff(clTeal);
+    k->setColorDiodeON(clAqua);
+    k->setCursorBtn(Qt::PointingHandCursor);
+    k->setDiodeVisible(true);
+    k->setDiodeBlink(false);
+    k->setHoraire(true);
+    k->setBlockMax(true);
+    k->setBlockMin(true);
+    k->setBlockZero(false);
+    k->setTexteBtn(caption);
+    k->setTexteBtnTaille(8);
+    k->setTour(0);
+    k->setHint(hint);
+    k->setShowHint(true);
     return k;
 }
 
@@ -105,9 +126,9 @@ void TQuelmarF1::buildTopBand(QWidget* client)
     LMDStaticText1->setFont(DesignFont(QStringLiteral("Arial"), 24, true));
 
     // The knobs' places; the knob control takes them over.
-    BtnRot1 = knobPlace(ScrewPanel1, "BtnRot1", 32, 56, QStringLiteral("1 tour = 100 millons d'années"));
-    BtnRot2 = knobPlace(ScrewPanel1, "BtnRot2", 148, 56, QStringLiteral("1 tour = 1 millon d'années"));
-    BtnRot3 = knobPlace(ScrewPanel1, "BtnRot3", 264, 56, QStringLiteral("1 tour = 10 000 ans"));
+    BtnRot1 = timeKnob(ScrewPanel1, "BtnRot1", 32, 56, QStringLiteral("100 Ma"), QStringLiteral("1 tour = 100 millons d'années"));
+    BtnRot2 = timeKnob(ScrewPanel1, "BtnRot2", 148, 56, QStringLiteral("1 Ma"), QStringLiteral("1 tour = 1 millon d'années"));
+    BtnRot3 = timeKnob(ScrewPanel1, "BtnRot3", 264, 56, QStringLiteral("0,01 Ma"), QStringLiteral("1 tour = 10 000 ans"));
 
     LMDShapeButton1 = make<TLMDShapeButton>(ScrewPanel1, "LMDShapeButton1", 368, 80, 30, 30);
     LMDShapeButton1->setText(QStringLiteral("0"));

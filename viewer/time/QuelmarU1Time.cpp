@@ -2,34 +2,242 @@
 // date display, the reset button and the period panels.
 #include "viewer/startup/QuelmarU1.h"
 
+#include "common/ProgramFolder.h"
+#include "platform/Colors.h"
+#include "platform/HintSwitch.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PictureLoader.h"
+#include "platform/ShellOpen.h"
+#include "platform/TLEDDisplay.h"
+#include "platform/TLMDLEDLabel.h"
+#include "platform/TLMDStaticText.h"
+#include "platform/TPanel.h"
+#include "platform/TRxSlider.h"
+#include "viewer/knob/TBtnRot.h"
+#include "viewer/time/Calendar.h"
+#include "viewer/time/DateDigits.h"
+#include "viewer/time/KnobDate.h"
+#include "viewer/time/PeriodPanels.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPixmap>
+#include <QToolButton>
+
+#include <exception>
+
+namespace {
+
+// Runs one guarded step of the recompute: an error stops that step only, and
+// its message shows in debug mode.
+template <class Step>
+void guarded(bool debugMode, const char* message, Step&& step)
+{
+    try {
+        step();
+    } catch (const std::exception&) {
+        if (debugMode)
+            ShowMessage(QString::fromUtf8(message));
+    }
+}
+
+} // namespace
+
 void TQuelmarF1::SetKnobLimits()
 {
+    BtnRot1->setAngleMax(KnobAngleMax(TimeKnob::Coarse));
+    BtnRot1->setAngleMin(KnobAngleMin(TimeKnob::Coarse));
+    BtnRot2->setAngleMax(KnobAngleMax(TimeKnob::Middle));
+    BtnRot2->setAngleMin(KnobAngleMin(TimeKnob::Middle));
+    BtnRot3->setAngleMax(KnobAngleMax(TimeKnob::Fine));
+    BtnRot3->setAngleMin(KnobAngleMin(TimeKnob::Fine));
 }
 
-void TQuelmarF1::BtnRot1AngleChange(QObject*)
+// The one recompute: every change of the date ends here, with the knob it
+// comes from as Sender; any other Sender refreshes the displays only.
+void TQuelmarF1::BtnRot1AngleChange(QObject* Sender)
 {
+    // 1-3. The date from the source knob. Finer knobs lag behind (they
+    // blink), coarser ones follow.
+    if (Sender == BtnRot1) {
+        CurrentDate = DateOfKnob(TimeKnob::Coarse, BtnRot1->Tour(), BtnRot1->Angle());
+        BtnRot2->setDiodeBlink(true);
+        BtnRot3->setDiodeBlink(true);
+    }
+    if (Sender == BtnRot2) {
+        CurrentDate = DateOfKnob(TimeKnob::Middle, BtnRot2->Tour(), BtnRot2->Angle());
+        BtnRot1->SetAngleBtn(KnobAngleOfDate(TimeKnob::Coarse, CurrentDate));
+        BtnRot3->setDiodeBlink(true);
+    }
+    if (Sender == BtnRot3) {
+        CurrentDate = DateOfKnob(TimeKnob::Fine, BtnRot3->Tour(), BtnRot3->Angle());
+        BtnRot1->SetAngleBtn(KnobAngleOfDate(TimeKnob::Coarse, CurrentDate));
+        BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, CurrentDate));
+    }
+
+    // 4-6. Sign and LED digits, truncated.
+    const DateDigits digits = DigitsOfDate(CurrentDate);
+    Signe->setText(digits.Signe);
+    LEDDisplay1->setValue(digits.Whole);
+    LEDDisplay2->setValue(digits.Thousandths);
+
+    // 7. The date on one year; on error the label keeps its text.
+    guarded(DebugMode, "Erreur calcul date",
+            [&] { DateLabel1->setCaption(FormatCalendarDate(CalendarValue(CurrentDate), MonthNames)); });
+    // 8.
+    if (digits.Future)
+        DateLabel1->setCaption(DateLabel1->Caption() + QStringLiteral(" FUTUR"));
+    // 9. The gauge holds the value within its range.
+    RxSlider1->setValue(GaugeValue(CurrentDate));
+    // 10.
+    guarded(DebugMode, "Erreur lecture données", [&] { ShowPeriod(CurrentDate); });
+    // 11. The marker on the spiral, guarded with "Erreur tracé sphère":
+    //     comes with the spiral view.
+    // 12.
+    Label3->setText(QString());
+    TouchedEventIndex = -1;
+    // 13. The collision test, guarded with "Erreur collision sphère": comes
+    //     with the spiral view.
 }
 
-void TQuelmarF1::BtnRot1MouseDown(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+void TQuelmarF1::BtnRot1MouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
+    if (auto* knob = qobject_cast<TBtnRot*>(Sender)) {
+        knob->setBevelBtn(1);
+        knob->setShowHint(false);
+    }
 }
 
-void TQuelmarF1::BtnRot3MouseUp(QObject*, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
+// The knobs that lagged behind the released one are brought to the date.
+void TQuelmarF1::BtnRot3MouseUp(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
+    if (auto* knob = qobject_cast<TBtnRot*>(Sender)) {
+        knob->setBevelBtn(2);
+        knob->setShowHint(true);
+    }
+    if (Sender == BtnRot1) {
+        BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, CurrentDate));
+        BtnRot3->SetAngleBtn(KnobAngleOfDate(TimeKnob::Fine, CurrentDate));
+        BtnRot2->setDiodeBlink(false);
+        BtnRot3->setDiodeBlink(false);
+    } else if (Sender == BtnRot2) {
+        BtnRot3->SetAngleBtn(KnobAngleOfDate(TimeKnob::Fine, CurrentDate));
+        BtnRot3->setDiodeBlink(false);
+    }
 }
 
 void TQuelmarF1::LMDShapeButton1Click(QObject*)
 {
+    BtnRot1->SetAngleBtn(0);
+    BtnRot2->SetAngleBtn(0);
+    BtnRot3->SetAngleBtn(0);
+    BtnRot1AngleChange(BtnRot3);
 }
 
-void TQuelmarF1::ShowPeriod(double)
+// The period panels for a date: only what a found period gives is written;
+// before the first period only the text is emptied.
+void TQuelmarF1::ShowPeriod(double date)
 {
+    if (Scale.ListBox1.isEmpty())
+        return;
+    const std::optional<int> found = PeriodRows.FindPeriodRow(Scale.ListBox1, date);
+    if (!found) {
+        Label1->clear();
+        return;
+    }
+    const int r = *found;
+    const ScaleRow& row = Scale.StringGrid1.at(r);
+
+    ShowPeriodText(r);
+    LMDStaticTextBio->setCaption(row[ColLabelBio]);
+    LMDStaticTextPaleo->setCaption(row[ColLabelPaleo]);
+    LMDStaticTextBio->repaint();
+    LMDStaticTextPaleo->repaint();
+
+    // A colour that is not a whole number stops here (links and pictures
+    // keep the previous period's).
+    PanelColor->setColor(PeriodColour(row[ColCouleur]).value_or(clBtnFace));
+
+    const bool bio = !row[ColLienBio].isEmpty();
+    const bool paleo = !row[ColLienPaleo].isEmpty();
+    BtnNavBio->setEnabled(bio);
+    SetShowHint(BtnNavBio, bio);
+    BtnNavPaleo->setEnabled(paleo);
+    SetShowHint(BtnNavPaleo, paleo);
+    if (bio || paleo)
+        LinkRow = r;
+
+    if (!row[ColImageBio].isEmpty())
+        LoadPanelPicture(Panel2, Image1, row[ColImageBio]);
+    else
+        ClearPanelPicture(Image1);
+    if (!row[ColImagePaleo].isEmpty())
+        LoadPanelPicture(Panel3, Image2, row[ColImagePaleo]);
+    else
+        ClearPanelPicture(Image2);
+}
+
+// The lines are joined by a carriage return; a Qt label breaks lines at line
+// feeds, so that is what it is given.
+void TQuelmarF1::ShowPeriodText(int row)
+{
+    Label1->setText(PeriodText(Scale.StringGrid1.at(row)).replace(u'\r', u'\n'));
+}
+
+void TQuelmarF1::LoadPanelPicture(TPanel* panel, QLabel* image, const QString& name)
+{
+    QString& current = image == Image1 ? CurrentBioImage : CurrentPaleoImage;
+    if (name == current)
+        return;
+    image->setScaledContents(false);
+    const QImage picture = LoadPicture(FullDataPath(m_programFolder, name));
+    if (picture.isNull()) {
+        // Said once per name: a knob dragged through the period asks again
+        // at every move.
+        QString& refused = RefusedPictures[image];
+        if (refused != name) {
+            refused = name;
+            ShowMessage(QStringLiteral("Fichier image : ") + name + QStringLiteral(" non reconnu !"));
+        }
+        return;
+    }
+    RefusedPictures.remove(image);
+    current = name;
+
+    const int bevel = panel->BevelWidth();
+    const QSize inner(panel->width() - 2 * bevel, panel->height() - 2 * bevel);
+    const PictureFit fit = FitPicture(picture.size(), inner, bevel);
+    image->setGeometry(fit.Geometry);
+    image->setPixmap(QPixmap::fromImage(picture));
+    image->setScaledContents(fit.Stretched);
+}
+
+void TQuelmarF1::ClearPanelPicture(QLabel* image)
+{
+    image->clear();
+    RefusedPictures.remove(image);
+    if (image == Image1)
+        CurrentBioImage.clear();
+    else if (image == Image2)
+        CurrentPaleoImage.clear();
+}
+
+void TQuelmarF1::OpenPeriodLink(int column)
+{
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const QString link = LinkRow >= 0 && LinkRow < Scale.StringGrid1.size()
+        ? Scale.StringGrid1.at(LinkRow)[size_t(column)] : QString();
+    if (!ShellOpen(FullDataPath(m_programFolder, link)))
+        ShowErrorMessage(m_programFolder + link + QStringLiteral(" introuvable !"), this);
+    QGuiApplication::restoreOverrideCursor();
 }
 
 void TQuelmarF1::BtnNavBioClick(QObject*)
 {
+    OpenPeriodLink(ColLienBio);
 }
 
 void TQuelmarF1::BtnNavPaleoClick(QObject*)
 {
+    OpenPeriodLink(ColLienPaleo);
 }
