@@ -185,7 +185,8 @@ void TstStartup::hintsAndCaptions_data()
     QTest::newRow("LMDShapeButton1") << "LMDShapeButton1" << "Retour à zéro" << "0";
     QTest::newRow("BtnStrati") << "BtnStrati" << "Afficher l'échelle stratigraphique" << "Afficher...";
     QTest::newRow("PanelColor") << "PanelColor" << "Couleur conventionnelle de la période" << "";
-    QTest::newRow("DateLabel1") << "DateLabel1" << "Date ramenée à une année" << "31 decembre 23h59";
+    // The first recompute replaces the design caption "31 decembre 23h59".
+    QTest::newRow("DateLabel1") << "DateLabel1" << "Date ramenée à une année" << "31 Decembre 23h59:59";
     QTest::newRow("BtnHlpDate") << "BtnHlpDate" << "Informations complémentaires..." << "";
     QTest::newRow("BtnNavBio") << "BtnNavBio" << "Informations complémentaires..." << "";
     QTest::newRow("BtnNavPaleo") << "BtnNavPaleo" << "Informations complémentaires..." << "";
