@@ -187,8 +187,10 @@ void TQuelmarF1::ShowPeriodText(int row)
 void TQuelmarF1::LoadPanelPicture(TPanel* panel, QLabel* image, const QString& name)
 {
     QString& current = image == Image1 ? CurrentBioImage : CurrentPaleoImage;
-    if (name == current)
+    if (name == current) {
+        RefusedPictures.remove(image); // another picture than a refused one was asked for
         return;
+    }
     image->setScaledContents(false);
     const QImage picture = LoadPicture(FullDataPath(m_programFolder, name));
     if (picture.isNull()) {

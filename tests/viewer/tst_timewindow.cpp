@@ -1,0 +1,442 @@
+// The main window's time navigation with real knobs under the mouse: the
+// recompute and its displays, the lag of the finer knobs, the limits, the
+// reset, the period panels with their pictures and links, the debug messages.
+#include "platform/MessageBoxes.h"
+#include "platform/ShellOpen.h"
+#include "platform/HintSwitch.h"
+#include "platform/Colors.h"
+#include "platform/TLEDDisplay.h"
+#include "platform/TLMDLEDLabel.h"
+#include "platform/TLMDShapeButton.h"
+#include "platform/TLMDStaticText.h"
+#include "platform/TPanel.h"
+#include "platform/TRxSlider.h"
+#include "viewer/knob/TBtnRot.h"
+#include "viewer/startup/QuelmarU1.h"
+#include "viewer/time/KnobDate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+#include <QWheelEvent>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr double TwoPi = 2 * M_PI;
+
+// The scale of the fixture folder: five periods with every kind of field.
+const char* const Scale =
+    "[-4550]\r\neon=Hadeen\r\ncouleur=255\r\nlabelbio=Bio A\r\nimagebio=Images/wide.png\r\nlienbio=Html/a.html\r\n"
+    "labelpaleo=Paleo A\r\nimagepaleo=Images/small.png\r\nlienpaleo=Html/a.html\r\n"
+    "[-4000]\r\neon=Archeen\r\nere=Eoarcheen\r\nsysteme=Un\r\ncouleur=65280\r\nlabelbio=Bio B\r\n"
+    "imagebio=Images/wide.png\r\nlabelpaleo=Paleo B\r\nimagepaleo=Images/missing.jpg\r\nlienpaleo=Html/b.html\r\n"
+    "[-541]\r\neon=Phanerozoique\r\nere=Paleozoique\r\nsysteme=Cambrien\r\nserie=Terreneuvien\r\netage=Fortunien\r\n"
+    "couleur=rouge\r\nlabelbio=Bio C\r\nimagebio=Images/small.png\r\nlienbio=Html/c.html\r\nlabelpaleo=Paleo C\r\n"
+    "imagepaleo=Images/wide.png\r\n"
+    "[-66]\r\neon=Phanerozoique\r\nere=Cenozoique\r\ncouleur=\r\nlabelbio=Bio D\r\nlabelpaleo=Paleo D\r\n"
+    "imagepaleo=Images/missing.jpg\r\nlienbio=Html/d.html\r\n"
+    "[-1]\r\neon=Present\r\ncouleur=16711680\r\nimagebio=Images/wide.png\r\nimagepaleo=Images/small.png\r\n";
+
+struct Fixture {
+    QTemporaryDir dir;
+    QString folder;
+    Fixture()
+    {
+        folder = dir.path() + u'/';
+        QDir(folder).mkpath("Images");
+        QDir(folder).mkpath("Html");
+        QFile scale(folder + "Echelle.ini");
+        if (!scale.open(QIODevice::WriteOnly))
+            qFatal("cannot write the scale");
+        scale.write(Scale);
+        scale.close();
+        picture("Images/wide.png", QSize(632, 176));
+        picture("Images/small.png", QSize(100, 50));
+        QFile page(folder + "Html/b.html");
+        if (!page.open(QIODevice::WriteOnly))
+            qFatal("cannot write a page");
+    }
+    void picture(const QString& name, QSize size)
+    {
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        if (!image.save(folder + name))
+            qFatal("cannot write a picture");
+    }
+};
+
+QPoint at(double degrees, double radius = 30)
+{
+    const double a = degrees * M_PI / 180;
+    return {40 + int(std::lround(radius * std::cos(a))), 40 + int(std::lround(radius * std::sin(a)))};
+}
+
+double totalAngle(const TBtnRot* k) { return k->Tour() * TwoPi + k->Angle(); }
+
+// The way the scale window goes to a date: the middle knob turned there and
+// released.
+void goTo(TQuelmarF1& w, double date)
+{
+    w.BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, date));
+    w.BtnRot1AngleChange(w.BtnRot2);
+    w.BtnRot3MouseUp(w.BtnRot2, Qt::LeftButton, {}, 0, 0);
+}
+
+// Shows a date without going through a knob: the other-sender refresh.
+void show(TQuelmarF1& w, double date)
+{
+    w.CurrentDate = date;
+    w.BtnRot1AngleChange(&w);
+}
+
+} // namespace
+
+class TestTimeWindow : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Fixture> fixture;
+    QStringList messages;
+    QStringList errors;
+    QStringList opened;
+    bool openSucceeds = true;
+
+    std::unique_ptr<TQuelmarF1> window(const QStringList& arguments = {})
+    {
+        auto w = std::make_unique<TQuelmarF1>(fixture->folder, arguments);
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qFatal("the main window is not shown");
+        messages.clear();
+        return w;
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        fixture = std::make_unique<Fixture>();
+        messages.clear();
+        errors.clear();
+        opened.clear();
+        openSucceeds = true;
+        MessageBoxHook = [this](const QString& text, bool error) { (error ? errors : messages) << text; };
+        ShellOpenHook = [this](const QString& path) {
+            opened << path;
+            return openSucceeds;
+        };
+    }
+    void cleanup()
+    {
+        MessageBoxHook = nullptr;
+        ShellOpenHook = nullptr;
+    }
+
+    void startsAtThePresent()
+    {
+        auto w = window();
+        QCOMPARE(w->CurrentDate, 0.0);
+        QCOMPARE(w->Signe->text(), "+");
+        QCOMPARE(w->LEDDisplay1->text(), "0000");
+        QCOMPARE(w->LEDDisplay2->text(), "000");
+        QCOMPARE(w->DateLabel1->Caption(), "31 Decembre 23h59:59");
+        QCOMPARE(w->RxSlider1->value(), 0);
+        QCOMPARE(w->Label1->text(), " EON : Present");
+        for (TBtnRot* k : {w->BtnRot1, w->BtnRot2, w->BtnRot3}) {
+            QCOMPARE(totalAngle(k), 0.0);
+            QVERIFY(!k->DiodeBlink());
+            QVERIFY(!k->DebugMode());
+        }
+        QCOMPARE(w->BtnRot2->AngleMax(), KnobAngleMax(TimeKnob::Middle));
+        QCOMPARE(w->BtnRot3->AngleMin(), KnobAngleMin(TimeKnob::Fine));
+        QCOMPARE(w->BtnRot1->TexteBtn(), "100 Ma");
+        QCOMPARE(w->BtnRot3->ColorDiodeOff(), clTeal);
+    }
+
+    void dateDisplays_data()
+    {
+        QTest::addColumn<double>("date");
+        QTest::addColumn<QString>("sign");
+        QTest::addColumn<QString>("whole");
+        QTest::addColumn<QString>("thousandths");
+        QTest::addColumn<QString>("calendar");
+        QTest::addColumn<int>("gauge");
+        QTest::newRow("0") << 0.0 << "+" << "0000" << "000" << "31 Decembre 23h59:59" << 0;
+        QTest::newRow("0.25") << 0.25 << "+" << "0000" << "250" << "01 Janvier 00h28:45 FUTUR" << 0;
+        QTest::newRow("-0.5") << -0.5 << "-" << "0000" << "500" << "31 Decembre 23h02:28" << 0;
+        QTest::newRow("-4569") << -4569.0 << "-" << "4569" << "000" << "01 Janvier 00h00:00" << -4550;
+        QTest::newRow("+30") << 30.0 << "+" << "0030" << "000" << "03 Janvier 09h31:04 FUTUR" << 30;
+        QTest::newRow("-541.0099") << -541.0099 << "-" << "0541" << "009" << "18 Novembre 18h44:19" << -541;
+        QTest::newRow("-5.332") << -5.332 << "-" << "0005" << "331" << "31 Decembre 13h46:37" << -5;
+        QTest::newRow("-4560") << -4560.0 << "-" << "4560" << "000" << "01 Janvier 17h15:19" << -4550;
+        QTest::newRow("-2.5") << -2.5 << "-" << "0002" << "500" << "31 Decembre 19h12:24" << -2;
+        QTest::newRow("-3.5") << -3.5 << "-" << "0003" << "500" << "31 Decembre 17h17:22" << -4;
+    }
+    void dateDisplays()
+    {
+        QFETCH(double, date);
+        auto w = window();
+        show(*w, date);
+        QCOMPARE(w->CurrentDate, date);
+        QTEST(w->Signe->text(), "sign");
+        QTEST(w->LEDDisplay1->text(), "whole");
+        QTEST(w->LEDDisplay2->text(), "thousandths");
+        QTEST(w->DateLabel1->Caption(), "calendar");
+        QTEST(w->RxSlider1->value(), "gauge");
+    }
+
+    // The middle knob turned clockwise by one full turn from -541: the
+    // coarse knob follows at each move, the fine one blinks until the
+    // release and then stands at the date.
+    void middleKnobOneTurn()
+    {
+        auto w = window();
+        goTo(*w, -541);
+        QVERIFY(std::fabs(w->CurrentDate + 541) < 1e-12);
+        const double fineBefore = totalAngle(w->BtnRot3);
+
+        QTest::mousePress(w->BtnRot2, Qt::LeftButton, {}, at(0));
+        QCOMPARE(w->BtnRot2->BevelBtn(), 1);
+        QVERIFY(!w->BtnRot2->ShowHint());
+        for (int d = 10; d <= 360; d += 10) {
+            QTest::mouseMove(w->BtnRot2, at(d));
+            QVERIFY(std::fabs(totalAngle(w->BtnRot1) - w->CurrentDate * TwoPi / 100) < 1e-12);
+            QVERIFY(w->BtnRot3->DiodeBlink());
+            QCOMPARE(totalAngle(w->BtnRot3), fineBefore);
+        }
+        QVERIFY2(std::fabs(w->CurrentDate + 540) < 1e-9, qPrintable(QString::number(w->CurrentDate, 'g', 17)));
+        QCOMPARE(w->LEDDisplay1->text(), "0540");
+        QTest::mouseRelease(w->BtnRot2, Qt::LeftButton, {}, at(360));
+        QVERIFY(!w->BtnRot3->DiodeBlink());
+        QVERIFY(std::fabs(totalAngle(w->BtnRot3) - (-540 * TwoPi * 100)) < 1e-6);
+        QCOMPARE(w->BtnRot2->BevelBtn(), 2);
+        QVERIFY(w->BtnRot2->ShowHint());
+    }
+
+    // The coarse knob dragged counterclockwise past -4569 stops at its
+    // limit and ends the drag by itself; the date is what that angle gives.
+    void coarseKnobLowerLimit()
+    {
+        auto w = window();
+        goTo(*w, -4560);
+        QTest::mousePress(w->BtnRot1, Qt::LeftButton, {}, at(90));
+        QTest::mouseMove(w->BtnRot1, at(80));
+        QVERIFY(w->BtnRot2->DiodeBlink() && w->BtnRot3->DiodeBlink());
+        for (int d = 70; d >= 0 && w->BtnRot1->Dragging(); d -= 10)
+            QTest::mouseMove(w->BtnRot1, at(d));
+        QVERIFY(!w->BtnRot1->Dragging());
+        QCOMPARE(w->CurrentDate, -4568.999999999999);
+        QCOMPARE(w->LEDDisplay1->text(), "4568");
+        QCOMPARE(w->LEDDisplay2->text(), "999");
+        QCOMPARE(w->DateLabel1->Caption(), "01 Janvier 00h00:00");
+        QCOMPARE(w->RxSlider1->value(), -4550);
+        // The block's release set the finer knobs to the date; the second
+        // angle change of the block makes them blink again until the button
+        // is really released.
+        QVERIFY(std::fabs(totalAngle(w->BtnRot2) - w->CurrentDate * TwoPi) < 1e-9);
+        QVERIFY(std::fabs(totalAngle(w->BtnRot3) - w->CurrentDate * TwoPi * 100) < 1e-6);
+        QCOMPARE(w->BtnRot1->BevelBtn(), 2);
+        QTest::mouseMove(w->BtnRot1, at(120));
+        QCOMPARE(w->CurrentDate, -4568.999999999999);
+        QTest::mouseRelease(w->BtnRot1, Qt::LeftButton, {}, at(120));
+        QVERIFY(!w->BtnRot2->DiodeBlink() && !w->BtnRot3->DiodeBlink());
+        QCOMPARE(w->CurrentDate, -4568.999999999999);
+    }
+
+    void upperLimit_data()
+    {
+        QTest::addColumn<QString>("knob");
+        QTest::addColumn<double>("from");
+        QTest::newRow("BtnRot2") << "BtnRot2" << 29.5;
+        QTest::newRow("BtnRot3") << "BtnRot3" << 29.995;
+    }
+    void upperLimit()
+    {
+        QFETCH(QString, knob);
+        QFETCH(double, from);
+        auto w = window();
+        goTo(*w, from);
+        auto* k = w->findChild<TBtnRot*>(knob);
+        QTest::mousePress(k, Qt::LeftButton, {}, at(0));
+        for (int d = 10; d <= 720 && k->Dragging(); d += 10)
+            QTest::mouseMove(k, at(d));
+        QVERIFY(!k->Dragging());
+        QCOMPARE(w->CurrentDate, 30.0);
+        QCOMPARE(w->Signe->text(), "+");
+        QCOMPARE(w->LEDDisplay1->text(), "0030");
+        QCOMPARE(w->LEDDisplay2->text(), "000");
+        QCOMPARE(w->DateLabel1->Caption(), "03 Janvier 09h31:04 FUTUR");
+        QTest::mouseRelease(k, Qt::LeftButton, {}, at(0));
+    }
+
+    // Reset from a date reached by a drag: the present, all knobs at 0.
+    void reset()
+    {
+        auto w = window();
+        goTo(*w, -1234.5678);
+        QTest::mousePress(w->BtnRot1, Qt::LeftButton, {}, at(0));
+        QTest::mouseMove(w->BtnRot1, at(30));
+        QTest::mouseRelease(w->BtnRot1, Qt::LeftButton, {}, at(30));
+        QTest::mouseClick(w->LMDShapeButton1, Qt::LeftButton, {}, QPoint(15, 15));
+        QCOMPARE(w->CurrentDate, 0.0);
+        QCOMPARE(w->Signe->text(), "+");
+        QCOMPARE(w->LEDDisplay1->text(), "0000");
+        QCOMPARE(w->LEDDisplay2->text(), "000");
+        QCOMPARE(w->DateLabel1->Caption(), "31 Decembre 23h59:59");
+        for (TBtnRot* k : {w->BtnRot1, w->BtnRot2, w->BtnRot3}) {
+            QCOMPARE(k->Tour(), 0);
+            QCOMPARE(k->Angle(), 0.0);
+            QVERIFY(!k->DiodeBlink());
+        }
+    }
+
+    // The mouse wheel over the window never moves the date.
+    void wheelLeavesTheDate()
+    {
+        auto w = window();
+        goTo(*w, -66);
+        const double date = w->CurrentDate;
+        const QPoint p(300, 300);
+        QWheelEvent wheel(p, w->mapToGlobal(p), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w.get(), &wheel);
+        QCOMPARE(w->CurrentDate, date);
+    }
+
+    // Period boundaries, texts, colours, captions and links.
+    void periods()
+    {
+        auto w = window();
+        show(*w, -4000); // on a start: that period
+        QCOMPARE(w->Label1->text(), " EON : Archeen\n ERE : Eoarcheen\n SYSTEME : Un");
+        QCOMPARE(w->PanelColor->Color(), QColor(0, 255, 0));
+        QCOMPARE(w->LMDStaticTextBio->Caption(), "Bio B");
+        QCOMPARE(w->LMDStaticTextPaleo->Caption(), "Paleo B");
+        QVERIFY(!w->BtnNavBio->isEnabled());
+        QVERIFY(!ShowHint(w->BtnNavBio));
+        QVERIFY(w->BtnNavPaleo->isEnabled());
+        QCOMPARE(w->LinkRow, 1);
+
+        show(*w, -4000.001); // just before: the first period
+        QCOMPARE(w->Label1->text(), " EON : Hadeen");
+        QCOMPARE(w->PanelColor->Color(), QColor(255, 0, 0));
+        QVERIFY(w->BtnNavBio->isEnabled() && ShowHint(w->BtnNavBio));
+        QCOMPARE(w->LinkRow, 0);
+
+        show(*w, -4560); // before the first start: only the text goes
+        QCOMPARE(w->Label1->text(), "");
+        QCOMPARE(w->PanelColor->Color(), QColor(255, 0, 0));
+        QCOMPARE(w->LMDStaticTextBio->Caption(), "Bio A");
+        QVERIFY(w->BtnNavBio->isEnabled());
+        QCOMPARE(w->CurrentBioImage, "Images/wide.png");
+
+        show(*w, -66); // an empty colour: the button face; no bio picture
+        QCOMPARE(w->PanelColor->Color(), clBtnFace);
+        QCOMPARE(w->CurrentBioImage, "");
+        QVERIFY(!w->BtnNavPaleo->isEnabled());
+        QCOMPARE(w->LinkRow, 3);
+
+        show(*w, 30); // the last period runs on into the future
+        QCOMPARE(w->Label1->text(), " EON : Present");
+        QCOMPARE(w->PanelColor->Color(), QColor(0, 0, 255));
+        QCOMPARE(w->LinkRow, 3); // no link in it: the row stays
+    }
+
+    // An empty scale leaves every panel as it was.
+    void emptyScale()
+    {
+        QFile::remove(fixture->folder + "Echelle.ini");
+        auto w = window();
+        w->Label1->setText("avant");
+        show(*w, -100);
+        QCOMPARE(w->Label1->text(), "avant");
+        QVERIFY(!w->BtnNavBio->isEnabled());
+    }
+
+    // A colour that is not a number: "Erreur lecture données" in debug mode
+    // only, at each recompute; links and pictures keep the previous period's,
+    // the rest of the recompute runs.
+    void badColour_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("quiet") << QStringList();
+        QTest::newRow("debug") << QStringList{"debug"};
+    }
+    void badColour()
+    {
+        QFETCH(QStringList, arguments);
+        const bool debug = !arguments.isEmpty();
+        auto w = window(arguments);
+        QCOMPARE(w->BtnRot2->DebugMode(), debug);
+        show(*w, -4200); // the first period: links on, its pictures
+        w->Label3->setText("touché");
+        show(*w, -500);
+        show(*w, -400);
+        const QStringList expected = debug ? QStringList{"Erreur lecture données", "Erreur lecture données"}
+                                           : QStringList{};
+        QCOMPARE(messages, expected);
+        QCOMPARE(w->Label1->text().count(u'\n'), 4);
+        QCOMPARE(w->LMDStaticTextBio->Caption(), "Bio C");
+        QCOMPARE(w->PanelColor->Color(), QColor(255, 0, 0)); // the previous colour
+        QCOMPARE(w->LinkRow, 0);
+        QCOMPARE(w->CurrentBioImage, "Images/wide.png");
+        QCOMPARE(w->Label3->text(), "");
+        QCOMPARE(w->TouchedEventIndex, -1);
+        QCOMPARE(w->LEDDisplay1->text(), "0400");
+    }
+
+    // Pictures: fitted and centred to the pixel, never enlarged, not
+    // reloaded for the same name, a refused file said once per name.
+    void pictures()
+    {
+        auto w = window();
+        show(*w, -4200);
+        QCOMPARE(w->Image1->geometry(), QRect(2, 46, 316, 88));
+        QVERIFY(w->Image1->hasScaledContents());
+        QCOMPARE(w->Image2->geometry(), QRect(110, 65, 100, 50));
+        QVERIFY(!w->Image2->hasScaledContents());
+
+        // The next period names the same bio picture: it is not read again.
+        QFile::remove(fixture->folder + "Images/wide.png");
+        show(*w, -3000);
+        QCOMPARE(w->CurrentBioImage, "Images/wide.png");
+        // Its palaeo picture is missing: said once, however often asked.
+        QCOMPARE(messages, QStringList{"Fichier image : Images/missing.jpg non reconnu !"});
+        show(*w, -2999);
+        show(*w, -2998);
+        QCOMPARE(messages.size(), 1);
+        QCOMPARE(w->CurrentPaleoImage, "Images/small.png"); // the previous picture stays
+        // Another picture asked for, then the missing one again: said again.
+        show(*w, -4200);
+        show(*w, -3000);
+        QCOMPARE(messages.size(), 2);
+
+        // Once cleared, the same name is read again (and is now missing).
+        w->ClearPanelPicture(w->Image1);
+        QCOMPARE(w->CurrentBioImage, "");
+        show(*w, -3000);
+        QCOMPARE(messages.last(), "Fichier image : Images/wide.png non reconnu !");
+    }
+
+    void links()
+    {
+        auto w = window();
+        show(*w, -3000);
+        QTest::mouseClick(w->BtnNavPaleo, Qt::LeftButton);
+        QCOMPARE(opened, QStringList{fixture->folder + "Html/b.html"});
+        QVERIFY(errors.isEmpty());
+
+        show(*w, -4200);
+        openSucceeds = false;
+        QTest::mouseClick(w->BtnNavBio, Qt::LeftButton);
+        QCOMPARE(errors, QStringList{fixture->folder + "Html/a.html introuvable !"});
+        QVERIFY(!QGuiApplication::overrideCursor());
+    }
+};
+
+QTEST_MAIN(TestTimeWindow)
+#include "tst_timewindow.moc"
