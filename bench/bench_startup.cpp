@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -46,7 +47,11 @@ int child(int argc, char* argv[])
         while (!main.windowHandle() || !main.windowHandle()->isExposed())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
         main.repaint();
-        std::printf("%.1f\n", msSinceProcessStart());
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        const double cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000.0
+                             + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1000.0;
+        std::printf("%.1f %.1f\n", msSinceProcessStart(), cpuMs);
         std::fflush(stdout);
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     };
@@ -62,7 +67,7 @@ int main(int argc, char* argv[])
 
     QCoreApplication app(argc, argv);
     const int samples = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 7;
-    QList<double> ms;
+    QList<double> ms, cpu;
     for (int i = 0; i < samples; ++i) {
         QProcess p;
         p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--child")});
@@ -70,11 +75,15 @@ int main(int argc, char* argv[])
             std::fprintf(stderr, "sample %d did not finish\n", i);
             return 1;
         }
-        ms << p.readAllStandardOutput().trimmed().toDouble();
+        const QList<QByteArray> figures = p.readAllStandardOutput().trimmed().split(' ');
+        ms << figures.value(0).toDouble();
+        cpu << figures.value(1).toDouble();
     }
     std::sort(ms.begin(), ms.end());
+    std::sort(cpu.begin(), cpu.end());
     std::printf("start-up to main window shown (splash hold excluded), %d samples\n", samples);
     std::printf("  min %.1f ms  median %.1f ms  max %.1f ms  (target < 500 ms)\n", ms.first(), ms[ms.size() / 2], ms.last());
+    std::printf("  processor time of the process (all its threads): median %.1f ms\n", cpu[cpu.size() / 2]);
     // The machine is shared: the figures mean little without its load.
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))

@@ -63,7 +63,9 @@ void TLEDDisplay::setValue(qint64 value)
 
 QString TLEDDisplay::text() const
 {
-    const QString digits = QString::number(m_value < 0 ? -m_value : m_value);
+    QString digits = QString::number(m_value);
+    if (m_value < 0)
+        digits.remove(0, 1); // the sign goes back in front below
     const int room = m_numDigits - (m_value < 0 ? 1 : 0);
     // Too many digits for the display: keep the lowest ones, as a counter does.
     QString body = digits.size() > room ? digits.right(room) : digits;
