@@ -27,7 +27,7 @@ void paintDisc(QPainter& painter, const QRectF& rect, const QColor& face, int wi
 
 } // namespace
 
-void PaintKnob(QPainter& painter, const KnobLook& look)
+void PaintKnobBody(QPainter& painter, const KnobLook& look)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
@@ -36,7 +36,13 @@ void PaintKnob(QPainter& painter, const KnobLook& look)
     painter.setPen(QPen(Shadow.darker(130), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(body);
+    painter.restore();
+}
 
+void PaintKnobFace(QPainter& painter, const KnobLook& look)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
     // The caption, sunk into the body: a light copy one pixel down-right
     // under the dark text.
     QFont font(QStringLiteral("Arial"));
@@ -58,4 +64,10 @@ void PaintKnob(QPainter& painter, const KnobLook& look)
         paintDisc(painter, diode, look.DiodeColor, 1, false);
     }
     painter.restore();
+}
+
+void PaintKnob(QPainter& painter, const KnobLook& look)
+{
+    PaintKnobBody(painter, look);
+    PaintKnobFace(painter, look);
 }

@@ -22,3 +22,9 @@ struct KnobLook {
 // Draws a knob: a round body with a raised rim, its caption sunk into it and
 // turned with the knob, and the diode, a lamp set into the body.
 void PaintKnob(QPainter& painter, const KnobLook& look);
+
+// The two layers of PaintKnob: the body depends only on the size, the colour
+// and the rim, so a control can keep it as a picture and draw the caption and
+// the diode over it.
+void PaintKnobBody(QPainter& painter, const KnobLook& look);
+void PaintKnobFace(QPainter& painter, const KnobLook& look);

@@ -149,8 +149,21 @@ bool TBtnRot::event(QEvent* event)
 
 void TBtnRot::paintEvent(QPaintEvent*)
 {
+    const KnobLook l = look();
+    const qreal ratio = devicePixelRatioF();
+    if (m_body.isNull() || m_body.size() != QSize(l.Taille, l.Taille) * ratio || m_bodyColor != l.Color
+        || m_bodyBevel != l.BevelBtn) {
+        m_body = QPixmap(QSize(l.Taille, l.Taille) * ratio);
+        m_body.setDevicePixelRatio(ratio);
+        m_body.fill(Qt::transparent);
+        QPainter body(&m_body);
+        PaintKnobBody(body, l);
+        m_bodyColor = l.Color;
+        m_bodyBevel = l.BevelBtn;
+    }
     QPainter painter(this);
-    PaintKnob(painter, look());
+    painter.drawPixmap(0, 0, m_body);
+    PaintKnobFace(painter, l);
 }
 
 void TBtnRot::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #include "viewer/knob/KnobTurn.h"
 
 #include <QColor>
+#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -115,4 +116,8 @@ private:
     Qt::CursorShape m_cursorBtn = Qt::PointingHandCursor;
     QString m_texteBtn = QStringLiteral("TexteBtn");
     int m_texteBtnTaille = 8;
+    // The body as last drawn, redrawn when its size, colour or rim change.
+    QPixmap m_body;
+    QColor m_bodyColor;
+    int m_bodyBevel = -1;
 };

@@ -149,10 +149,10 @@ void TQuelmarF1::ShowPeriod(double date)
     const ScaleRow& row = Scale.StringGrid1.at(r);
 
     ShowPeriodText(r);
+    // Painted with the next frame: an immediate repaint would paint every
+    // pending change of the window inside the recompute.
     LMDStaticTextBio->setCaption(row[ColLabelBio]);
     LMDStaticTextPaleo->setCaption(row[ColLabelPaleo]);
-    LMDStaticTextBio->repaint();
-    LMDStaticTextPaleo->repaint();
 
     // A colour that is not a whole number stops here (links and pictures
     // keep the previous period's).

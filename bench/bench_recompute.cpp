@@ -1,0 +1,131 @@
+// The one recompute under a knob drag: 10,000 knob moves across the whole
+// range of dates, on the bundled data set and on a 5,000-period scale.
+// Prints the median and the 99th percentile of one recompute. Moves that
+// load a picture (its name changed) are counted apart, since decoding is the
+// picture's cost, not the recompute's. A second figure drives the real middle
+// knob with pointer events: knob arithmetic, its immediate repaint and the
+// recompute.
+#include "common/ProgramFolder.h"
+#include "platform/MessageBoxes.h"
+#include "viewer/knob/TBtnRot.h"
+#include "viewer/startup/QuelmarU1.h"
+#include "viewer/time/KnobDate.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+constexpr int Moves = 10000;
+
+struct Figures {
+    double median = 0, p99 = 0, max = 0;
+    int count = 0;
+};
+
+Figures figuresOf(std::vector<double> us)
+{
+    Figures f;
+    f.count = int(us.size());
+    if (us.empty())
+        return f;
+    std::sort(us.begin(), us.end());
+    f.median = us[us.size() / 2];
+    f.p99 = us[size_t(std::ceil(0.99 * double(us.size()))) - 1];
+    f.max = us.back();
+    return f;
+}
+
+void print(const char* what, const Figures& f)
+{
+    std::printf("  %-44s %6d moves  median %8.1f us  p99 %8.1f us  max %9.1f us\n", what, f.count, f.median, f.p99,
+                f.max);
+}
+
+void recomputes(const char* label, const QString& folder, const ScaleTable* scale = nullptr)
+{
+    TQuelmarF1 w(folder, {});
+    if (scale)
+        w.Scale = *scale;
+    w.show();
+    QCoreApplication::processEvents();
+    std::printf("%s: %lld periods\n", label, qint64(w.Scale.ListBox1.size()));
+
+    std::vector<double> plain, withPicture;
+    QElapsedTimer clock;
+    for (int i = 0; i < Moves; ++i) {
+        // A sweep from the formation to the far future with a little jitter,
+        // as a hand on the middle knob would go.
+        const double date = -4569.0 + 4599.0 * i / (Moves - 1) - 0.37 * (i % 3);
+        w.BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, date));
+        const QString bio = w.CurrentBioImage, paleo = w.CurrentPaleoImage;
+        clock.start();
+        w.BtnRot1AngleChange(w.BtnRot2);
+        const double us = double(clock.nsecsElapsed()) / 1000.0;
+        (bio == w.CurrentBioImage && paleo == w.CurrentPaleoImage ? plain : withPicture).push_back(us);
+        if (i % 50 == 0)
+            QCoreApplication::processEvents(); // paint now and then, as the event loop would
+    }
+    print("recompute", figuresOf(plain));
+    print("recompute that loaded a picture (apart)", figuresOf(withPicture));
+
+    // The real middle knob under the pointer, small clockwise steps.
+    w.BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, -4000));
+    w.BtnRot1AngleChange(w.BtnRot2);
+    std::vector<double> moves;
+    QTest::mousePress(w.BtnRot2, Qt::LeftButton, {}, QPoint(70, 40));
+    for (int i = 1; i <= 2000; ++i) {
+        const double a = i * 2.0 * M_PI / 90; // 4 degrees a move
+        const QPoint p(40 + int(std::lround(30 * std::cos(a))), 40 + int(std::lround(30 * std::sin(a))));
+        const QString bio = w.CurrentBioImage, paleo = w.CurrentPaleoImage;
+        clock.start();
+        QTest::mouseMove(w.BtnRot2, p);
+        const double us = double(clock.nsecsElapsed()) / 1000.0;
+        if (bio == w.CurrentBioImage && paleo == w.CurrentPaleoImage)
+            moves.push_back(us);
+    }
+    QTest::mouseRelease(w.BtnRot2, Qt::LeftButton, {}, QPoint(70, 40));
+    print("pointer move on BtnRot2 (knob + recompute)", figuresOf(moves));
+}
+
+// A scale of `periods` periods over the whole range, with the bundled
+// pictures (each one shared by a run of periods) and links. It is built in
+// memory: a scale file's section names are read through a 16 KB buffer, which
+// holds some 1,500 of them.
+ScaleTable bigScale(int periods)
+{
+    const QStringList pictures = QDir(QStringLiteral(QUELMAR_BIN_DIR "/Images")).entryList(QDir::Files);
+    ScaleTable table;
+    table.StringGrid1.clear();
+    for (int i = 0; i < periods; ++i) {
+        const QString n = QString::number(i);
+        const QString picture = pictures.isEmpty() ? QString() : "Images/" + pictures[(i * 117 / periods) % pictures.size()];
+        const QString start = QString::number(-4569.0 + 4569.0 * i / periods, 'f', 4);
+        table.ListBox1 << start;
+        table.StringGrid1 << ScaleRow{start, "Eon " + n, "Ere " + n, "Systeme " + n, "Serie " + n, "Etage " + n,
+                                      QString::number((i * 2654435761u) & 0xFFFFFF), "Bio " + n, picture,
+                                      "Html/p.html", "Paleo " + n, picture, "Html/p.html"};
+    }
+    return table;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    MessageBoxHook = [](const QString&, bool) {};
+    std::printf("One recompute per knob move, %d moves from -4569 to +30 Ma\n", Moves);
+    recomputes("bundled data set", QStringLiteral(QUELMAR_BIN_DIR "/"));
+    const ScaleTable big = bigScale(5000);
+    recomputes("5,000-period scale", QStringLiteral(QUELMAR_BIN_DIR "/"), &big);
+    return 0;
+}
