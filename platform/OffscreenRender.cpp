@@ -20,7 +20,7 @@ QImage RenderSceneToImage(const TScene& scene, const TSceneCamera& camera, QSize
             TSceneRenderer renderer;
             if (renderer.initialize()) {
                 renderer.render(scene, camera, size, options);
-                image = fbo.toImage(false).convertToFormat(QImage::Format_RGB32);
+                image = fbo.toImage().convertToFormat(QImage::Format_RGB32);
             }
             renderer.release();
             fbo.release();

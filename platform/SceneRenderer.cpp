@@ -180,6 +180,7 @@ void TSceneRenderer::render(const TScene& scene, const TSceneCamera& camera, QSi
     const QColor bg = scene.background();
     glViewport(0, 0, viewport.width(), viewport.height());
     glClearColor(float(bg.redF()), float(bg.greenF()), float(bg.blueF()), 1.0f);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     m_drawCalls = 0;
     if (!m_program)
@@ -195,6 +196,8 @@ void TSceneRenderer::render(const TScene& scene, const TSceneCamera& camera, QSi
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
+    // The picture stays opaque: material alphas mix colours, never the picture with what is behind the view.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     m_program->bind();
     m_program->setUniformValue("uGlobalAmbient", scene.globalAmbient);
     m_program->setUniformValue("uTwoSided", options.twoSidedLighting);
@@ -277,6 +280,7 @@ void TSceneRenderer::render(const TScene& scene, const TSceneCamera& camera, QSi
     m_program->release();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
 
     // Drop the buffers of pipes that left the scene.
     for (auto it = m_meshes.begin(); it != m_meshes.end();) {

@@ -1,5 +1,7 @@
+#include "viewer/spiral/SpiralColours.h"
 #include "viewer/spiral/SpiralGeometry.h"
 #include "viewer/spiral/SpiralScene.h"
+#include "viewer/spiral/ViewControl.h"
 
 #include <QTest>
 #include <cmath>
@@ -16,6 +18,11 @@ private Q_SLOTS:
     void pipesNodesAndArrow();
     void sceneFramesAndCamera();
     void eventSpheresAndTouching();
+    void wheelAndDragRounding();
+    void leftDragTurnsTheFrameAndOriginRestoresIt();
+    void exportTargets_data();
+    void exportTargets();
+    void coloursGoInAndComeBack();
 };
 
 void TstSpiral::pointOfDate_data()
@@ -120,6 +127,87 @@ void TstSpiral::eventSpheresAndTouching()
     PlaceSphereOnSpiral(*s.SpherePos, 5, -3000, 0.3, 1);
     s.CollisionManager1.CheckCollisions();
     QVERIFY(touched.isEmpty());
+}
+
+void TstSpiral::wheelAndDragRounding()
+{
+    QCOMPARE(WheelZoomChange(120), -2);  // 2.4
+    QCOMPARE(WheelZoomChange(-120), 2);
+    QCOMPARE(WheelZoomChange(125), -2);  // 2.5 goes to the even 2
+    QCOMPARE(WheelZoomChange(175), -4);  // 3.5 goes to the even 4
+    QCOMPARE(RightDragScroll(100, 99), 0);  // 1 pixel: 0.42 -> 0, nothing moves
+    QCOMPARE(RightDragScroll(100, 98), -1); // 0.83 -> 1, the bar goes back by 1
+    QCOMPARE(RightDragScroll(100, 103), 1); // -1.25 -> -1
+    QCOMPARE(RightDragScroll(0, 120), 50);
+    QCOMPARE(ScrollToPosition(50), 0.0f);
+    QCOMPARE(ScrollToPosition(0), 1.0f);
+    QCOMPARE(ScrollToPosition(100), -1.0f);
+}
+
+void TstSpiral::leftDragTurnsTheFrameAndOriginRestoresIt()
+{
+    TSpiralScene s;
+    LeftDragStep(*s.BaseSpirale, 100, 100, 130, 100); // 30 pixels right: 10 degrees of pitch
+    QCOMPARE(s.BaseSpirale->pitchAngle(), 10.0f);
+    QCOMPARE(s.BaseSpirale->turnAngle(), 0.0f);
+    LeftDragStep(*s.BaseSpirale, 130, 100, 130, 91); // 9 pixels up: 3 degrees less turn
+    QCOMPARE(s.BaseSpirale->turnAngle(), -3.0f);
+    s.BaseSpirale->setRollAngle(40);
+    s.BaseSpirale->setPosition({0, 0.5f, -0.3f});
+    s.GLCamera1->setFocalLength(110);
+    ResetView(s);
+    QVERIFY((s.BaseSpirale->direction() - QVector3D(0.70710678f, 0.70710678f, 0)).length() < 1e-6f);
+    QVERIFY((s.BaseSpirale->up() - QVector3D(0, 0, -1)).length() < 1e-6f);
+    QCOMPARE(s.BaseSpirale->position(), QVector3D(0, -0.2f, 0));
+    QCOMPARE(s.BaseSpirale->pitchAngle(), 0.0f);
+    QCOMPARE(s.GLCamera1->focalLength(), 80.0f);
+}
+
+void TstSpiral::exportTargets_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("format");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("gif") << "/d/a.gif" << int(TExportFormat::Gif) << "/d/a.gif";
+    QTest::newRow("GIF") << "/d/a.GIF" << int(TExportFormat::Gif) << "/d/a.GIF";
+    QTest::newRow("jpg") << "/d/a.jpg" << int(TExportFormat::Jpeg) << "/d/a.jpg";
+    QTest::newRow("Jpeg keeps its name") << "/d/a.Jpeg" << int(TExportFormat::Jpeg) << "/d/a.Jpeg";
+    QTest::newRow("png becomes bmp") << "/d/a.png" << int(TExportFormat::Bmp) << "/d/a.bmp";
+    QTest::newRow("BMP") << "/d/a.BMP" << int(TExportFormat::Bmp) << "/d/a.bmp";
+    QTest::newRow("no extension") << "/d.x/a" << int(TExportFormat::Bmp) << "/d.x/a.bmp";
+}
+
+void TstSpiral::exportTargets()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, format);
+    QFETCH(QString, written);
+    const TExportTarget t = ExportTargetFor(chosen);
+    QCOMPARE(int(t.format), format);
+    QCOMPARE(t.fileName, written);
+}
+
+void TstSpiral::coloursGoInAndComeBack()
+{
+    TSpiralScene s;
+    BuildSpiralPipes(s, 5, 0.3, 1);
+    QList<TSceneSphere*> events{s.CreateEventSphere(0, -100), s.CreateEventSphere(1, -10)};
+    const TSpiralColours live = ReadSceneColours(s, events, Qt::black);
+    QCOMPARE(live.background, QColor(0, 128, 128));
+    QCOMPARE(live.past, QColor(77, 168, 170));
+    QCOMPARE(live.position, QColor(255, 0, 0));
+    QCOMPARE(live.events, QColor(0, 128, 128));
+    QCOMPARE(ReadSceneColours(s, {}, Qt::blue).events, QColor(Qt::blue));
+
+    const TSpiralColours chosen{Qt::white, Qt::black, Qt::gray, Qt::blue, Qt::yellow};
+    PutSceneColours(s, events, chosen, 0.7f);
+    QCOMPARE(s.SpherePos->material().diffuse, QVector4D(0, 0, 1, 0.7f)); // stays translucent
+    QCOMPARE(s.Fleche->material(), s.SpherePos->material());             // the arrow follows
+    QCOMPARE(events[1]->material().emission, QVector4D(1, 1, 0, 1));
+    QCOMPARE(ReadSceneColours(s, events, Qt::black), chosen);
+    PutSceneColours(s, events, live, 0.7f);
+    QCOMPARE(ReadSceneColours(s, events, Qt::black), live);
+    QCOMPARE(s.GLScene1.background(), QColor(0, 128, 128));
 }
 
 QTEST_GUILESS_MAIN(TstSpiral)

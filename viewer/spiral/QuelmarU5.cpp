@@ -1,6 +1,163 @@
 #include "viewer/spiral/QuelmarU5.h"
 
-TQuelmarImageSpirale::TQuelmarImageSpirale(TQuelmarF1* QuelmarF1, QWidget* parent) : QDialog(parent), m_main(QuelmarF1)
+#include "platform/GLSceneViewer.h"
+#include "platform/MessageBoxes.h"
+#include "platform/PictureWriter.h"
+#include "viewer/spiral/SpiralScene.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+
+namespace {
+constexpr int BevelWidth = 1;
+}
+
+TQuelmarImageSpirale::TQuelmarImageSpirale(TSpiralScene& scene, TGLSceneViewer* view,
+                                           const QList<TSceneSphere*>& eventSpheres, const QString& documentsFolder,
+                                           QWidget* parent)
+    : QDialog(parent), m_scene(scene), m_view(view), m_events(eventSpheres), m_documentsFolder(documentsFolder)
 {
     setObjectName(QStringLiteral("QuelmarImageSpirale"));
+    setWindowTitle(QStringLiteral("Image Spirale"));
+    setModal(true);
+    setFixedSize(577, 508);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+
+    auto* panel = new QFrame(this);
+    panel->setObjectName(QStringLiteral("ScrewPanel1"));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setGeometry(0, 0, 577, 508);
+
+    // FormCreate: the picture panel takes the 3D view's size plus its bevels.
+    const QSize viewSize = m_view ? m_view->size() : QSize(517, 413);
+    Panel1 = new QFrame(panel);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel1->setLineWidth(2 * BevelWidth);
+    Panel1->setGeometry(24, 24, viewSize.width() + 4 * BevelWidth, viewSize.height() + 4 * BevelWidth);
+
+    Image1 = new QLabel(Panel1);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->setAlignment(Qt::AlignCenter);
+    Image1->setScaledContents(true);
+    Image1->setGeometry(Panel1->contentsRect());
+    Image1->setToolTip(QStringLiteral("Clic droit pour personnaliser les couleurs..."));
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    auto item = [this](const char* name, const QString& caption, QColor TSpiralColours::*which) {
+        QAction* a = PopupMenu1->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, [this, which] { chooseColour(which); });
+        return a;
+    };
+    Couleurdufond1 = item("Couleurdufond1", QStringLiteral("Couleur du fond"), &TSpiralColours::background);
+    Couleurspiralepass1 = item("Couleurspiralepass1", QStringLiteral("Couleur spirale passé"), &TSpiralColours::past);
+    Couleurspiralefutur1 = item("Couleurspiralefutur1", QStringLiteral("Couleur spirale futur"), &TSpiralColours::future);
+    Couleursphreposition1 =
+        item("Couleursphreposition1", QStringLiteral("Couleur sphère position"), &TSpiralColours::position);
+    Couleursphresvenement1 =
+        item("Couleursphresvenement1", QStringLiteral("Couleur sphères événement"), &TSpiralColours::events);
+    connect(Image1, &QLabel::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(Image1->mapToGlobal(p)); });
+
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Sauvegarder"), panel);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setGeometry(316, 462, 110, 28);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Annuler"), panel);
+    BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
+    BitBtn2->setGeometry(438, 462, 110, 28);
+    connect(BitBtn1, &QPushButton::clicked, this, &TQuelmarImageSpirale::BitBtn1Click);
+    connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
+
+    SavePictureDialog1 = [this]() -> QString {
+        QFileDialog dialog(this, QStringLiteral("Sauvegarde image spirale"), m_documentsFolder,
+                           QStringLiteral("Image BMP (*.bmp);;Image GIF (*.gif);;Image JPEG (*.jpg *.jpeg)"));
+        dialog.setObjectName(QStringLiteral("SavePictureDialog1"));
+        dialog.setAcceptMode(QFileDialog::AcceptSave);
+        dialog.setFileMode(QFileDialog::AnyFile);
+        dialog.setDefaultSuffix(QStringLiteral("bmp"));
+        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+            return {};
+        return dialog.selectedFiles().constFirst();
+    };
+    ColorDialog1 = [this](const QColor& initial) -> std::optional<QColor> {
+        const QColor c = QColorDialog::getColor(initial, this);
+        return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
+    };
+}
+
+void TQuelmarImageSpirale::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    if (!e->spontaneous())
+        FormShow();
+}
+
+void TQuelmarImageSpirale::FormShow()
+{
+    m_saved = ReadSceneColours(m_scene, m_events, m_saved.events);
+    m_savedAlpha = m_scene.SpherePos->material().diffuse.w();
+    RenderSpiralImage(m_saved);
+}
+
+void TQuelmarImageSpirale::RenderSpiralImage(const TSpiralColours& colours)
+{
+    PutSceneColours(m_scene, m_events, colours, m_savedAlpha);
+    const QSize size = m_view ? m_view->size() : QSize(517, 413);
+    m_picture = m_view ? m_view->renderToImage(size) : QImage();
+    if (m_picture.isNull()) {
+        // No OpenGL: an empty picture in the background colour.
+        m_picture = QImage(size, QImage::Format_RGB32);
+        m_picture.fill(colours.background);
+    }
+    Image1->setPixmap(QPixmap::fromImage(m_picture));
+    m_chosen = colours;
+    PutSceneColours(m_scene, m_events, m_saved, m_savedAlpha);
+}
+
+void TQuelmarImageSpirale::chooseColour(QColor TSpiralColours::*which)
+{
+    const std::optional<QColor> c = ColorDialog1(m_chosen.*which);
+    if (!c)
+        return;
+    TSpiralColours next = m_chosen;
+    next.*which = QColor(c->red(), c->green(), c->blue());
+    RenderSpiralImage(next);
+}
+
+void TQuelmarImageSpirale::BitBtn1Click()
+{
+    const QString chosen = SavePictureDialog1();
+    if (chosen.isEmpty())
+        return;
+    if (SavePicture(chosen))
+        accept();
+}
+
+bool TQuelmarImageSpirale::SavePicture(const QString& chosenFileName)
+{
+    const TExportTarget target = ExportTargetFor(chosenFileName);
+    bool ok = false;
+    switch (target.format) {
+    case TExportFormat::Gif:
+        ok = WriteGif(m_picture, target.fileName);
+        break;
+    case TExportFormat::Jpeg:
+        ok = WriteJpeg(m_picture, target.fileName, 90);
+        break;
+    case TExportFormat::Bmp:
+        ok = WriteBmp(m_picture, target.fileName);
+        break;
+    }
+    if (!ok)
+        ShowErrorMessage(QStringLiteral("Impossible d'écrire dans %1").arg(target.fileName), this);
+    return ok;
 }

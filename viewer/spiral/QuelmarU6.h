@@ -2,14 +2,48 @@
 
 #include <QWidget>
 
-class TQuelmarF1;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class TBtnRot;
+class TPointSlider;
+class TSpiralScene;
 
-// The view control window of the spiral, made hidden at start-up.
+// The tool window "Vue spirale": turns, moves and zooms the spiral. It acts
+// on the scene of the main window; the main window's drags and wheel move
+// its controls too.
 class TPilotageSpirale : public QWidget {
     Q_OBJECT
 public:
-    explicit TPilotageSpirale(TQuelmarF1* QuelmarF1, QWidget* parent = nullptr);
+    explicit TPilotageSpirale(TSpiralScene& scene, QWidget* mainWindow = nullptr);
+
+    TBtnRot* BtnRot1;
+    TBtnRot* BtnRot2;
+    TPointSlider* JvxSlider1;
+    QLabel* Label1;
+    QScrollBar* ScrollBar1;
+    QScrollBar* ScrollBar2;
+    QPushButton* BitBtn1;
+
+    void FormMouseWheel(int wheelDelta);
+    void JvxSlider1Change();
+    void BtnRot1AngleChange();
+    void BtnRot2AngleChange();
+    void ScrollBar1Change();
+    void ScrollBar2Change();
+    void BitBtn1Click();
+
+Q_SIGNALS:
+    // The window was closed by its own close button (FormClose).
+    void FormClose();
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    TQuelmarF1* m_main;
+    TSpiralScene& m_scene;
+    QWidget* m_mainWindow;
+    bool m_placed = false;
 };
