@@ -29,12 +29,6 @@ bool grantsFull(const QSurfaceFormat& asked)
 
 } // namespace
 
-bool OpenGLAvailable()
-{
-    QOpenGLContext ctx;
-    return ctx.create();
-}
-
 TContextOptions PlainContextOptions()
 {
     QSurfaceFormat f;

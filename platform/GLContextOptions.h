@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QSurfaceFormat>
+#include "platform/OpenGLProbe.h"
 
-// Whether this system can give the program an OpenGL context at all.
-bool OpenGLAvailable();
+#include <QSurfaceFormat>
 
 // The rendering options of the 3D view.
 struct TContextOptions {

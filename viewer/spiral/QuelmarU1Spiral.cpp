@@ -1,43 +1,188 @@
 // The main window's spiral: the 3D view, its rendering mode, the event
-// spheres, the marker and the view commands.
+// spheres, the marker, the collision label, the hover label and the view
+// commands of the mouse and the menu.
 #include "viewer/startup/QuelmarU1.h"
 
+#include "common/DateText.h"
+#include "platform/GLSceneViewer.h"
+#include "viewer/knob/TBtnRot.h"
+#include "viewer/spiral/QuelmarU5.h"
+#include "viewer/spiral/QuelmarU6.h"
+#include "viewer/spiral/SpiralGeometry.h"
+#include "viewer/spiral/ViewControl.h"
+
+#include <QLabel>
 #include <QMenu>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <numbers>
+
+namespace {
+
+const QString MarkerName = QStringLiteral("SpherePos");
+
+void setSphereColours(TSceneSphere* sphere, const QVector4D& diffuse, const QVector3D& emission)
+{
+    TSceneMaterial m = sphere->material();
+    m.diffuse = diffuse;
+    m.emission = QVector4D(emission, m.emission.w());
+    sphere->setMaterial(m);
+}
+
+void setNormalColours(TSceneSphere* s)
+{
+    setSphereColours(s, {0, 0.5f, 0.5f, 1}, {0, 0.5f, 0.5f});
+}
+
+void setHighlightColours(TSceneSphere* s)
+{
+    setSphereColours(s, {0.5f, 0.5f, 0, 1}, {0.5f, 0.5f, 0});
+}
+
+} // namespace
+
+void TQuelmarF1::SetupSpiralView()
+{
+    GLSceneViewer1->setContextOptions(FullContextOptions());
+    GLSceneViewer1->setScene(&GLScene1.GLScene1, GLScene1.GLCamera1);
+    connect(GLSceneViewer1, &TGLSceneViewer::mouseDown, this, &TQuelmarF1::GLSceneViewer1MouseDown);
+    connect(GLSceneViewer1, &TGLSceneViewer::mouseMove, this, &TQuelmarF1::GLSceneViewer1MouseMove);
+    connect(GLSceneViewer1, &TGLSceneViewer::mouseUp, this, &TQuelmarF1::GLSceneViewer1MouseUp);
+    GLScene1.CollisionManager1.onCollision = [this](TSceneObject* a, TSceneObject* b) {
+        CollisionManager1Collision(nullptr, a, b);
+    };
+}
 
 void TQuelmarF1::SetViewMode(QChar mode)
 {
-    // "0": no 3D view at all, and nothing to do in the "Spirale" menu.
     if (mode == u'0') {
+        // No 3D view at all, and nothing to do in the "Spirale" menu.
         GLSceneViewer1->setVisible(false);
         GLSceneViewer1->setEnabled(false);
         SpiraleMenu->menuAction()->setEnabled(false);
+    } else if (mode == u'1') {
+        GLSceneViewer1->setContextOptions(PlainContextOptions());
+    } else {
+        GLSceneViewer1->setContextOptions(FullContextOptions());
     }
 }
 
 void TQuelmarF1::CreateEventSpheres()
 {
+    const int n = Events.count();
+    EventSpheres.reserve(n);
+    for (int i = 0; i < n; ++i)
+        EventSpheres.append(GLScene1.CreateEventSphere(i, DateFromText(Events.ListBox2[i])));
 }
 
-void TQuelmarF1::BuildSpiralPipes(int, double, double)
+void TQuelmarF1::FreeEventSpheres()
 {
+    GLScene1.BaseSpirale->destroyChildren(std::vector<TSceneObject*>(EventSpheres.cbegin(), EventSpheres.cend()));
+    EventSpheres.clear();
+    HoveredSphere = nullptr;
 }
 
-void TQuelmarF1::PlaceSphereOnSpiral(int, double, double, double)
+void TQuelmarF1::BuildSpiralPipes(int turns, double pitch, double radius)
 {
+    ::BuildSpiralPipes(GLScene1, turns, pitch, radius);
+}
+
+void TQuelmarF1::PlaceSphereOnSpiral(TSceneSphere* sphere, int turns, double date, double pitch, double radius)
+{
+    ::PlaceSphereOnSpiral(*sphere, turns, date, pitch, radius);
+    GLSceneViewer1->update();
 }
 
 void TQuelmarF1::CheckCollisions()
 {
+    GLScene1.CollisionManager1.CheckCollisions();
 }
 
-void TQuelmarF1::FormMouseWheel(int)
+void TQuelmarF1::CollisionManager1Collision(QObject*, TSceneObject* object1, TSceneObject* object2)
 {
+    // Pairs of event spheres are no business of the marker.
+    if (object1->name != MarkerName && object2->name != MarkerName)
+        return;
+    const TSceneObject* event = object1->name == MarkerName ? object2 : object1;
+    TouchedEventIndex = event->tag - 1;
+    Label3->setText(QStringLiteral(" ") + Events.ListBox3.value(TouchedEventIndex));
+}
+
+void TQuelmarF1::GLSceneViewer1MouseDown(QMouseEvent* event)
+{
+    GLSceneViewer1->setShowHint(false);
+    const QPoint p = event->position().toPoint();
+    LastMouseX = p.x();
+    LastMouseY = p.y();
+}
+
+void TQuelmarF1::GLSceneViewer1MouseMove(QMouseEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    const bool noModifier = event->modifiers() == Qt::NoModifier;
+    if (event->buttons() == Qt::LeftButton && noModifier) {
+        LeftDragStep(*GLScene1.BaseSpirale, LastMouseX, LastMouseY, p.x(), p.y());
+        LastMouseX = p.x();
+        LastMouseY = p.y();
+        if (PilotageSpirale) {
+            PilotageSpirale->BtnRot1->SetAngleBtn(GLScene1.BaseSpirale->pitchAngle() * std::numbers::pi / 180.0);
+            PilotageSpirale->BtnRot2->SetAngleBtn(GLScene1.BaseSpirale->turnAngle() * std::numbers::pi / 180.0);
+        }
+        return;
+    }
+    if (event->buttons() == Qt::RightButton && noModifier) {
+        if (PilotageSpirale) {
+            QScrollBar* s1 = PilotageSpirale->ScrollBar1;
+            QScrollBar* s2 = PilotageSpirale->ScrollBar2;
+            s1->setValue(s1->value() + RightDragScroll(LastMouseX, p.x()));
+            s2->setValue(s2->value() + RightDragScroll(LastMouseY, p.y()));
+        }
+        LastMouseX = p.x();
+        LastMouseY = p.y();
+        return;
+    }
+
+    // Hover: the event sphere under the pointer turns yellow and shows its text.
+    if (HoveredSphere && HoveredSphere->tag != 0)
+        setNormalColours(HoveredSphere);
+    TSceneObject* picked = GLSceneViewer1->pickObject(p);
+    if (picked && picked->tag != 0 && picked->kind() == TSceneObject::Kind::Sphere) {
+        GLSceneViewer1->setShowHint(false);
+        GLSceneViewer1->setCursor(Qt::PointingHandCursor);
+        HoveredSphere = static_cast<TSceneSphere*>(picked);
+        setHighlightColours(HoveredSphere);
+        Label2->setText(QStringLiteral(" ") + Events.ListBox3.value(picked->tag - 1));
+        return;
+    }
+    GLSceneViewer1->setShowHint(true);
+    GLSceneViewer1->setCursor(Qt::ArrowCursor);
+    Label2->clear();
+}
+
+void TQuelmarF1::GLSceneViewer1MouseUp(QMouseEvent*)
+{
+    GLSceneViewer1->setShowHint(true);
+}
+
+void TQuelmarF1::FormMouseWheel(int WheelDelta)
+{
+    if (PilotageSpirale)
+        PilotageSpirale->FormMouseWheel(WheelDelta);
 }
 
 void TQuelmarF1::Pointdevue1Click(QObject*)
 {
+    Pointdevue1->setChecked(!Pointdevue1->isChecked());
+    if (!PilotageSpirale)
+        return;
+    if (Pointdevue1->isChecked())
+        PilotageSpirale->show();
+    else
+        PilotageSpirale->hide();
 }
 
 void TQuelmarF1::Exporterimage1Click(QObject*)
 {
+    if (QuelmarImageSpirale)
+        QuelmarImageSpirale->exec();
 }

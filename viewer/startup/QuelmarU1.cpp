@@ -1,6 +1,7 @@
 #include "viewer/startup/QuelmarU1.h"
 
 #include "platform/Fonts.h"
+#include "platform/GLSceneViewer.h"
 #include "platform/OpenGLProbe.h"
 #include "platform/TLMDShapeButton.h"
 #include "platform/TRxSlider.h"
@@ -128,7 +129,7 @@ void TQuelmarF1::FormCreate()
 
     CreateEventSpheres();
     BuildSpiralPipes(5, 0.3, 1.0);
-    PlaceSphereOnSpiral(5, 0.0, 0.3, 1.0);
+    PlaceSphereOnSpiral(GLScene1.SpherePos, 5, 0.0, 0.3, 1.0);
     BtnRot1AngleChange(BtnRot3);
     PersonalModified = false;
     LoadCatalogue();

@@ -3,6 +3,7 @@
 #include "platform/TFileDialog.h"
 #include "viewer/data/Tables.h"
 #include "viewer/time/PeriodFinder.h"
+#include "viewer/spiral/SpiralScene.h"
 
 #include <QHash>
 #include <QIcon>
@@ -15,6 +16,7 @@ class QLabel;
 class QMenu;
 class QToolButton;
 class TBtnRot;
+class TGLSceneViewer;
 class TPanel;
 class TScrewPanel;
 class TLEDDisplay;
@@ -74,7 +76,7 @@ public:
     TRxSlider* RxSlider1 = nullptr;
     // 3D view: the viewer fills Panel1, whose caption shows when it is hidden.
     TPanel* Panel1 = nullptr;
-    QWidget* GLSceneViewer1 = nullptr;
+    TGLSceneViewer* GLSceneViewer1 = nullptr;
     TPanel* Panel5 = nullptr;
     QLabel* Label2 = nullptr;
     // Pictures band.
@@ -122,6 +124,9 @@ public:
     TFileDialog OpenDialog2{TFileDialog::Open, QStringLiteral("OpenDialog2")};
     TFileDialog SaveDialog2{TFileDialog::Save, QStringLiteral("SaveDialog2")};
     TWinUtil* WinUtil1 = nullptr;
+    // The 3D scene: light, spiral frame with tubes, marker and event spheres,
+    // camera, and the collision manager CollisionManager1.
+    TSpiralScene GLScene1;
 
     // ---- Hidden data holders -----------------------------------------------
     ScaleTable Scale;      // ListBox1 and StringGrid1
@@ -136,14 +141,14 @@ public:
     int LinkRow = 0;
     QString CurrentBioImage;
     QString CurrentPaleoImage;
-    QObject* HoveredSphere = nullptr;
+    TSceneSphere* HoveredSphere = nullptr;
     bool DebugMode = false;
     int TouchedEventIndex = 0;
     bool PersonalModified = false;
     QString ScaleFileName;
     QString EventFileName;
     QString ConfigFileName;
-    QList<QObject*> EventSpheres;
+    QList<TSceneSphere*> EventSpheres;
     QString UnlockPassword;
 
     // ---- The other windows (owned by the start-up sequence, not here) ------
@@ -192,9 +197,16 @@ public:
     // ---- Spiral (viewer/spiral) ------------------------------------------
     void SetViewMode(QChar mode);
     void CreateEventSpheres();
+    void FreeEventSpheres();
     void BuildSpiralPipes(int turns, double pitch, double radius);
-    void PlaceSphereOnSpiral(int turns, double date, double pitch, double radius);
+    void PlaceSphereOnSpiral(TSceneSphere* sphere, int turns, double date, double pitch, double radius);
     void CheckCollisions();
+    void CollisionManager1Collision(QObject* Sender, TSceneObject* object1, TSceneObject* object2);
+    void GLSceneViewer1MouseDown(QMouseEvent* event);
+    void GLSceneViewer1MouseMove(QMouseEvent* event);
+    void GLSceneViewer1MouseUp(QMouseEvent* event);
+    // Puts the scene into the 3D view and binds the view's events (layout time).
+    void SetupSpiralView();
     void FormMouseWheel(int WheelDelta);
     void Pointdevue1Click(QObject* Sender);
     void Exporterimage1Click(QObject* Sender);

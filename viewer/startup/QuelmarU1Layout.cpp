@@ -5,6 +5,7 @@
 
 #include "platform/Colors.h"
 #include "platform/Fonts.h"
+#include "platform/GLSceneViewer.h"
 #include "platform/Glyphs.h"
 #include "platform/TLEDDisplay.h"
 #include "platform/TLMDLEDLabel.h"
@@ -178,14 +179,9 @@ void TQuelmarF1::buildViewAndPictures(QWidget* client)
         Panel1->setPalette(pal);
     }
     const QRect view = Panel1->innerRect();
-    GLSceneViewer1 = make<QWidget>(Panel1, "GLSceneViewer1", view.left(), view.top(), view.width(), view.height());
+    GLSceneViewer1 = make<TGLSceneViewer>(Panel1, "GLSceneViewer1", view.left(), view.top(), view.width(), view.height());
     GLSceneViewer1->setToolTip(QStringLiteral("Utiliser les boutons de la souris pour changer le point de vue..."));
-    GLSceneViewer1->setAutoFillBackground(true);
-    {
-        QPalette pal = GLSceneViewer1->palette();
-        pal.setColor(QPalette::Window, clTeal);
-        GLSceneViewer1->setPalette(pal);
-    }
+    SetupSpiralView();
 
     Panel5 = tealPanel(client, "Panel5", 384, 627, 521, 22);
     Label2 = aquaLabel(Panel5, "Label2", Panel5->innerRect().adjusted(3, 0, 0, 0), WindowFont());

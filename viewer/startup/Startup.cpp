@@ -9,6 +9,7 @@
 #include "viewer/startup/FrenchTranslation.h"
 #include "viewer/startup/QuelmarU1.h"
 #include "viewer/startup/SingleInstance.h"
+#include "viewer/startup/SpecialFolderPath.h"
 #include "viewer/windows/QuelmarU2.h"
 #include "viewer/windows/QuelmarU4.h"
 #include "viewer/windows/QuelmarU7.h"
@@ -53,10 +54,13 @@ void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStrin
     main->EditionEven = w.EditionEven.get();
     w.QuelmarRTF = std::make_unique<TQuelmarRTF>(programFolder);
     main->QuelmarRTF = w.QuelmarRTF.get();
-    w.QuelmarImageSpirale = std::make_unique<TQuelmarImageSpirale>(main);
+    w.QuelmarImageSpirale = std::make_unique<TQuelmarImageSpirale>(main->GLScene1, main->GLSceneViewer1, main->EventSpheres,
+                                                                   SpecialFolderPath(CSIDL_PERSONAL));
     main->QuelmarImageSpirale = w.QuelmarImageSpirale.get();
-    w.PilotageSpirale = std::make_unique<TPilotageSpirale>(main);
+    w.PilotageSpirale = std::make_unique<TPilotageSpirale>(main->GLScene1, main);
     main->PilotageSpirale = w.PilotageSpirale.get();
+    QObject::connect(w.PilotageSpirale.get(), &TPilotageSpirale::FormClose, main,
+                     [main] { main->Pointdevue1->setChecked(false); });
     w.EchelleStrati = std::make_unique<TEchelleStrati>(main);
     main->EchelleStrati = w.EchelleStrati.get();
     w.ParamInterface = std::make_unique<TParamInterface>(main);
