@@ -1,3 +1,4 @@
+#include "platform/GLSceneViewer.h"
 #include "platform/ShellOpen.h"
 #include "platform/TLMDLEDLabel.h"
 #include "platform/TLMDStaticText.h"
