@@ -72,6 +72,7 @@ void TQuelmarF1::buildMenu()
 
     SpiraleMenu = menu(this, "SpiraleMenu", QStringLiteral("Spirale"));
     Pointdevue1 = item(SpiraleMenu, "Pointdevue1", QStringLiteral("Point de vue"));
+    Pointdevue1->setCheckable(true); // mirrors whether the tool window is shown
     Personnalise1 = item(SpiraleMenu, "Personnalise1", QStringLiteral("Personnalisée"));
     Personnalise1->setCheckable(true);
     Editervnement1 = item(SpiraleMenu, "Editervnement1", QStringLiteral("Editer événement"));

@@ -91,13 +91,14 @@ void TQuelmarF1::BtnRot1AngleChange(QObject* Sender)
     RxSlider1->setValue(GaugeValue(CurrentDate));
     // 10.
     guarded(DebugMode, "Erreur lecture données", [&] { ShowPeriod(CurrentDate); });
-    // 11. The marker on the spiral, guarded with "Erreur tracé sphère":
-    //     comes with the spiral view.
+    // 11. The marker on the spiral.
+    guarded(DebugMode, "Erreur tracé sphère",
+            [&] { PlaceSphereOnSpiral(GLScene1.SpherePos, 5, CurrentDate, 0.3, 1); });
     // 12.
     Label3->setText(QString());
     TouchedEventIndex = -1;
-    // 13. The collision test, guarded with "Erreur collision sphère": comes
-    //     with the spiral view.
+    // 13. The event the marker touches, if any, into Label3.
+    guarded(DebugMode, "Erreur collision sphère", [&] { CheckCollisions(); });
 }
 
 void TQuelmarF1::BtnRot1MouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)

@@ -1,0 +1,219 @@
+#include "platform/GLSceneViewer.h"
+#include "platform/PointSlider.h"
+#include "platform/Projection.h"
+#include "viewer/knob/TBtnRot.h"
+#include "viewer/spiral/QuelmarU6.h"
+#include "viewer/spiral/SpiralGeometry.h"
+#include "viewer/startup/QuelmarU1.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QWheelEvent>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+void writeEvents(const QString& fileName, const QList<QPair<QString, QString>>& events)
+{
+    QFile f(fileName);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    for (const auto& [date, text] : events)
+        f.write(QStringLiteral("[%1]\r\nEvenement=%2\r\n\r\n").arg(date, text).toLatin1());
+}
+
+// Pixel of the 3D view where a point of the spiral's frame is drawn.
+QPoint pixelOf(const TQuelmarF1& w, const QVector3D& local)
+{
+    const QSize size = w.GLSceneViewer1->size();
+    const QVector3D world = w.GLScene1.BaseSpirale->absoluteMatrix().map(local);
+    const QMatrix4x4 pv = FrustumMatrix(PerspectiveFrustum(size, w.GLScene1.GLCamera1->focalLength(), 100))
+        * w.GLScene1.GLCamera1->viewMatrix();
+    const QVector3D ndc = pv.map(world);
+    return QPoint(int((ndc.x() + 1) / 2 * size.width()), int((1 - ndc.y()) / 2 * size.height()));
+}
+
+void mouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons,
+           Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QMouseEvent e(type, QPointF(p), w->mapToGlobal(QPointF(p)), button, buttons, mods);
+    QApplication::sendEvent(w, &e);
+}
+
+} // namespace
+
+class TstSpiralMain : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+    void touchedEventShowsInLabel3();
+    void rebuiltSpheresFollowTheList();
+    void hoverHighlightsAndLabels();
+    void leftDragPitchesAndTurnsTheKnobs();
+    void rightDragMovesTheScrollBarsByRoundedSteps();
+    void wheelOnTheMainWindowZooms();
+    void pointDeVueMirrorsTheToolWindow();
+
+private:
+    QTemporaryDir* m_dir = nullptr;
+    TQuelmarF1* w = nullptr;
+    TPilotageSpirale* m_tool = nullptr;
+};
+
+void TstSpiralMain::init()
+{
+    m_dir = new QTemporaryDir;
+    writeEvents(m_dir->filePath(QStringLiteral("Evenement.ini")),
+                {{QStringLiteral("-300"), QStringLiteral("Forêts houillères")},
+                 {QStringLiteral("-65"), QStringLiteral("Fin des dinosaures")},
+                 {QStringLiteral("-65,02"), QStringLiteral("Trapps du Deccan")},
+                 {QStringLiteral("+10"), QStringLiteral("Futur")}});
+    w = new TQuelmarF1(m_dir->path() + QLatin1Char('/'), {});
+    // The tool window as the start-up makes it.
+    m_tool = new TPilotageSpirale(w->GLScene1, w);
+    w->PilotageSpirale = m_tool;
+    connect(m_tool, &TPilotageSpirale::FormClose, w, [this] { w->Pointdevue1->setChecked(false); });
+}
+
+void TstSpiralMain::cleanup()
+{
+    delete w; // and the tool window with it
+    delete m_dir;
+}
+
+void TstSpiralMain::touchedEventShowsInLabel3()
+{
+    QCOMPARE(w->EventSpheres.size(), 4);
+    QCOMPARE(w->EventSpheres[3]->name, QStringLiteral("Evenement4"));
+    w->CurrentDate = -300;
+    w->BtnRot1AngleChange(nullptr);
+    QCOMPARE(w->TouchedEventIndex, 0);
+    QCOMPARE(w->Label3->text(), QStringLiteral(" Forêts houillères"));
+    QCOMPARE(w->GLScene1.SpherePos->position(), SpiralPoint(5, -300, 0.3, 1));
+    // Two events touched at once: one of them is shown.
+    w->CurrentDate = -65.01;
+    w->BtnRot1AngleChange(nullptr);
+    QVERIFY(w->TouchedEventIndex == 1 || w->TouchedEventIndex == 2);
+    QCOMPARE(w->Label3->text(), QStringLiteral(" ") + w->Events.ListBox3[w->TouchedEventIndex]);
+    // Nothing near: no label.
+    w->CurrentDate = -3000;
+    w->BtnRot1AngleChange(nullptr);
+    QCOMPARE(w->TouchedEventIndex, -1);
+    QCOMPARE(w->Label3->text(), QString());
+}
+
+void TstSpiralMain::rebuiltSpheresFollowTheList()
+{
+    w->HoveredSphere = w->EventSpheres[0];
+    w->FreeEventSpheres();
+    QVERIFY(w->EventSpheres.isEmpty());
+    QCOMPARE(w->HoveredSphere, nullptr);
+    QCOMPARE(w->GLScene1.BaseSpirale->children().size(), size_t(4)); // the tubes and the marker
+    w->Events.ListBox2.removeFirst();
+    w->Events.ListBox3.removeFirst();
+    w->CreateEventSpheres();
+    QCOMPARE(w->EventSpheres.size(), 3);
+    QCOMPARE(w->EventSpheres[0]->name, QStringLiteral("Evenement1"));
+    QCOMPARE(w->EventSpheres[0]->tag, 1);
+    QCOMPARE(w->EventSpheres[0]->position(), SpiralPoint(5, -65, 0.3, 1));
+    // An empty list: no spheres, no label.
+    w->FreeEventSpheres();
+    w->Events = {};
+    w->CreateEventSpheres();
+    w->CurrentDate = -65;
+    w->BtnRot1AngleChange(nullptr);
+    QCOMPARE(w->Label3->text(), QString());
+    QCOMPARE(w->TouchedEventIndex, -1);
+}
+
+void TstSpiralMain::hoverHighlightsAndLabels()
+{
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    TGLSceneViewer* view = w->GLSceneViewer1;
+    TSceneSphere* future = w->EventSpheres[3];
+    const QPoint over = pixelOf(*w, future->position());
+    mouse(view, QEvent::MouseMove, over, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(w->HoveredSphere, future);
+    QCOMPARE(w->Label2->text(), QStringLiteral(" Futur"));
+    QCOMPARE(future->material().diffuse, QVector4D(0.5f, 0.5f, 0, 1));
+    QVERIFY(!view->showHint());
+    QCOMPARE(view->cursor().shape(), Qt::PointingHandCursor);
+    // Also with a button combination that is not a drag.
+    mouse(view, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::LeftButton | Qt::RightButton);
+    QCOMPARE(w->Label2->text(), QString());
+    QCOMPARE(future->material().diffuse, QVector4D(0, 0.5f, 0.5f, 1));
+    QCOMPARE(future->material().emission, QVector4D(0, 0.5f, 0.5f, 0));
+    QVERIFY(view->showHint());
+    // The marker is no event: no label over it.
+    const QPoint marker = pixelOf(*w, w->GLScene1.SpherePos->position());
+    mouse(view, QEvent::MouseMove, marker, Qt::NoButton, Qt::NoButton);
+    QCOMPARE(w->Label2->text(), QString());
+}
+
+void TstSpiralMain::leftDragPitchesAndTurnsTheKnobs()
+{
+    TGLSceneViewer* view = w->GLSceneViewer1;
+    mouse(view, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
+    QVERIFY(!view->showHint());
+    mouse(view, QEvent::MouseMove, QPoint(130, 100), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(w->GLScene1.BaseSpirale->pitchAngle(), 10.0f);
+    QVERIFY(std::abs(w->PilotageSpirale->BtnRot1->Angle() - 10 * std::numbers::pi / 180) < 1e-6);
+    mouse(view, QEvent::MouseMove, QPoint(130, 106), Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(w->GLScene1.BaseSpirale->turnAngle(), 2.0f);
+    // With a modifier key it is no drag.
+    mouse(view, QEvent::MouseMove, QPoint(190, 106), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
+    QCOMPARE(w->GLScene1.BaseSpirale->pitchAngle(), 10.0f);
+    mouse(view, QEvent::MouseButtonRelease, QPoint(130, 106), Qt::LeftButton, Qt::NoButton);
+    QVERIFY(view->showHint());
+}
+
+void TstSpiralMain::rightDragMovesTheScrollBarsByRoundedSteps()
+{
+    TGLSceneViewer* view = w->GLSceneViewer1;
+    QScrollBar* s1 = w->PilotageSpirale->ScrollBar1;
+    QScrollBar* s2 = w->PilotageSpirale->ScrollBar2;
+    mouse(view, QEvent::MouseButtonPress, QPoint(100, 100), Qt::RightButton, Qt::RightButton);
+    for (int x = 101; x <= 110; ++x)
+        mouse(view, QEvent::MouseMove, QPoint(x, 100), Qt::NoButton, Qt::RightButton);
+    QCOMPARE(s1->value(), 50);
+    for (int y = 103; y <= 112; y += 3)
+        mouse(view, QEvent::MouseMove, QPoint(110, y), Qt::NoButton, Qt::RightButton);
+    QCOMPARE(s2->value(), 54);
+    QCOMPARE(w->GLScene1.BaseSpirale->position().y(), -0.08f);
+}
+
+void TstSpiralMain::wheelOnTheMainWindowZooms()
+{
+    QVERIFY(!w->PilotageSpirale->isVisible());
+    QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    // A wheel turned over the 3D view reaches the main window (only a real one is passed up).
+    QApplication::sendEvent(w, &wheel);
+    QCOMPARE(w->PilotageSpirale->JvxSlider1->Value(), 78);
+    QCOMPARE(w->GLScene1.GLCamera1->focalLength(), 78.0f);
+}
+
+void TstSpiralMain::pointDeVueMirrorsTheToolWindow()
+{
+    w->show();
+    w->Pointdevue1->trigger();
+    QVERIFY(w->Pointdevue1->isChecked());
+    QVERIFY(w->PilotageSpirale->isVisible());
+    QCOMPARE(w->PilotageSpirale->windowTitle(), QStringLiteral("Vue spirale"));
+    w->PilotageSpirale->close();
+    QVERIFY(!w->Pointdevue1->isChecked());
+    w->Pointdevue1->trigger();
+    QVERIFY(w->PilotageSpirale->isVisible());
+    w->Pointdevue1->trigger();
+    QVERIFY(!w->PilotageSpirale->isVisible());
+}
+
+QTEST_MAIN(TstSpiralMain)
+#include "tst_spiralmain.moc"
