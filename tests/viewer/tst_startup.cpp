@@ -228,7 +228,7 @@ void TstStartup::menuItems_data()
     row("Ouvrirconfiguration1", "Ouvrir configuration", true, true, false);
     row("Sauvegarderconfiguration1", "Sauvegarder configuration", true, false, false);
     row("Quitter1", "Quitter", true, true, false);
-    row("Pointdevue1", "Point de vue", true, true, false);
+    row("Pointdevue1", "Point de vue", true, true, true); // mirrors the view control window
     row("Personnalise1", "Personnalisée", true, true, true);
     row("Editervnement1", "Editer événement", true, false, false);
     row("Sauvegarder1", "Sauvegarder", true, false, false);
