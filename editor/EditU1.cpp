@@ -1,9 +1,307 @@
 #include "editor/EditU1.h"
 
+#include "common/DataKeys.h"
+#include "common/DateSort.h"
+#include "common/ProgramFolder.h"
+#include "editor/EditorGrid.h"
+#include "editor/GridCells.h"
+#include "editor/RowStore.h"
+#include "platform/IniFile.h"
+#include "platform/OpenPictureDialog.h"
+
+#include <QColorDialog>
+#include <QEvent>
+#include <QFileDialog>
+#include <QFrame>
+#include <QHeaderView>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+constexpr QSize OuterSize(1000, 700);
+
+QAction* addItem(QMenu* menu, const char* objectName, const QString& caption)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(objectName));
+    return action;
+}
+
+} // namespace
+
 TForm1::TForm1(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Editeur Quelmar"));
-    resize(1000, 700);
+    resize(OuterSize);
+
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameShape(QFrame::Panel);
+    Panel1->setFrameShadow(QFrame::Raised);
+    auto* panelLayout = new QVBoxLayout(Panel1);
+    panelLayout->setContentsMargins(10, 10, 10, 10);
+    setCentralWidget(Panel1);
+
+    StringGrid1 = new TEditorGrid(GridColumnCount, Panel1);
+    StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
+    StringGrid1->setToolTip(QStringLiteral("Clic droit pour éditer"));
+    StringGrid1->setFrameShadow(QFrame::Sunken);
+    StringGrid1->installEventFilter(this);
+    panelLayout->addWidget(StringGrid1);
+    StringGrid1->OnKeyDown = [this](QKeyEvent* event) { StringGrid1KeyDown(event); };
+    StringGrid1->OnKeyPress = [this](QChar& key) { StringGrid1KeyPress(key); };
+    StringGrid1->OnSetEditText = [this](int col, int row, const QString& text) { StringGrid1SetEditText(col, row, text); };
+    StringGrid1->OnSelectCell = [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); };
+
+    ListBox1 = new QListWidget(this);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->hide();
+
+    createMenus();
+    createDialogs();
+    FormCreate();
+}
+
+TForm1::~TForm1() = default;
+
+void TForm1::createMenus()
+{
+    Fichier1 = menuBar()->addMenu(QStringLiteral("Fichier"));
+    Fichier1->setObjectName(QStringLiteral("Fichier1"));
+    OuvrirDonnes1 = addItem(Fichier1, "OuvrirDonnes1", QStringLiteral("Ouvrir Données"));
+    Quitter1 = addItem(Fichier1, "Quitter1", QStringLiteral("Quitter"));
+
+    Ed1 = menuBar()->addMenu(QStringLiteral("Edition"));
+    Ed1->setObjectName(QStringLiteral("Ed1"));
+    Insreraprs2 = addItem(Ed1, "Insreraprs2", QStringLiteral("Insérer après"));
+    Supprimerligne1 = addItem(Ed1, "Supprimerligne1", QStringLiteral("Supprimer ligne"));
+    Choisircouleur1 = addItem(Ed1, "Choisircouleur1", QStringLiteral("Choisir couleur"));
+    ChoisirImage2 = addItem(Ed1, "ChoisirImage2", QStringLiteral("Choisir Image Biosphère"));
+    ChoisirLienBiosphre1 = addItem(Ed1, "ChoisirLienBiosphre1", QStringLiteral("Choisir Lien Biosphère"));
+    ChoisirImagePalo2 = addItem(Ed1, "ChoisirImagePalo2", QStringLiteral("Choisir Image Paléo."));
+    ChoisirLienPalo1 = addItem(Ed1, "ChoisirLienPalo1", QStringLiteral("Choisir Lien Paléo."));
+    ChoisirfichierEchelle1 = addItem(Ed1, "ChoisirfichierEchelle1", QStringLiteral("Choisir fichier Echelle"));
+    ChoisirFichierEvnement1 = addItem(Ed1, "ChoisirFichierEvnement1", QStringLiteral("Choisir fichier Evénement"));
+    EditerlefichierEchelle1 = addItem(Ed1, "EditerlefichierEchelle1", QStringLiteral("Editer le fichier Echelle"));
+    EditerlefichierEvnement1 = addItem(Ed1, "EditerlefichierEvnement1", QStringLiteral("Editer le fichier Evénement"));
+
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    Insreraprs1 = addItem(PopupMenu1, "Insreraprs1", QStringLiteral("Insérer après"));
+    Supprimer1 = addItem(PopupMenu1, "Supprimer1", QStringLiteral("Supprimer ligne"));
+    Choisircouleur2 = addItem(PopupMenu1, "Choisircouleur2", QStringLiteral("Choisir couleur"));
+    Choisirimage1 = addItem(PopupMenu1, "Choisirimage1", QStringLiteral("Choisir image Biosphère"));
+    ChoisirlienBiosphre2 = addItem(PopupMenu1, "ChoisirlienBiosphre2", QStringLiteral("Choisir lien Biosphère"));
+    ChoisirImagePalo1 = addItem(PopupMenu1, "ChoisirImagePalo1", QStringLiteral("Choisir Image Paléo."));
+    ChoisirlienPalo2 = addItem(PopupMenu1, "ChoisirlienPalo2", QStringLiteral("Choisir lien Paléo."));
+    ChoisirFichierEchelle2 = addItem(PopupMenu1, "ChoisirFichierEchelle2", QStringLiteral("Choisir fichier Echelle"));
+    ChoisirfichierEvnement2 = addItem(PopupMenu1, "ChoisirfichierEvnement2", QStringLiteral("Choisir fichier Evénement"));
+    EditerlefichierEchelle2 = addItem(PopupMenu1, "EditerlefichierEchelle2", QStringLiteral("Editer le fichier Echelle"));
+    EditerlefichierEvnement2 = addItem(PopupMenu1, "EditerlefichierEvnement2", QStringLiteral("Editer le fichier Evénement"));
+    StringGrid1->setPopupMenu(PopupMenu1);
+
+    connect(OuvrirDonnes1, &QAction::triggered, this, &TForm1::OuvrirDonnes1Click);
+    connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
+    for (QAction* item : {Insreraprs2, Insreraprs1})
+        connect(item, &QAction::triggered, this, &TForm1::Insreraprs1Click);
+    for (QAction* item : {Supprimerligne1, Supprimer1})
+        connect(item, &QAction::triggered, this, &TForm1::Supprimer1Click);
+    for (QAction* item : {Choisircouleur1, Choisircouleur2})
+        connect(item, &QAction::triggered, this, &TForm1::Choisircouleur1Click);
+    for (QAction* item : {ChoisirImage2, Choisirimage1, ChoisirImagePalo2, ChoisirImagePalo1})
+        connect(item, &QAction::triggered, this, [this, item] { Choisirimage1Click(item); });
+    for (QAction* item : {ChoisirLienBiosphre1, ChoisirlienBiosphre2, ChoisirLienPalo1, ChoisirlienPalo2})
+        connect(item, &QAction::triggered, this, [this, item] { ChoisirLienBiosphre1Click(item); });
+    for (QAction* item : {ChoisirfichierEchelle1, ChoisirFichierEchelle2, ChoisirFichierEvnement1, ChoisirfichierEvnement2})
+        connect(item, &QAction::triggered, this, [this, item] { ChoisirfichierEchelle1Click(item); });
+    for (QAction* item : {EditerlefichierEchelle1, EditerlefichierEchelle2})
+        connect(item, &QAction::triggered, this, &TForm1::EditerlefichierEchelle1Click);
+    for (QAction* item : {EditerlefichierEvnement1, EditerlefichierEvnement2})
+        connect(item, &QAction::triggered, this, &TForm1::EditerlefichierEvnement1Click);
+}
+
+void TForm1::createDialogs()
+{
+    OpenPictureDialog1 = new TOpenPictureDialog(this);
+    OpenPictureDialog1->setObjectName(QStringLiteral("OpenPictureDialog1"));
+
+    ColorDialog1 = new QColorDialog(this);
+    ColorDialog1->setObjectName(QStringLiteral("ColorDialog1"));
+    ColorDialog1->setOption(QColorDialog::DontUseNativeDialog, true);
+
+    OpenDialog1 = new QFileDialog(this);
+    OpenDialog1->setObjectName(QStringLiteral("OpenDialog1"));
+    OpenDialog1->setOption(QFileDialog::DontUseNativeDialog, true);
+    OpenDialog1->setOption(QFileDialog::ReadOnly, false);
+    OpenDialog1->setFileMode(QFileDialog::ExistingFile);
+    OpenDialog1->setNameFilter(QStringLiteral("Html (*.htm *.html)"));
+
+    // A data-set file may be named before it exists; the first row written
+    // creates it.
+    OpenDialog2 = new QFileDialog(this);
+    OpenDialog2->setObjectName(QStringLiteral("OpenDialog2"));
+    OpenDialog2->setOption(QFileDialog::DontUseNativeDialog, true);
+    OpenDialog2->setFileMode(QFileDialog::AnyFile);
+    OpenDialog2->setAcceptMode(QFileDialog::AcceptOpen);
+    OpenDialog2->setNameFilter(QStringLiteral("Ini (*.ini)"));
+}
+
+void TForm1::FormCreate()
+{
+    SectionName.clear();
+}
+
+void TForm1::FormShow()
+{
+    StringGrid1->setFocus();
+    OpenCatalogue();
+}
+
+void TForm1::FormResize()
+{
+    FitColumns();
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (m_shown)
+        return;
+    m_shown = true;
+    placeWindow(25);
+    FormShow();
+}
+
+void TForm1::placeWindow(int attempts)
+{
+    // 1000 x 700 frame included, centred. The window manager adds the frame
+    // a moment after the window is shown, so look again until it is known.
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.isEmpty() && attempts > 0) {
+        QTimer::singleShot(20, this, [this, attempts] { placeWindow(attempts - 1); });
+        return;
+    }
+    resize(OuterSize - frame);
+    if (QScreen* screen = this->screen()) {
+        const QRect available = screen->availableGeometry();
+        move(available.center() - QPoint(OuterSize.width() / 2, OuterSize.height() / 2));
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == StringGrid1 && event->type() == QEvent::Resize)
+        FormResize();
+    return QMainWindow::eventFilter(watched, event);
+}
+
+QString TForm1::folder() const
+{
+    return m_programFolder.endsWith(u'/') ? m_programFolder : m_programFolder + u'/';
+}
+
+void TForm1::OpenCatalogue()
+{
+    openFile(TFileKind::Catalogue, QString::fromLatin1(CatalogueFileName));
+}
+
+void TForm1::OpenScaleFile(const QString& name)
+{
+    openFile(TFileKind::Scale, name);
+}
+
+void TForm1::OpenEventFile(const QString& name)
+{
+    openFile(TFileKind::Event, name);
+}
+
+void TForm1::openFile(TFileKind kind, const QString& name)
+{
+    setWindowTitle(QStringLiteral("Editeur Quelmar - ") + name + QStringLiteral(" -"));
+    std::unique_ptr<IniFile>& slot = kind == TFileKind::Scale ? ScaleIni
+        : kind == TFileKind::Event                            ? EventIni
+                                                              : CatalogueIni;
+    // Names written on Windows ("Data\Echelle.ini") are found here too.
+    slot = std::make_unique<IniFile>(FullDataPath(folder(), name));
+    LoadGrid(slot.get());
+    UpdateMenus();
+}
+
+IniFile* TForm1::currentIni() const
+{
+    switch (FileKind) {
+    case TFileKind::Scale:
+        return ScaleIni.get();
+    case TFileKind::Event:
+        return EventIni.get();
+    case TFileKind::Catalogue:
+        return CatalogueIni.get();
+    }
+    return nullptr;
+}
+
+void TForm1::LoadGrid(IniFile* ini)
+{
+    if (!ini)
+        return;
+    QStringList names = ini->sectionNames();
+    ExchangeSortByDate(names);
+    ListBox1->clear();
+    ListBox1->addItems(names);
+
+    FileKind = ini == ScaleIni.get() ? TFileKind::Scale
+        : ini == EventIni.get()      ? TFileKind::Event
+                                     : TFileKind::Catalogue;
+    QList<QStringList> rows;
+    rows.reserve(names.size());
+    for (const QString& name : names)
+        rows.append(ReadRow(*ini, FileKind, name));
+    StringGrid1->cells()->reset(KindHeaders(FileKind), rows);
+    FitColumns();
+
+    // Nothing of the previous grid survives, not even a pending row.
+    RowModified = false;
+    EditedRow = 0;
+    StringGrid1->setCurrentCellQuietly(0, 0);
+    SectionName = StringGrid1->cells()->cell(0, 0);
+    m_selectedRow = 0;
+    m_selectedCells = StringGrid1->cells()->rowCells(0);
+}
+
+void TForm1::FitColumns()
+{
+    // The columns fill the room beside the vertical scroll bar when the rows
+    // need one, so that no horizontal scroll bar appears for a few pixels.
+    int width = StringGrid1->width();
+    const int rowsHeight = StringGrid1->verticalHeader()->length();
+    const int room = StringGrid1->height() - StringGrid1->horizontalHeader()->sizeHint().height() - 2 * StringGrid1->frameWidth();
+    if (rowsHeight > room)
+        width -= StringGrid1->verticalScrollBar()->sizeHint().width();
+
+    const auto widths = ColumnWidths(FileKind, width);
+    for (int c = 0; c < GridColumnCount; ++c) {
+        // A column of width 0 is hidden, so that Tab never goes into it.
+        StringGrid1->setColumnHidden(c, widths[size_t(c)] <= 0);
+        if (widths[size_t(c)] > 0)
+            StringGrid1->setColumnWidth(c, widths[size_t(c)]);
+    }
+}
+
+void TForm1::UpdateMenus()
+{
+    const bool scale = FileKind == TFileKind::Scale;
+    const bool catalogue = FileKind == TFileKind::Catalogue;
+    for (QAction* item : {Choisircouleur1, Choisircouleur2, ChoisirImage2, Choisirimage1, ChoisirLienBiosphre1,
+                          ChoisirlienBiosphre2, ChoisirImagePalo2, ChoisirImagePalo1, ChoisirLienPalo1, ChoisirlienPalo2})
+        item->setVisible(scale);
+    for (QAction* item : {ChoisirfichierEchelle1, ChoisirFichierEchelle2, ChoisirFichierEvnement1, ChoisirfichierEvnement2,
+                          EditerlefichierEchelle1, EditerlefichierEchelle2, EditerlefichierEvnement1, EditerlefichierEvnement2})
+        item->setVisible(catalogue);
 }

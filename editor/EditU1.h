@@ -1,15 +1,142 @@
 #pragma once
 
-#include <QMainWindow>
+#include "editor/FileKind.h"
 
-// The window of Tessaron, the editor of the data files.
+#include <QMainWindow>
+#include <QStringList>
+#include <memory>
+
+class IniFile;
+class QAction;
+class QColorDialog;
+class QFileDialog;
+class QFrame;
+class QKeyEvent;
+class QListWidget;
+class QMenu;
+class TEditorGrid;
+class TOpenPictureDialog;
+
+// The window of Tessaron, the editor of the data files: one file at a time
+// in a grid, one row per section, each row written back to its file as soon
+// as the user leaves it (there is no "save" command).
+//
+// Controls, menu items and handlers keep the names the program has always
+// given them; rows are the grid's data rows, counted from 0 below the header.
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
     explicit TForm1(const QString& programFolder, QWidget* parent = nullptr);
+    ~TForm1() override;
 
     const QString& programFolder() const { return m_programFolder; }
 
+    // Controls.
+    QFrame* Panel1;
+    TEditorGrid* StringGrid1;
+    QListWidget* ListBox1; // hidden: the section names in date order
+
+    QMenu* Fichier1;
+    QAction* OuvrirDonnes1;
+    QAction* Quitter1;
+    QMenu* Ed1;
+    QAction* Insreraprs2;
+    QAction* Supprimerligne1;
+    QAction* Choisircouleur1;
+    QAction* ChoisirImage2;
+    QAction* ChoisirLienBiosphre1;
+    QAction* ChoisirImagePalo2;
+    QAction* ChoisirLienPalo1;
+    QAction* ChoisirfichierEchelle1;
+    QAction* ChoisirFichierEvnement1;
+    QAction* EditerlefichierEchelle1;
+    QAction* EditerlefichierEvnement1;
+    QMenu* PopupMenu1;
+    QAction* Insreraprs1;
+    QAction* Supprimer1;
+    QAction* Choisircouleur2;
+    QAction* Choisirimage1;
+    QAction* ChoisirlienBiosphre2;
+    QAction* ChoisirImagePalo1;
+    QAction* ChoisirlienPalo2;
+    QAction* ChoisirFichierEchelle2;
+    QAction* ChoisirfichierEvnement2;
+    QAction* EditerlefichierEchelle2;
+    QAction* EditerlefichierEvnement2;
+
+    TOpenPictureDialog* OpenPictureDialog1;
+    QColorDialog* ColorDialog1;
+    QFileDialog* OpenDialog1;
+    QFileDialog* OpenDialog2;
+
+    // State. All three files may be open at once; the grid shows one.
+    std::unique_ptr<IniFile> ScaleIni;
+    std::unique_ptr<IniFile> EventIni;
+    std::unique_ptr<IniFile> CatalogueIni;
+    TFileKind FileKind = TFileKind::Scale;
+    bool RowModified = false; // a key was pressed since the last write-back
+    int EditedRow = 0;        // the row of the cell being edited
+    QString SectionName;      // the row's section name in the file, as the row was selected
+
+    // Opening files and filling the grid.
+    void OpenCatalogue();
+    void OpenScaleFile(const QString& name);
+    void OpenEventFile(const QString& name);
+    void LoadGrid(IniFile* ini);
+    void FitColumns();
+    void UpdateMenus();
+    // Writes a row back to the open file; raises IniWriteError or
+    // RowNameTaken when it cannot.
+    void SaveRow(int row);
+
+    // Handlers.
+    void FormCreate();
+    void FormShow();
+    void FormResize();
+    bool FormClose();
+    void StringGrid1KeyDown(QKeyEvent* event);
+    void StringGrid1KeyPress(QChar& Key);
+    void StringGrid1SetEditText(int ACol, int ARow, const QString& Value);
+    void StringGrid1SelectCell(int ACol, int ARow, bool& CanSelect);
+    void Insreraprs1Click();
+    void Supprimer1Click();
+    void Choisircouleur1Click();
+    void Choisirimage1Click(QObject* Sender);
+    void ChoisirLienBiosphre1Click(QObject* Sender);
+    void ChoisirfichierEchelle1Click(QObject* Sender);
+    void EditerlefichierEchelle1Click();
+    void EditerlefichierEvnement1Click();
+    void OuvrirDonnes1Click();
+    void Quitter1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void createMenus();
+    void createDialogs();
+    void placeWindow(int attempts);
+    void openFile(TFileKind kind, const QString& name);
+    IniFile* currentIni() const;
+    QString folder() const;
+    // Writes the pending row if a key was pressed; false (after saying why)
+    // when it could not be written.
+    bool savePendingRow();
+    // The write that follows a choice from a dialog; a failure leaves the
+    // row pending so that the next move or closing tries again.
+    void saveChosenRow(int row);
+    void rememberSelectedRow(int row);
+    // The stored name of a file the user chose: relative to the program folder.
+    QString storedNameOf(const QString& chosenFile) const;
+    void showErrorLater(const QString& text);
+
     QString m_programFolder;
+    bool m_shown = false;
+    bool m_errorPending = false;
+    // The selected row's cells when it was selected or last written: a row
+    // left unchanged is not written again.
+    int m_selectedRow = 0;
+    QStringList m_selectedCells;
 };

@@ -1,0 +1,89 @@
+#include "editor/CellDelegate.h"
+
+#include "editor/EditorGrid.h"
+
+#include <QCoreApplication>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolTip>
+
+namespace {
+const char* const OriginalTextProperty = "originalText";
+}
+
+TCellDelegate::TCellDelegate(TEditorGrid* grid)
+    : QStyledItemDelegate(grid), m_grid(grid)
+{
+}
+
+QWidget* TCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex& index) const
+{
+    auto* editor = new QLineEdit(parent);
+    editor->setFrame(false);
+    editor->setProperty(OriginalTextProperty, index.data(Qt::EditRole).toString());
+    const QPersistentModelIndex cell(index);
+    TEditorGrid* grid = m_grid;
+    connect(editor, &QLineEdit::textChanged, grid, [grid, cell](const QString& text) {
+        if (cell.isValid())
+            grid->editorTextChanged(cell, text);
+    });
+    m_grid->editorCreated(editor, index);
+    return editor;
+}
+
+void TCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
+{
+    m_grid->editorDestroyed(editor);
+    QStyledItemDelegate::destroyEditor(editor, index);
+}
+
+void TCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const
+{
+    auto* line = qobject_cast<QLineEdit*>(editor);
+    const QString text = index.data(Qt::EditRole).toString();
+    // The cell follows the editor; giving the editor its own text back
+    // would only move its cursor to the end.
+    if (line && line->text() != text)
+        line->setText(text);
+}
+
+void TCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const
+{
+    if (auto* line = qobject_cast<QLineEdit*>(editor))
+        model->setData(index, line->text(), Qt::EditRole);
+}
+
+bool TCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem&, const QModelIndex&)
+{
+    // The grid's hint shows over every cell.
+    if (event->type() != QEvent::ToolTip || !view)
+        return false;
+    QToolTip::showText(event->globalPos(), m_grid->toolTip(), view);
+    return true;
+}
+
+bool TCellDelegate::eventFilter(QObject* object, QEvent* event)
+{
+    auto* line = qobject_cast<QLineEdit*>(object);
+    if (line && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        m_grid->keyDown(key);
+        if (key->key() == Qt::Key_Escape) {
+            line->setText(line->property(OriginalTextProperty).toString());
+            line->selectAll();
+            return true;
+        }
+        if (key->text().size() == 1) {
+            const QChar typed = key->text().at(0);
+            const QChar kept = m_grid->keyPress(typed);
+            if (kept != typed) {
+                QKeyEvent replaced(QEvent::KeyPress, kept == u',' ? int(Qt::Key_Comma) : int(Qt::Key_unknown),
+                                   key->modifiers(), QString(kept));
+                QCoreApplication::sendEvent(line, &replaced);
+                return true;
+            }
+        }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+}

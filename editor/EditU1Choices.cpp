@@ -1,0 +1,114 @@
+// The commands that fill a cell from a dialog: colour, pictures, links and
+// the files of a data set. Each writes the row at once.
+#include "editor/EditU1.h"
+
+#include "common/IntText.h"
+#include "editor/EditorGrid.h"
+#include "editor/GridCells.h"
+#include "editor/MessageBoxes.h"
+#include "editor/RelativePath.h"
+#include "platform/OpenPictureDialog.h"
+
+#include <QColorDialog>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+
+namespace {
+
+// Colours are stored as the Windows colour reference: red in the lowest byte,
+// then green, then blue.
+QColor colorFromReference(qint32 reference)
+{
+    const auto bits = quint32(reference);
+    return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
+}
+
+qint32 referenceFromColor(const QColor& color)
+{
+    return qint32(quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16));
+}
+
+// Runs a file dialog from `directory` with no file name; the chosen file, or
+// empty when cancelled.
+QString chooseFile(QFileDialog* dialog, const QString& directory, const QString& title)
+{
+    dialog->setWindowTitle(title);
+    dialog->setDirectory(directory);
+    dialog->selectFile(QString());
+    if (dialog->exec() != QDialog::Accepted)
+        return {};
+    return dialog->selectedFiles().value(0);
+}
+
+} // namespace
+
+QString TForm1::storedNameOf(const QString& chosenFile) const
+{
+    // Both paths as the file system knows them, links resolved, so that the
+    // shared folders are found.
+    const QString programFolder = QFileInfo(folder()).canonicalFilePath();
+    const QFileInfo file(chosenFile);
+    const QString fileFolder = file.absoluteDir().canonicalPath();
+    const QString filePath = (fileFolder.isEmpty() ? file.absolutePath() : fileFolder) + u'/' + file.fileName();
+    return RelativeDataPath(programFolder.isEmpty() ? folder() : programFolder, QDir::cleanPath(filePath));
+}
+
+void TForm1::Choisircouleur1Click()
+{
+    const int row = StringGrid1->Row();
+    const QString text = StringGrid1->cells()->cell(6, row);
+    qint32 reference = 0;
+    if (!text.isEmpty()) {
+        const std::optional<qint32> value = IntFromText(text);
+        if (!value) {
+            ShowErrorBox(this, QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+            return;
+        }
+        reference = *value;
+    }
+    ColorDialog1->setCurrentColor(colorFromReference(reference));
+    if (ColorDialog1->exec() != QDialog::Accepted)
+        return;
+    StringGrid1->cells()->setCell(6, row, QString::number(referenceFromColor(ColorDialog1->selectedColor())));
+    saveChosenRow(row);
+}
+
+void TForm1::Choisirimage1Click(QObject* Sender)
+{
+    const int row = StringGrid1->Row();
+    const bool biosphere = Sender == Choisirimage1 || Sender == ChoisirImage2;
+    const QString title = (biosphere ? QStringLiteral("Image biosphère pour ") : QStringLiteral("Image Paléo. pour "))
+        + StringGrid1->cells()->cell(0, row);
+    const QString file = chooseFile(OpenPictureDialog1, folder() + QStringLiteral("Images"), title);
+    if (file.isEmpty())
+        return;
+    StringGrid1->cells()->setCell(biosphere ? 8 : 11, row, storedNameOf(file));
+    saveChosenRow(row);
+}
+
+void TForm1::ChoisirLienBiosphre1Click(QObject* Sender)
+{
+    const int row = StringGrid1->Row();
+    const bool biosphere = Sender == ChoisirLienBiosphre1 || Sender == ChoisirlienBiosphre2;
+    const QString title = (biosphere ? QStringLiteral("Lien pour image biosphère") : QStringLiteral("Lien pour Image Paléo."))
+        + StringGrid1->cells()->cell(0, row);
+    const QString file = chooseFile(OpenDialog1, folder() + QStringLiteral("Html"), title);
+    if (file.isEmpty())
+        return;
+    StringGrid1->cells()->setCell(biosphere ? 9 : 12, row, storedNameOf(file));
+    saveChosenRow(row);
+}
+
+void TForm1::ChoisirfichierEchelle1Click(QObject* Sender)
+{
+    const int row = StringGrid1->Row();
+    const bool scale = Sender == ChoisirfichierEchelle1 || Sender == ChoisirFichierEchelle2;
+    const QString title = (scale ? QStringLiteral("Fichier Echelle pour ") : QStringLiteral("Fichier Evénement pour "))
+        + StringGrid1->cells()->cell(0, row);
+    const QString file = chooseFile(OpenDialog2, folder(), title);
+    if (file.isEmpty())
+        return;
+    StringGrid1->cells()->setCell(scale ? 1 : 2, row, storedNameOf(file));
+    saveChosenRow(row);
+}

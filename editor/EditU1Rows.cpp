@@ -1,0 +1,188 @@
+// Writing the grid back to its file: the cell events, the row commands,
+// opening another file and closing.
+#include "editor/EditU1.h"
+
+#include "editor/EditorGrid.h"
+#include "editor/GridCells.h"
+#include "editor/MessageBoxes.h"
+#include "editor/RowStore.h"
+#include "platform/IniFile.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+void TForm1::SaveRow(int row)
+{
+    const QStringList cells = StringGrid1->cells()->rowCells(row);
+    IniFile* ini = currentIni();
+    if (cells.value(0).isEmpty() || !ini)
+        return;
+    // Rewriting a row moves its section to the end of the file; a row that
+    // was only passed through stays where it is.
+    if (row == m_selectedRow && cells == m_selectedCells) {
+        RowModified = false;
+        return;
+    }
+    WriteRow(*ini, FileKind, SectionName, cells);
+    RowModified = false;
+    if (row == m_selectedRow) {
+        SectionName = cells.value(0);
+        m_selectedCells = cells;
+    }
+}
+
+void TForm1::StringGrid1KeyDown(QKeyEvent*)
+{
+    RowModified = true;
+}
+
+void TForm1::StringGrid1KeyPress(QChar& Key)
+{
+    // Dates are typed with a decimal comma.
+    if (StringGrid1->Col() == 0 && Key == u'.')
+        Key = u',';
+}
+
+void TForm1::StringGrid1SetEditText(int, int ARow, const QString&)
+{
+    EditedRow = ARow;
+}
+
+void TForm1::StringGrid1SelectCell(int, int ARow, bool& CanSelect)
+{
+    if (RowModified) {
+        try {
+            SaveRow(EditedRow);
+        } catch (const std::runtime_error& error) {
+            // The row stays pending and the cell where it is; the next move
+            // tries again.
+            CanSelect = false;
+            showErrorLater(QString::fromUtf8(error.what()));
+            return;
+        }
+    }
+    SectionName = StringGrid1->cells()->cell(0, ARow);
+    rememberSelectedRow(ARow);
+}
+
+void TForm1::rememberSelectedRow(int row)
+{
+    if (row == m_selectedRow)
+        return;
+    m_selectedRow = row;
+    m_selectedCells = StringGrid1->cells()->rowCells(row);
+}
+
+void TForm1::showErrorLater(const QString& text)
+{
+    // The refusal happens inside the grid's own handling of a key or a
+    // click; the box waits until that is over, and one box is enough.
+    if (m_errorPending)
+        return;
+    m_errorPending = true;
+    QTimer::singleShot(0, this, [this, text] {
+        ShowErrorBox(this, text);
+        m_errorPending = false;
+    });
+}
+
+bool TForm1::savePendingRow()
+{
+    if (!RowModified)
+        return true;
+    try {
+        SaveRow(EditedRow);
+    } catch (const std::runtime_error& error) {
+        ShowErrorBox(this, QString::fromUtf8(error.what()));
+        return false;
+    }
+    return true;
+}
+
+void TForm1::saveChosenRow(int row)
+{
+    try {
+        SaveRow(row);
+    } catch (const std::runtime_error& error) {
+        RowModified = true;
+        EditedRow = row;
+        ShowErrorBox(this, QString::fromUtf8(error.what()));
+    }
+}
+
+void TForm1::Insreraprs1Click()
+{
+    StringGrid1->cells()->insertEmptyRow(StringGrid1->Row() + 1);
+}
+
+void TForm1::Supprimer1Click()
+{
+    const QString name = StringGrid1->cells()->cell(0, StringGrid1->Row());
+    IniFile* ini = currentIni();
+    if (name.isEmpty() || !ini)
+        return;
+    if (!ConfirmOkCancel(this, QStringLiteral("Supprimer la ligne relative à\nla date : ") + name))
+        return;
+    try {
+        ini->eraseSection(name);
+    } catch (const std::runtime_error& error) {
+        ShowErrorBox(this, QString::fromUtf8(error.what()));
+        return;
+    }
+    LoadGrid(ini);
+}
+
+void TForm1::EditerlefichierEchelle1Click()
+{
+    if (!savePendingRow())
+        return;
+    const QString name = StringGrid1->cells()->cell(1, StringGrid1->Row());
+    if (name.isEmpty()) {
+        ShowErrorDialog(this, QStringLiteral("Le nom du fichier n'est pas défini !"));
+        return;
+    }
+    OpenScaleFile(name);
+}
+
+void TForm1::EditerlefichierEvnement1Click()
+{
+    if (!savePendingRow())
+        return;
+    const QString name = StringGrid1->cells()->cell(2, StringGrid1->Row());
+    if (name.isEmpty()) {
+        ShowErrorDialog(this, QStringLiteral("Le nom du fichier n'est pas défini !"));
+        return;
+    }
+    OpenEventFile(name);
+}
+
+void TForm1::OuvrirDonnes1Click()
+{
+    if (!savePendingRow())
+        return;
+    OpenCatalogue();
+}
+
+void TForm1::Quitter1Click()
+{
+    close();
+}
+
+bool TForm1::FormClose()
+{
+    // A row that cannot be written keeps the window open rather than lose it.
+    if (!savePendingRow())
+        return false;
+    ScaleIni.reset();
+    EventIni.reset();
+    CatalogueIni.reset();
+    return true;
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    if (FormClose())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QLineEdit>
+#include <QPointer>
+#include <QTableView>
+#include <functional>
+
+class QMenu;
+class TCellDelegate;
+class TGridCells;
+class TGridSelectionModel;
+
+// The editor's string grid: a table of texts whose current cell always shows
+// its editor. Its events are hooks the window sets, called as they happen:
+//   OnKeyDown     every key pressed in the grid or in its cell editor;
+//   OnKeyPress    every character typed, which the hook may change;
+//   OnSetEditText the editor gave a cell its text (when it enters the cell
+//                 and at every change);
+//   OnSelectCell  the current cell is about to go to another cell; the hook
+//                 may refuse the move.
+// Rows are the rows of the cells model; the header is the view's own.
+// A right click opens the pop-up menu and leaves the current cell where it is.
+class TEditorGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit TEditorGrid(int columnCount, QWidget* parent = nullptr);
+
+    TGridCells* cells() const { return m_cells; }
+    int Col() const;
+    int Row() const;
+    // Moves the current cell without asking OnSelectCell (used when loading).
+    void setCurrentCellQuietly(int col, int row);
+    // The open cell editor, if any.
+    QLineEdit* cellEditor() const { return m_editor; }
+    void setPopupMenu(QMenu* menu) { m_popup = menu; }
+    // Opens the editor on the current cell when none is open.
+    void showEditor();
+
+    std::function<void(QKeyEvent*)> OnKeyDown;
+    std::function<void(QChar&)> OnKeyPress;
+    std::function<void(int col, int row, const QString& text)> OnSetEditText;
+    std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+private:
+    friend class TCellDelegate;
+    void keyDown(QKeyEvent* event);
+    QChar keyPress(QChar typed);
+    void editorTextChanged(const QModelIndex& cell, const QString& text);
+    void editorCreated(QLineEdit* editor, const QModelIndex& cell);
+    void editorDestroyed(QWidget* editor);
+    void showEditorLater();
+
+    TGridCells* m_cells;
+    TGridSelectionModel* m_selection;
+    TCellDelegate* m_delegate;
+    QPointer<QLineEdit> m_editor;
+    QMenu* m_popup = nullptr;
+    bool m_quiet = false;
+};

@@ -1,0 +1,74 @@
+#include "editor/FileKind.h"
+
+#include "common/DataKeys.h"
+
+QStringList KindHeaders(TFileKind kind)
+{
+    QStringList headers;
+    switch (kind) {
+    case TFileKind::Scale:
+        headers = {QStringLiteral("Début"), QStringLiteral("Eon"), QStringLiteral("Ere"), QStringLiteral("Systeme"), QStringLiteral("série"), QStringLiteral("Etage"),
+                   QStringLiteral("Couleur"), QStringLiteral("Label Bio."), QStringLiteral("Image Bio."), QStringLiteral("Lien Bio."),
+                   QStringLiteral("Label Paléo."), QStringLiteral("Image Paléo."), QStringLiteral("Lien Paléo.")};
+        break;
+    case TFileKind::Event:
+        headers = {QStringLiteral("Début"), QStringLiteral("Evenement")};
+        break;
+    case TFileKind::Catalogue:
+        headers = {QStringLiteral("Item du menu"), QStringLiteral("Fichier Echelle"), QStringLiteral("Fichier Evenement")};
+        break;
+    }
+    while (headers.size() < GridColumnCount)
+        headers.append(QString());
+    return headers;
+}
+
+QStringList KindKeys(TFileKind kind)
+{
+    QStringList keys;
+    switch (kind) {
+    case TFileKind::Scale:
+        for (const char* key : ScaleKeys)
+            keys.append(QString::fromLatin1(key));
+        break;
+    case TFileKind::Event:
+        // The event key is written in lower case, as the data sets have
+        // always been written; names are compared without regard to case.
+        keys = {QStringLiteral("evenement")};
+        break;
+    case TFileKind::Catalogue:
+        keys = {QString::fromLatin1(CatalogueScaleKey), QString::fromLatin1(CatalogueEventKey)};
+        break;
+    }
+    return keys;
+}
+
+std::array<int, GridColumnCount> ColumnWidths(TFileKind kind, int gridWidth)
+{
+    std::array<int, GridColumnCount> w{};
+    switch (kind) {
+    case TFileKind::Scale: {
+        // Dates, names, colour and captions keep fixed widths (640 pixels in
+        // all); the four path columns share what is left.
+        w[0] = 40;
+        for (int c = 1; c <= 5; ++c)
+            w[c] = 80;
+        w[6] = 40;
+        w[7] = 80;
+        w[10] = 80;
+        const int path = (gridWidth - 640) / 4 - 10;
+        w[8] = w[9] = w[11] = w[12] = path;
+        break;
+    }
+    case TFileKind::Event:
+        w[0] = 60;
+        w[1] = gridWidth - 60 - 6;
+        break;
+    case TFileKind::Catalogue:
+        w[0] = 100;
+        w[1] = (gridWidth - 100 - 6) / 2;
+        w[2] = w[1];
+        break;
+    }
+    return w;
+}

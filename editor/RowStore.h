@@ -1,0 +1,31 @@
+#pragma once
+
+#include "editor/FileKind.h"
+
+#include <QString>
+#include <QStringList>
+#include <stdexcept>
+
+class IniFile;
+
+// Raised when a row would be written under the name of another section of
+// its file, which would overwrite that other row's data; what() is the
+// French message, ready to show.
+class RowNameTaken : public std::runtime_error {
+public:
+    RowNameTaken(const QString& name, const QString& fileName);
+    QString message() const { return QString::fromUtf8(what()); }
+};
+
+// The cells of the row of section `name`: the name, then the values of the
+// kind's keys (empty when absent).
+QStringList ReadRow(const IniFile& ini, TFileKind kind, const QString& name);
+
+// Writes a row back: the section `oldName` (empty for a row that has none
+// yet) is erased and the kind's keys are written from cells 1.. into the
+// section named by cell 0, every key, empty ones included, as one update of
+// the file, so a failed write leaves the file as it was. The section
+// therefore moves to the end of the file. Cell 0 must not be empty.
+// Raises RowNameTaken when cell 0 names another existing section, and
+// IniWriteError when the file cannot be written.
+void WriteRow(IniFile& ini, TFileKind kind, const QString& oldName, const QStringList& cells);

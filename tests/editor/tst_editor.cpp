@@ -1,0 +1,683 @@
+#include "editor/EditU1.h"
+#include "editor/EditorGrid.h"
+#include "editor/FileKind.h"
+#include "editor/GridCells.h"
+#include "editor/RelativePath.h"
+#include "platform/IniFile.h"
+#include "platform/OpenPictureDialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QColorDialog>
+#include <QDir>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+// Data files as a data author writes them: Windows-1252, CR LF.
+void writeData(const QString& path, const QString& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QString crlf = text;
+    crlf.replace(u'\n', QStringLiteral("\r\n"));
+    file.write(crlf.toLatin1());
+}
+
+QByteArray readBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The file as lines, without line ends.
+QStringList readLines(const QString& path)
+{
+    QString text = QString::fromLatin1(readBytes(path));
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    QStringList lines = text.split(u'\n');
+    while (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+QStringList sectionsOf(const QString& path)
+{
+    QStringList names;
+    static const QRegularExpression header(QStringLiteral("^\\[(.*)\\]$"));
+    for (const QString& line : readLines(path)) {
+        const auto match = header.match(line);
+        if (match.hasMatch())
+            names.append(match.captured(1));
+    }
+    return names;
+}
+
+// The lines of the last section of a file, header included.
+QStringList lastSection(const QString& path)
+{
+    const QStringList lines = readLines(path);
+    qsizetype start = lines.size();
+    while (start > 0 && !lines[start - 1].startsWith(u'['))
+        --start;
+    return lines.mid(start - 1);
+}
+
+// Calls `act` with the next modal window once it is shown.
+void whenModal(std::function<void(QWidget*)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, [timer, act] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible())
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(modal);
+    });
+    timer->start();
+}
+
+// Answers the next message box with `button` and keeps its title and text.
+struct BoxAnswer {
+    QString title;
+    QString text;
+    bool seen = false;
+};
+std::shared_ptr<BoxAnswer> answerNextBox(QMessageBox::StandardButton button)
+{
+    auto answer = std::make_shared<BoxAnswer>();
+    whenModal([answer, button](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return;
+        answer->title = box->windowTitle();
+        answer->text = box->text();
+        answer->seen = true;
+        box->button(button)->click();
+    });
+    return answer;
+}
+
+// Makes a file impossible to write, for root too (an immutable file cannot be
+// replaced either); false when this file system does not allow it.
+bool makeUnwritable(const QString& path, bool unwritable)
+{
+    const QByteArray name = QFile::encodeName(path);
+    ::chmod(name.constData(), unwritable ? 0444 : 0644);
+    if (::geteuid() != 0)
+        return true;
+    const int fd = ::open(name.constData(), O_RDONLY);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (ok) {
+        flags = unwritable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return ok;
+}
+
+const QString Catalogue = QStringLiteral(
+    "[Terre]\n"
+    "Echelle=Echelle.ini\n"
+    "Evenement=Evenement.ini\n"
+    "[Mars]\n"
+    "Echelle=\n"
+    "Evenement=\n"
+    "[Lune]\n"
+    "Echelle=Lune\\Echelle.ini\n"
+    "Evenement=Lune\\Evenement.ini\n");
+
+const QString Scale = QStringLiteral(
+    "[-541,0]\n"
+    "eon=Phanérozoïque\n"
+    "ere=Paléozoïque\n"
+    "couleur=255\n"
+    "imagebio=Images\\cambrien.jpg\n"
+    "[-4569]\n"
+    "eon=Hadéen\n"
+    "couleur=16711680\n"
+    "[-66,0]\n"
+    "eon=Phanérozoïque\n"
+    "ere=Cénozoïque\n"
+    "couleur=rouge\n");
+
+const QString Events = QStringLiteral(
+    "[-66]\n"
+    "evenement=Extinction des dinosaures\n"
+    "[-4569]\n"
+    "Evenement=Formation de la Terre\n"
+    "[-0,2]\n"
+    "evenement=Homo sapiens\n");
+
+} // namespace
+
+class TstEditor : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void relativeDataPath_data();
+    void relativeDataPath();
+    void columnWidths();
+
+    void startsOnTheCatalogue();
+    void opensScaleAndEventFilesSortedByDate();
+    void fileNameMissingIsReported();
+    void renamingADateMovesItsSectionToTheEnd();
+    void pointBecomesCommaInColumnZeroOnly_data();
+    void pointBecomesCommaInColumnZeroOnly();
+    void passingThroughRowsRewritesNothing();
+    void insertAfterTheLastRow();
+    void deletingACatalogueRow();
+    void closingWritesTheTypedRow();
+    void unwritableFileKeepsTheRowPending();
+    void renamingOntoAnotherSectionIsRefused();
+    void pictureBesideTheProgramFolder();
+    void colourCommand();
+
+private:
+    QString path(const QString& name) const { return m_programFolder + name; }
+    // Shows the window on the catalogue and waits until it can be typed into.
+    void showWindow();
+    void openScale();
+    // Makes (col, row) the current cell with a click, as the user does.
+    void clickCell(int col, int row);
+    QLineEdit* editor() const { return m_window->StringGrid1->cellEditor(); }
+    void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
+    // The row showing section `name`.
+    int rowOf(const QString& name) const;
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    QString m_programFolder;
+    std::unique_ptr<TForm1> m_window;
+};
+
+void TstEditor::init()
+{
+    m_dir = std::make_unique<QTemporaryDir>();
+    QVERIFY(m_dir->isValid());
+    QDir(m_dir->path()).mkpath(QStringLiteral("bin/Images"));
+    QDir(m_dir->path()).mkpath(QStringLiteral("Pics"));
+    m_programFolder = m_dir->path() + QStringLiteral("/bin/");
+    writeData(path(QStringLiteral("Donnees.ini")), Catalogue);
+    writeData(path(QStringLiteral("Echelle.ini")), Scale);
+    writeData(path(QStringLiteral("Evenement.ini")), Events);
+}
+
+void TstEditor::cleanup()
+{
+    if (m_window) {
+        // Tests leave no pending row behind them.
+        m_window->RowModified = false;
+        m_window.reset();
+    }
+    for (const QString& name : {QStringLiteral("Donnees.ini"), QStringLiteral("Echelle.ini"), QStringLiteral("Evenement.ini")})
+        makeUnwritable(path(name), false);
+    m_dir.reset();
+}
+
+void TstEditor::showWindow()
+{
+    m_window = std::make_unique<TForm1>(m_programFolder);
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QTRY_VERIFY(editor() != nullptr);
+}
+
+void TstEditor::openScale()
+{
+    m_window->OpenScaleFile(QStringLiteral("Echelle.ini"));
+    QTRY_VERIFY(editor() != nullptr);
+}
+
+void TstEditor::clickCell(int col, int row)
+{
+    TEditorGrid* grid = m_window->StringGrid1;
+    const QModelIndex cell = grid->cells()->index(row, col);
+    grid->scrollTo(cell);
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+    QTRY_VERIFY(editor() && grid->currentIndex() == cell && editor()->hasFocus());
+}
+
+int TstEditor::rowOf(const QString& name) const
+{
+    const TGridCells* cells = m_window->StringGrid1->cells();
+    for (int row = 0; row < cells->rowCount(); ++row)
+        if (cells->cell(0, row) == name)
+            return row;
+    return -1;
+}
+
+void TstEditor::relativeDataPath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("in Images") << "/opt/q/bin/" << "/opt/q/bin/Images/a.jpg" << "Images\\a.jpg";
+    QTest::newRow("in the program folder") << "/opt/q/bin/" << "/opt/q/bin/Lune.ini" << "Lune.ini";
+    QTest::newRow("beside the program folder") << "/opt/q/bin/" << "/opt/q/Pics/a.png" << "..\\Pics\\a.png";
+    QTest::newRow("two folders up and down") << "/opt/q/bin/" << "/opt/x/y/a.htm" << "..\\..\\x\\y\\a.htm";
+    QTest::newRow("folder without its separator") << "/opt/q/bin" << "/opt/q/bin/Html/p.html" << "Html\\p.html";
+    QTest::newRow("same name, other case") << "/opt/q/bin/" << "/opt/q/BIN/a.png" << "..\\BIN\\a.png";
+    QTest::newRow("other drive") << "C:/q/bin/" << "D:/Images/a.jpg" << "D:/Images/a.jpg";
+    QTest::newRow("same drive letter in other case") << "c:/q/bin/" << "C:/q/Images/a.jpg" << "..\\Images\\a.jpg";
+}
+
+void TstEditor::relativeDataPath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(QString, stored);
+    QCOMPARE(RelativeDataPath(folder, file), stored);
+}
+
+void TstEditor::columnWidths()
+{
+    // The scale keeps its 640 fixed pixels; narrowing shrinks the four path
+    // columns alike.
+    const auto wide = ColumnWidths(TFileKind::Scale, 976);
+    const auto narrow = ColumnWidths(TFileKind::Scale, 900);
+    QCOMPARE(wide[0], 40);
+    QCOMPARE(wide[6], 40);
+    QCOMPARE(wide[8], (976 - 640) / 4 - 10);
+    for (int c : {0, 1, 2, 3, 4, 5, 6, 7, 10})
+        QCOMPARE(narrow[size_t(c)], wide[size_t(c)]);
+    for (int c : {9, 11, 12}) {
+        QCOMPARE(wide[size_t(c)], wide[8]);
+        QCOMPARE(narrow[size_t(c)], narrow[8]);
+    }
+    QCOMPARE(narrow[8], (900 - 640) / 4 - 10);
+
+    const auto events = ColumnWidths(TFileKind::Event, 976);
+    QCOMPARE(events[0], 60);
+    QCOMPARE(events[1], 976 - 66);
+    const auto catalogue = ColumnWidths(TFileKind::Catalogue, 977);
+    QCOMPARE(catalogue[0], 100);
+    QCOMPARE(catalogue[1], (977 - 106) / 2);
+    QCOMPARE(catalogue[2], catalogue[1]);
+    for (int c = 3; c < GridColumnCount; ++c) {
+        QCOMPARE(events[size_t(c)], 0);
+        QCOMPARE(catalogue[size_t(c)], 0);
+    }
+}
+
+void TstEditor::startsOnTheCatalogue()
+{
+    showWindow();
+    TForm1& w = *m_window;
+    QCOMPARE(w.windowTitle(), QStringLiteral("Editeur Quelmar - Donnees.ini -"));
+    QCOMPARE(w.FileKind, TFileKind::Catalogue);
+    // Names that are not dates keep the file order.
+    QCOMPARE(w.StringGrid1->cells()->rowCount(), 3);
+    for (int row = 0; row < 3; ++row)
+        QCOMPARE(w.StringGrid1->cells()->cell(0, row), (QStringList{"Terre", "Mars", "Lune"}[row]));
+    QCOMPARE(w.StringGrid1->cells()->cell(1, 2), QStringLiteral("Lune\\Echelle.ini"));
+    QCOMPARE(w.StringGrid1->model()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Item du menu"));
+    QCOMPARE(w.SectionName, QStringLiteral("Terre"));
+
+    // The three columns fill the grid; the others take no room.
+    const int width = w.StringGrid1->width();
+    const int used = w.StringGrid1->columnWidth(0) + w.StringGrid1->columnWidth(1) + w.StringGrid1->columnWidth(2);
+    QVERIFY2(used >= width - 7 && used <= width - 6, qPrintable(QStringLiteral("%1 of %2").arg(used).arg(width)));
+    for (int c = 3; c < GridColumnCount; ++c)
+        QVERIFY(w.StringGrid1->isColumnHidden(c));
+
+    // The catalogue offers the file items, not the scale's.
+    for (QAction* item : {w.ChoisirfichierEchelle1, w.ChoisirFichierEvnement1, w.EditerlefichierEchelle1,
+                          w.EditerlefichierEvnement2, w.Insreraprs1, w.Supprimerligne1})
+        QVERIFY(item->isVisible());
+    for (QAction* item : {w.Choisircouleur1, w.Choisirimage1, w.ChoisirLienPalo1})
+        QVERIFY(!item->isVisible());
+    QCOMPARE(w.Ed1->actions().first()->text(), QStringLiteral("Insérer après"));
+    QCOMPARE(w.PopupMenu1->actions().last()->objectName(), QStringLiteral("EditerlefichierEvnement2"));
+}
+
+void TstEditor::opensScaleAndEventFilesSortedByDate()
+{
+    showWindow();
+    TForm1& w = *m_window;
+    const QByteArray eventsBefore = readBytes(path(QStringLiteral("Evenement.ini")));
+
+    w.EditerlefichierEchelle1->trigger(); // on "Terre"
+    QCOMPARE(w.windowTitle(), QStringLiteral("Editeur Quelmar - Echelle.ini -"));
+    QCOMPARE(w.FileKind, TFileKind::Scale);
+    const TGridCells* cells = w.StringGrid1->cells();
+    QCOMPARE(cells->rowCells(0).mid(0, 2), (QStringList{"-4569", "Hadéen"}));
+    QCOMPARE(cells->rowCells(1).mid(0, 3), (QStringList{"-541,0", "Phanérozoïque", "Paléozoïque"}));
+    QCOMPARE(cells->cell(8, 1), QStringLiteral("Images\\cambrien.jpg"));
+    QCOMPARE(cells->cell(0, 2), QStringLiteral("-66,0"));
+    QCOMPARE(w.ListBox1->count(), 3);
+    QCOMPARE(w.ListBox1->item(0)->text(), QStringLiteral("-4569"));
+    QCOMPARE(w.StringGrid1->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("série"));
+    QVERIFY(w.Choisircouleur2->isVisible() && w.ChoisirImagePalo2->isVisible());
+    QVERIFY(!w.EditerlefichierEchelle2->isVisible());
+    QCOMPARE(w.StringGrid1->columnWidth(8), w.StringGrid1->columnWidth(12));
+
+    // Narrowing the window narrows only the path columns.
+    const int nameWidth = w.StringGrid1->columnWidth(1);
+    const int pathWidth = w.StringGrid1->columnWidth(8);
+    w.resize(w.width() - 80, w.height());
+    QTRY_COMPARE(w.StringGrid1->columnWidth(8), pathWidth - 20);
+    QCOMPARE(w.StringGrid1->columnWidth(11), pathWidth - 20);
+    QCOMPARE(w.StringGrid1->columnWidth(1), nameWidth);
+
+    w.OuvrirDonnes1->trigger();
+    QCOMPARE(w.FileKind, TFileKind::Catalogue);
+    w.EditerlefichierEvnement1Click();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Editeur Quelmar - Evenement.ini -"));
+    QCOMPARE(cells->rowCount(), 3);
+    QCOMPARE(cells->rowCells(0).mid(0, 2), (QStringList{"-4569", "Formation de la Terre"}));
+    QCOMPARE(cells->rowCells(2).mid(0, 2), (QStringList{"-0,2", "Homo sapiens"}));
+    for (QAction* item : w.Ed1->actions())
+        QCOMPARE(item->isVisible(), item == w.Insreraprs2 || item == w.Supprimerligne1);
+    QCOMPARE(readBytes(path(QStringLiteral("Evenement.ini"))), eventsBefore);
+
+    // A data set's file that does not exist yet shows one empty row.
+    w.OpenScaleFile(QStringLiteral("Lune\\Echelle.ini"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Editeur Quelmar - Lune\\Echelle.ini -"));
+    QCOMPARE(cells->rowCount(), 1);
+    QCOMPARE(cells->rowCells(0), QStringList(GridColumnCount, QString()));
+}
+
+void TstEditor::fileNameMissingIsReported()
+{
+    showWindow();
+    clickCell(0, 1); // "Mars" names no file
+    auto box = answerNextBox(QMessageBox::Ok);
+    m_window->EditerlefichierEvnement2->trigger();
+    QVERIFY(box->seen);
+    QCOMPARE(box->text, QStringLiteral("Le nom du fichier n'est pas défini !"));
+    QCOMPARE(m_window->FileKind, TFileKind::Catalogue);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Editeur Quelmar - Donnees.ini -"));
+}
+
+void TstEditor::renamingADateMovesItsSectionToTheEnd()
+{
+    showWindow();
+    openScale();
+    const QString file = path(QStringLiteral("Echelle.ini"));
+    clickCell(0, rowOf(QStringLiteral("-541,0")));
+    editor()->selectAll();
+    type(QStringLiteral("-538,8"));
+    press(Qt::Key_Down);
+
+    QCOMPARE(sectionsOf(file), (QStringList{"-4569", "-66,0", "-538,8"}));
+    QCOMPARE(lastSection(file), (QStringList{
+                                    "[-538,8]", "eon=Phanérozoïque", "ere=Paléozoïque", "systeme=", "serie=", "etage=",
+                                    "couleur=255", "labelbio=", "imagebio=Images\\cambrien.jpg", "lienbio=",
+                                    "labelpaleo=", "imagepaleo=", "lienpaleo="}));
+    QVERIFY(!m_window->RowModified);
+    // The move happened, and the row left is named as written.
+    QCOMPARE(m_window->StringGrid1->Row(), rowOf(QStringLiteral("-538,8")) + 1);
+}
+
+void TstEditor::pointBecomesCommaInColumnZeroOnly_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("date column") << 0 << "-2,5";
+    QTest::newRow("event text") << 1 << "-2.5";
+}
+
+void TstEditor::pointBecomesCommaInColumnZeroOnly()
+{
+    QFETCH(int, column);
+    QFETCH(QString, expected);
+    showWindow();
+    m_window->EditerlefichierEvnement1Click();
+    QTRY_VERIFY(editor() != nullptr);
+    clickCell(column, 2);
+    editor()->clear();
+    type(QStringLiteral("-2.5"));
+    QCOMPARE(editor()->text(), expected);
+    QCOMPARE(m_window->StringGrid1->cells()->cell(column, 2), expected);
+}
+
+void TstEditor::passingThroughRowsRewritesNothing()
+{
+    showWindow();
+    const QString file = path(QStringLiteral("Donnees.ini"));
+    const QByteArray before = readBytes(file);
+    press(Qt::Key_Down);
+    press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Up);
+    QCOMPARE(m_window->StringGrid1->Row(), 1);
+    QCOMPARE(readBytes(file), before);
+    // Typing the text a cell already has changes nothing either.
+    clickCell(1, 0);
+    editor()->selectAll();
+    type(QStringLiteral("Echelle.ini"));
+    press(Qt::Key_Down);
+    QCOMPARE(readBytes(file), before);
+}
+
+void TstEditor::insertAfterTheLastRow()
+{
+    showWindow();
+    TForm1& w = *m_window;
+    const QString file = path(QStringLiteral("Donnees.ini"));
+    const QByteArray before = readBytes(file);
+    clickCell(0, 2);
+    w.Insreraprs1->trigger();
+    QCOMPARE(w.StringGrid1->cells()->rowCount(), 4);
+    QCOMPARE(w.StringGrid1->cells()->rowCells(3), QStringList(GridColumnCount, QString()));
+    QCOMPARE(w.StringGrid1->Row(), 2);
+
+    // Left empty after key presses, it writes nothing.
+    press(Qt::Key_Down);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Up);
+    QCOMPARE(readBytes(file), before);
+
+    // Named, it becomes a new section at the end with both keys.
+    clickCell(0, 3);
+    type(QStringLiteral("Vénus"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("Venus.ini"));
+    press(Qt::Key_Up);
+    QCOMPARE(sectionsOf(file), (QStringList{"Terre", "Mars", "Lune", "Vénus"}));
+    QCOMPARE(lastSection(file), (QStringList{"[Vénus]", "Echelle=Venus.ini", "Evenement="}));
+
+    // Inserting between rows moves the rows below down.
+    clickCell(0, 0);
+    w.Insreraprs2->trigger();
+    QCOMPARE(w.StringGrid1->cells()->cell(0, 1), QString());
+    QCOMPARE(w.StringGrid1->cells()->cell(0, 2), QStringLiteral("Mars"));
+}
+
+void TstEditor::deletingACatalogueRow()
+{
+    showWindow();
+    TForm1& w = *m_window;
+    const QString file = path(QStringLiteral("Donnees.ini"));
+    const QByteArray before = readBytes(file);
+    clickCell(1, 1);
+
+    auto cancel = answerNextBox(QMessageBox::Cancel);
+    w.Supprimer1->trigger();
+    QVERIFY(cancel->seen);
+    QCOMPARE(cancel->text, QStringLiteral("Supprimer la ligne relative à\nla date : Mars"));
+    QCOMPARE(readBytes(file), before);
+
+    // A change not yet written is dropped with the reload.
+    type(QStringLiteral("x"));
+    auto ok = answerNextBox(QMessageBox::Ok);
+    w.Supprimerligne1->trigger();
+    QVERIFY(ok->seen);
+    QCOMPARE(sectionsOf(file), (QStringList{"Terre", "Lune"}));
+    QCOMPARE(w.StringGrid1->cells()->rowCount(), 2);
+    QCOMPARE(w.StringGrid1->cells()->cell(0, 1), QStringLiteral("Lune"));
+    QVERIFY(!w.RowModified);
+    QCOMPARE(readLines(file).first(), QStringLiteral("[Terre]"));
+
+    // A row without a name asks nothing.
+    w.Insreraprs1->trigger();
+    clickCell(0, 1);
+    w.Supprimer1Click();
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+}
+
+void TstEditor::closingWritesTheTypedRow()
+{
+    showWindow();
+    openScale();
+    clickCell(5, rowOf(QStringLiteral("-4569")));
+    type(QStringLiteral("Isuen"));
+    QVERIFY(m_window->close());
+    QCOMPARE(lastSection(path(QStringLiteral("Echelle.ini"))).mid(0, 6),
+             (QStringList{"[-4569]", "eon=Hadéen", "ere=", "systeme=", "serie=", "etage=Isuen"}));
+    QVERIFY(!m_window->ScaleIni && !m_window->CatalogueIni);
+}
+
+void TstEditor::unwritableFileKeepsTheRowPending()
+{
+    showWindow();
+    const QString file = path(QStringLiteral("Donnees.ini"));
+    const QByteArray before = readBytes(file);
+    clickCell(2, 0);
+    editor()->selectAll();
+    type(QStringLiteral("Autre.ini"));
+    if (!makeUnwritable(file, true))
+        QSKIP("This file system cannot make a file unwritable");
+
+    auto box = answerNextBox(QMessageBox::Ok);
+    press(Qt::Key_Down);
+    QTRY_VERIFY(box->seen);
+    QCOMPARE(box->text, QStringLiteral("Impossible d'écrire dans %1").arg(m_window->CatalogueIni->fileName()));
+    QCOMPARE(m_window->StringGrid1->Row(), 0);
+    QVERIFY(m_window->RowModified);
+    QCOMPARE(readBytes(file), before);
+
+    // Closing would lose the row: the window stays open.
+    auto closing = answerNextBox(QMessageBox::Ok);
+    QVERIFY(!m_window->close());
+    QVERIFY(closing->seen);
+    QVERIFY(m_window->isVisible());
+
+    // Once the file can be written, the next move writes the row.
+    QVERIFY(makeUnwritable(file, false));
+    QTRY_VERIFY(editor() && editor()->hasFocus());
+    press(Qt::Key_Down);
+    QCOMPARE(m_window->StringGrid1->Row(), 1);
+    QCOMPARE(lastSection(file), (QStringList{"[Terre]", "Echelle=Echelle.ini", "Evenement=Autre.ini"}));
+}
+
+void TstEditor::renamingOntoAnotherSectionIsRefused()
+{
+    showWindow();
+    openScale();
+    const QString file = path(QStringLiteral("Echelle.ini"));
+    const QByteArray before = readBytes(file);
+    const int row = rowOf(QStringLiteral("-66,0"));
+    clickCell(0, row);
+    editor()->selectAll();
+    type(QStringLiteral("-541,0"));
+    auto box = answerNextBox(QMessageBox::Ok);
+    press(Qt::Key_Up);
+    QTRY_VERIFY(box->seen);
+    QVERIFY2(box->text.contains(QStringLiteral("« -541,0 » est déjà le nom d'une autre ligne")), qPrintable(box->text));
+    QCOMPARE(readBytes(file), before);
+    QCOMPARE(m_window->StringGrid1->Row(), row);
+    QVERIFY(m_window->RowModified);
+
+    // Another date is written as usual.
+    QTRY_VERIFY(editor() && editor()->hasFocus());
+    editor()->selectAll();
+    type(QStringLiteral("-65,5"));
+    press(Qt::Key_Up);
+    QCOMPARE(sectionsOf(file), (QStringList{"-541,0", "-4569", "-65,5"}));
+    QCOMPARE(m_window->StringGrid1->Row(), row - 1);
+}
+
+void TstEditor::pictureBesideTheProgramFolder()
+{
+    showWindow();
+    openScale();
+    const QString picture = m_dir->path() + QStringLiteral("/Pics/trilobite.png");
+    QImage(8, 8, QImage::Format_RGB32).save(picture);
+    clickCell(3, rowOf(QStringLiteral("-4569")));
+
+    QString title;
+    whenModal([&title, picture](QWidget* modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(modal);
+        QVERIFY(dialog);
+        title = dialog->windowTitle();
+        dialog->selectFile(picture);
+        QMetaObject::invokeMethod(dialog, "accept");
+    });
+    m_window->ChoisirImagePalo1->trigger();
+    QCOMPARE(title, QStringLiteral("Image Paléo. pour -4569"));
+    const QStringList last = lastSection(path(QStringLiteral("Echelle.ini")));
+    QCOMPARE(last.first(), QStringLiteral("[-4569]"));
+    QVERIFY(last.contains(QStringLiteral("imagepaleo=..\\Pics\\trilobite.png")));
+    QVERIFY(last.contains(QStringLiteral("imagebio=")));
+
+    // A cancelled dialog changes nothing.
+    const QByteArray before = readBytes(path(QStringLiteral("Echelle.ini")));
+    whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    m_window->ChoisirLienBiosphre1->trigger();
+    QCOMPARE(readBytes(path(QStringLiteral("Echelle.ini"))), before);
+}
+
+void TstEditor::colourCommand()
+{
+    showWindow();
+    openScale();
+    const QString file = path(QStringLiteral("Echelle.ini"));
+    const QByteArray before = readBytes(file);
+
+    // Not an integer: said, and no dialog.
+    clickCell(1, rowOf(QStringLiteral("-66,0")));
+    auto box = answerNextBox(QMessageBox::Ok);
+    m_window->Choisircouleur1->trigger();
+    QVERIFY(box->seen);
+    QCOMPARE(box->text, QStringLiteral("'rouge' n'est pas une valeur entière correcte"));
+    QCOMPARE(readBytes(file), before);
+
+    // The dialog starts on the cell's colour (255 is red) and stores the
+    // chosen one in the Windows colour layout.
+    clickCell(1, rowOf(QStringLiteral("-541,0")));
+    QColor preset;
+    whenModal([&preset](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        QVERIFY(dialog);
+        preset = dialog->currentColor();
+        dialog->setCurrentColor(QColor(0, 0, 255));
+        dialog->accept();
+    });
+    m_window->Choisircouleur2->trigger();
+    QCOMPARE(preset, QColor(255, 0, 0));
+    QCOMPARE(m_window->StringGrid1->cells()->cell(6, rowOf(QStringLiteral("-541,0"))), QStringLiteral("16711680"));
+    QCOMPARE(lastSection(file).value(0), QStringLiteral("[-541,0]"));
+    QVERIFY(lastSection(file).contains(QStringLiteral("couleur=16711680")));
+}
+
+QTEST_MAIN(TstEditor)
+#include "tst_editor.moc"
