@@ -12,9 +12,10 @@ QString driveOf(const QString& path)
     return {};
 }
 
+// The folders of a path, its drive left out.
 QStringList folderParts(const QString& folder)
 {
-    return folder.split(u'/', Qt::SkipEmptyParts);
+    return folder.mid(driveOf(folder).size()).split(u'/', Qt::SkipEmptyParts);
 }
 
 } // namespace

@@ -20,12 +20,13 @@ QStringList ReadRow(const IniFile& ini, TFileKind kind, const QString& name)
 
 void WriteRow(IniFile& ini, TFileKind kind, const QString& oldName, const QStringList& cells)
 {
-    const QString& newName = cells.value(0);
-    if (newName.compare(oldName, Qt::CaseInsensitive) != 0 && ini.sectionExists(newName))
-        throw RowNameTaken(newName, ini.fileName());
-
+    const QString newName = cells.value(0);
+    const bool renamed = newName.compare(oldName, Qt::CaseInsensitive) != 0;
     const QStringList keys = KindKeys(kind);
     ini.update([&](IniDocument& doc) {
+        // Checked against the file as it is now, before anything changes.
+        if (renamed && doc.sectionExists(newName))
+            throw RowNameTaken(newName, ini.fileName());
         if (!oldName.isEmpty())
             doc.eraseSection(oldName);
         for (qsizetype k = 0; k < keys.size(); ++k)

@@ -1,29 +1,15 @@
 #include "platform/OpenPictureDialog.h"
 
+#include "platform/PictureLoader.h"
+
 #include <QFileInfo>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int PreviewSide = 180;
-
-QStringList readableExtensions()
-{
-    QStringList extensions;
-    for (const QByteArray& format : QImageReader::supportedImageFormats())
-        extensions.append(QString::fromLatin1(format).toLower());
-    return extensions;
-}
-
-QImage readPicture(const QString& path)
-{
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    return reader.read();
-}
 
 } // namespace
 
@@ -55,7 +41,7 @@ TOpenPictureDialog::TOpenPictureDialog(QWidget* parent)
 
 QStringList TOpenPictureDialog::pictureFilters()
 {
-    const QStringList extensions = readableExtensions();
+    const QStringList extensions = PictureExtensions();
     QStringList patterns;
     for (const QString& extension : extensions)
         patterns.append(QStringLiteral("*.") + extension);
@@ -71,7 +57,7 @@ void TOpenPictureDialog::showPreview(const QString& path)
     m_preview->clear();
     if (!QFileInfo(path).isFile())
         return;
-    const QImage picture = readPicture(path);
+    const QImage picture = LoadPicture(path);
     if (picture.isNull())
         return;
     m_size->setText(QStringLiteral("(%1 x %2)").arg(picture.width()).arg(picture.height()));

@@ -82,10 +82,13 @@ QStringList lastSection(const QString& path)
     return lines.mid(start - 1);
 }
 
+// Watchers of a test that did not see their window end with the test.
+QObject* watchers = nullptr;
+
 // Calls `act` with the next modal window once it is shown.
 void whenModal(std::function<void(QWidget*)> act)
 {
-    auto* timer = new QTimer;
+    auto* timer = new QTimer(watchers);
     timer->setInterval(10);
     QObject::connect(timer, &QTimer::timeout, [timer, act] {
         QWidget* modal = QApplication::activeModalWidget();
@@ -120,23 +123,29 @@ std::shared_ptr<BoxAnswer> answerNextBox(QMessageBox::StandardButton button)
 }
 
 // Makes a file impossible to write, for root too (an immutable file cannot be
-// replaced either); false when this file system does not allow it.
+// replaced either), or writable again; false when this file system does not
+// allow it.
 bool makeUnwritable(const QString& path, bool unwritable)
 {
     const QByteArray name = QFile::encodeName(path);
-    ::chmod(name.constData(), unwritable ? 0444 : 0644);
-    if (::geteuid() != 0)
-        return true;
-    const int fd = ::open(name.constData(), O_RDONLY);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = unwritable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    bool ok = true;
+    if (unwritable)
+        ::chmod(name.constData(), 0444);
+    if (::geteuid() == 0) {
+        const int fd = ::open(name.constData(), O_RDONLY);
+        if (fd < 0)
+            return false;
+        int flags = 0;
+        ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+        if (ok) {
+            flags = unwritable ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        ::close(fd);
     }
-    ::close(fd);
+    // An immutable file's permissions cannot change: they come after.
+    if (!unwritable)
+        ::chmod(name.constData(), 0644);
     return ok;
 }
 
@@ -208,7 +217,10 @@ private:
     // Makes (col, row) the current cell with a click, as the user does.
     void clickCell(int col, int row);
     QLineEdit* editor() const { return m_window->StringGrid1->cellEditor(); }
-    void type(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+    // Gives the window the focus back after a dialog, which no window manager
+    // does here, and waits for the cell editor to have it.
+    void waitForEditor();
+    void type(const QString& text);
     void press(Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); }
     // The row showing section `name`.
     int rowOf(const QString& name) const;
@@ -220,6 +232,7 @@ private:
 
 void TstEditor::init()
 {
+    watchers = new QObject;
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QDir(m_dir->path()).mkpath(QStringLiteral("bin/Images"));
@@ -232,6 +245,11 @@ void TstEditor::init()
 
 void TstEditor::cleanup()
 {
+    // A test that failed halfway may leave a dialog open.
+    delete watchers;
+    watchers = nullptr;
+    while (QWidget* modal = QApplication::activeModalWidget())
+        modal->close();
     if (m_window) {
         // Tests leave no pending row behind them.
         m_window->RowModified = false;
@@ -246,8 +264,19 @@ void TstEditor::showWindow()
 {
     m_window = std::make_unique<TForm1>(m_programFolder);
     m_window->show();
+    // There is no window manager to give the window the focus.
+    m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
     QTRY_VERIFY(editor() != nullptr);
+}
+
+void TstEditor::waitForEditor()
+{
+    if (!m_window->isActiveWindow()) {
+        m_window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    }
+    QTRY_VERIFY(editor() && editor()->hasFocus());
 }
 
 void TstEditor::openScale()
@@ -261,8 +290,22 @@ void TstEditor::clickCell(int col, int row)
     TEditorGrid* grid = m_window->StringGrid1;
     const QModelIndex cell = grid->cells()->index(row, col);
     grid->scrollTo(cell);
+    if (!m_window->isActiveWindow())
+        waitForEditor();
     QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
-    QTRY_VERIFY(editor() && grid->currentIndex() == cell && editor()->hasFocus());
+    QTRY_COMPARE(grid->currentIndex(), cell);
+    waitForEditor();
+}
+
+void TstEditor::type(const QString& text)
+{
+    // Accented letters too, which QTest's ASCII keys do not cover.
+    for (QChar ch : text) {
+        if (ch.unicode() < 128)
+            QTest::keyClick(QApplication::focusWidget(), char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
 }
 
 int TstEditor::rowOf(const QString& name) const
@@ -527,6 +570,7 @@ void TstEditor::deletingACatalogueRow()
     QCOMPARE(readBytes(file), before);
 
     // A change not yet written is dropped with the reload.
+    waitForEditor();
     type(QStringLiteral("x"));
     auto ok = answerNextBox(QMessageBox::Ok);
     w.Supprimerligne1->trigger();
@@ -583,7 +627,7 @@ void TstEditor::unwritableFileKeepsTheRowPending()
 
     // Once the file can be written, the next move writes the row.
     QVERIFY(makeUnwritable(file, false));
-    QTRY_VERIFY(editor() && editor()->hasFocus());
+    waitForEditor();
     press(Qt::Key_Down);
     QCOMPARE(m_window->StringGrid1->Row(), 1);
     QCOMPARE(lastSection(file), (QStringList{"[Terre]", "Echelle=Echelle.ini", "Evenement=Autre.ini"}));
@@ -608,7 +652,7 @@ void TstEditor::renamingOntoAnotherSectionIsRefused()
     QVERIFY(m_window->RowModified);
 
     // Another date is written as usual.
-    QTRY_VERIFY(editor() && editor()->hasFocus());
+    waitForEditor();
     editor()->selectAll();
     type(QStringLiteral("-65,5"));
     press(Qt::Key_Up);
@@ -629,7 +673,11 @@ void TstEditor::pictureBesideTheProgramFolder()
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
         title = dialog->windowTitle();
-        dialog->selectFile(picture);
+        // Typed as the user may type it: the file list loads its folder
+        // in the background, so selecting from it would race.
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        QVERIFY(name);
+        name->setText(picture);
         QMetaObject::invokeMethod(dialog, "accept");
     });
     m_window->ChoisirImagePalo1->trigger();
