@@ -1,0 +1,92 @@
+// Tessaron on a large event file: the time to open a file of 10,000 sections
+// (read, sort by date, fill the grid) and the time to write one row back to
+// it (one atomic update of the whole file, flushed to the disk).
+//
+//   bench_editor [samples]
+#include "editor/EditU1.h"
+#include "editor/EditorGrid.h"
+#include "editor/GridCells.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <algorithm>
+#include <random>
+#include <cstdio>
+
+namespace {
+
+constexpr int Sections = 10000;
+
+// An event file in no particular date order, as data sets grow.
+void writeEventFile(const QString& path)
+{
+    QList<int> order(Sections);
+    for (int i = 0; i < Sections; ++i)
+        order[i] = i;
+    std::shuffle(order.begin(), order.end(), QRandomGenerator(1));
+    QByteArray text;
+    for (int i = 0; i < Sections; ++i) {
+        const double date = -4569.0 + order[i] * 0.4569;
+        text += "[" + QByteArray::number(date, 'f', 4).replace('.', ',') + "]\r\n";
+        text += "evenement=Evenement numero " + QByteArray::number(i) + " de la serie de mesure\r\n";
+    }
+    QFile file(path);
+    if (file.open(QIODevice::WriteOnly))
+        file.write(text);
+}
+
+void print(const char* what, QList<double> ms, const char* target)
+{
+    std::sort(ms.begin(), ms.end());
+    std::printf("%s, %lld samples\n  min %.1f ms  median %.1f ms  max %.1f ms  (target %s)\n", what,
+                static_cast<long long>(ms.size()), ms.first(), ms[ms.size() / 2], ms.last(), target);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const int samples = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 7;
+
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    writeEventFile(folder + QStringLiteral("Grand.ini"));
+    TForm1 window(folder);
+    window.show();
+    QCoreApplication::processEvents();
+
+    QList<double> open;
+    QList<double> write;
+    for (int i = 0; i < samples; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        window.OpenEventFile(QStringLiteral("Grand.ini"));
+        open << timer.nsecsElapsed() / 1e6;
+        // The list of section names stops where a 16 KB buffer of names
+        // would end, so the grid shows the first sections of the file only.
+        const int rows = window.StringGrid1->cells()->rowCount();
+        if (i == 0)
+            std::printf("rows shown: %d of %d sections\n", rows, Sections);
+
+        // A changed event text in the middle of the date order.
+        const int row = rows / 2;
+        window.StringGrid1->setCurrentIndex(window.StringGrid1->cells()->index(row, 1));
+        window.StringGrid1->cells()->setCell(1, row, QStringLiteral("Texte change %1").arg(i));
+        timer.start();
+        window.SaveRow(row);
+        write << timer.nsecsElapsed() / 1e6;
+    }
+    print("open a 10,000-section event file", open, "< 1000 ms");
+    print("write one row back to it", write, "< 50 ms");
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("load average: %s", load.readAll().constData());
+    window.RowModified = false;
+    return 0;
+}
