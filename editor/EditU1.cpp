@@ -6,6 +6,7 @@
 #include "editor/EditorGrid.h"
 #include "editor/GridCells.h"
 #include "editor/RowStore.h"
+#include "platform/Fonts.h"
 #include "platform/IniFile.h"
 #include "platform/OpenPictureDialog.h"
 
@@ -39,6 +40,7 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Editeur Quelmar"));
+    setFont(WindowFont());
     resize(OuterSize);
 
     Panel1 = new QFrame(this);

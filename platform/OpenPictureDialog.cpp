@@ -37,6 +37,7 @@ TOpenPictureDialog::TOpenPictureDialog(QWidget* parent)
         grid->addWidget(box, 0, grid->columnCount(), grid->rowCount(), 1);
 
     connect(this, &QFileDialog::currentChanged, this, &TOpenPictureDialog::showPreview);
+    resize(760, 460);
 }
 
 QStringList TOpenPictureDialog::pictureFilters()
