@@ -3,6 +3,7 @@
 #include "platform/GLSceneViewer.h"
 #include "platform/MessageBoxes.h"
 #include "platform/PictureWriter.h"
+#include "platform/TScrewPanel.h"
 #include "viewer/spiral/SpiralScene.h"
 
 #include <QColorDialog>
@@ -29,9 +30,8 @@ TQuelmarImageSpirale::TQuelmarImageSpirale(TSpiralScene& scene, TGLSceneViewer* 
     setFixedSize(577, 508);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
-    auto* panel = new QFrame(this);
+    auto* panel = new TScrewPanel(this);
     panel->setObjectName(QStringLiteral("ScrewPanel1"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(0, 0, 577, 508);
 
     // FormCreate: the picture panel takes the 3D view's size plus its bevels.

@@ -1,6 +1,7 @@
 #include "viewer/spiral/QuelmarU6.h"
 
 #include "platform/PointSlider.h"
+#include "platform/TScrewPanel.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/spiral/SpiralScene.h"
 #include "viewer/spiral/ViewControl.h"
@@ -54,9 +55,8 @@ TPilotageSpirale::TPilotageSpirale(TSpiralScene& scene, QWidget* mainWindow)
     setWindowTitle(QStringLiteral("Vue spirale"));
     setFixedSize(116, 410);
 
-    auto* panel = new QFrame(this);
+    auto* panel = new TScrewPanel(this);
     panel->setObjectName(QStringLiteral("ScrewPanel1"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setGeometry(0, 0, 116, 410);
 
     BtnRot1 = makeAxisKnob(panel, "BtnRot1", QStringLiteral("Axe 1"), {18, 8});
