@@ -56,8 +56,10 @@ void TCollisionManager::CheckCollisions()
             const QVector3D d = s.object->parent() == p.object->parent()
                 ? s.object->position() - p.object->position()
                 : s.object->absolutePosition() - pointWorld;
-            const float r = HitRadius(*s.object);
-            if (d.lengthSquared() <= r * r)
+            const float r = s.object->kind() == TSceneObject::Kind::Sphere
+                ? static_cast<const TSceneSphere*>(s.object)->radius()
+                : 0.0f;
+            if (d.lengthSquared() <= 3.0f * r * r) // within r * sqrt(3)
                 touching.emplace_back(p.object, s.object);
         }
     }

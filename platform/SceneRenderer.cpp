@@ -2,7 +2,10 @@
 
 #include "platform/Projection.h"
 #include "platform/SceneShapes.h"
+#include "platform/SphereMesh.h"
 
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <vector>
 
 namespace {
@@ -11,9 +14,13 @@ const char* const VertexShader = R"(
 #version 120
 attribute vec3 aPosition;
 attribute vec3 aNormal;
-uniform mat4 uMvp;
-uniform mat4 uModelView;
-uniform mat3 uNormalMatrix;
+// The object's model matrix by columns: one per instance, or constant.
+attribute vec4 aModel0;
+attribute vec4 aModel1;
+attribute vec4 aModel2;
+attribute vec4 aModel3;
+uniform mat4 uView;
+uniform mat4 uProjection;
 uniform vec4 uAmbient;
 uniform vec4 uDiffuse;
 uniform vec4 uEmission;
@@ -26,6 +33,7 @@ uniform vec4 uLightAmbient;
 uniform vec4 uLightDiffuse;
 uniform vec4 uLightSpecular;
 uniform vec3 uAttenuation;
+uniform bool uTwoSided;
 varying vec4 vFront;
 varying vec4 vBack;
 
@@ -52,11 +60,13 @@ vec4 shade(vec3 n, vec3 p)
 
 void main()
 {
-    vec3 p = (uModelView * vec4(aPosition, 1.0)).xyz;
-    vec3 n = normalize(uNormalMatrix * aNormal);
+    mat4 mv = uView * mat4(aModel0, aModel1, aModel2, aModel3);
+    vec3 p = (mv * vec4(aPosition, 1.0)).xyz;
+    // Frames are rigid and scaled evenly, so the upper 3 x 3 part turns normals.
+    vec3 n = normalize(mat3(mv) * aNormal);
     vFront = shade(n, p);
-    vBack = shade(-n, p);
-    gl_Position = uMvp * vec4(aPosition, 1.0);
+    vBack = uTwoSided ? shade(-n, p) : vFront;
+    gl_Position = uProjection * vec4(p, 1.0);
 }
 )";
 
@@ -114,11 +124,19 @@ bool TSceneRenderer::initialize()
     }
     program->bindAttributeLocation("aPosition", 0);
     program->bindAttributeLocation("aNormal", 1);
+    for (int c = 0; c < 4; ++c)
+        program->bindAttributeLocation(QByteArray("aModel") + QByteArray::number(c), ModelAttribute + c);
     if (!program->link()) {
         m_error = program->log();
         return false;
     }
     m_program = std::move(program);
+    // Instanced drawing where the context has it (OpenGL 3.3 and later);
+    // otherwise each instance is drawn with its matrix as a constant attribute.
+    const QSurfaceFormat f = QOpenGLContext::currentContext()->format();
+    m_instancing = f.version() >= qMakePair(3, 3) && !QOpenGLContext::currentContext()->isOpenGLES();
+    if (m_instancing)
+        m_extra = QOpenGLContext::currentContext()->extraFunctions();
     return true;
 }
 
@@ -129,6 +147,7 @@ void TSceneRenderer::release()
         gpu.indices.destroy();
     }
     m_meshes.clear();
+    m_instanceBuffer.destroy();
     m_program.reset();
 }
 
@@ -152,17 +171,22 @@ void TSceneRenderer::upload(GpuMesh& gpu, const TMesh& mesh)
     gpu.indexCount = int(mesh.indices.size());
 }
 
+TSceneRenderer::GpuMesh& TSceneRenderer::sphereMesh(std::pair<int, int> detail)
+{
+    GpuMesh& gpu = m_meshes[{0, (quint64(detail.first) << 32) | quint64(detail.second)}];
+    if (gpu.version == 0) {
+        upload(gpu, SharedSphereMesh(detail.first, detail.second));
+        gpu.version = 1;
+    }
+    gpu.used = true;
+    return gpu;
+}
+
 TSceneRenderer::GpuMesh& TSceneRenderer::meshFor(const TSceneShape& shape)
 {
     if (shape.kind() == TSceneObject::Kind::Sphere) {
         const auto& s = static_cast<const TSceneSphere&>(shape);
-        GpuMesh& gpu = m_meshes[{0, (quint64(s.slices()) << 32) | quint64(s.stacks())}];
-        if (gpu.version == 0) {
-            upload(gpu, s.mesh());
-            gpu.version = 1;
-        }
-        gpu.used = true;
-        return gpu;
+        return sphereMesh({s.slices(), s.stacks()});
     }
     const auto& p = static_cast<const TScenePipe&>(shape);
     GpuMesh& gpu = m_meshes[{1, p.uid()}];
@@ -172,6 +196,61 @@ TSceneRenderer::GpuMesh& TSceneRenderer::meshFor(const TSceneShape& shape)
     }
     gpu.used = true;
     return gpu;
+}
+
+void TSceneRenderer::drawRun(GpuMesh& gpu, const TSceneShape& shape, int count)
+{
+    if (gpu.indexCount == 0 || count == 0)
+        return;
+    gpu.vertices.bind();
+    gpu.indices.bind();
+    m_program->enableAttributeArray(0);
+    m_program->enableAttributeArray(1);
+    m_program->setAttributeBuffer(0, GL_FLOAT, 0, 3, 6 * sizeof(float));
+    m_program->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, 6 * sizeof(float));
+    // Closed spheres hide their back faces (so need no back colour); open
+    // tubes show their inside.
+    const bool sphere = shape.kind() == TSceneObject::Kind::Sphere;
+    if (sphere)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+    m_program->setUniformValue("uTwoSided", m_twoSided && !sphere);
+    const TSceneMaterial& mat = shape.material();
+    m_program->setUniformValue("uAmbient", mat.ambient);
+    m_program->setUniformValue("uDiffuse", mat.diffuse);
+    m_program->setUniformValue("uEmission", mat.emission);
+    m_program->setUniformValue("uSpecular", mat.specular);
+    m_program->setUniformValue("uShininess", mat.shininess);
+
+    if (m_instancing) {
+        if (!m_instanceBuffer.isCreated()) {
+            m_instanceBuffer.create();
+            m_instanceBuffer.setUsagePattern(QOpenGLBuffer::StreamDraw);
+        }
+        m_instanceBuffer.bind();
+        m_instanceBuffer.allocate(m_matrices.data(), int(m_matrices.size() * sizeof(float)));
+        for (int c = 0; c < 4; ++c) {
+            m_program->enableAttributeArray(ModelAttribute + c);
+            m_program->setAttributeBuffer(ModelAttribute + c, GL_FLOAT, int(c * 4 * sizeof(float)), 4,
+                                          16 * sizeof(float));
+            m_extra->glVertexAttribDivisor(GLuint(ModelAttribute + c), 1);
+        }
+        m_extra->glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
+        for (int c = 0; c < 4; ++c) {
+            m_extra->glVertexAttribDivisor(GLuint(ModelAttribute + c), 0);
+            m_program->disableAttributeArray(ModelAttribute + c);
+        }
+        m_instanceBuffer.release();
+        ++m_drawCalls;
+        return;
+    }
+    for (int k = 0; k < count; ++k) {
+        for (int c = 0; c < 4; ++c)
+            glVertexAttrib4fv(GLuint(ModelAttribute + c), m_matrices.data() + size_t(k) * 16 + size_t(c) * 4);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++m_drawCalls;
+    }
 }
 
 void TSceneRenderer::render(const TScene& scene, const TSceneCamera& camera, QSize viewport,
@@ -192,15 +271,20 @@ void TSceneRenderer::render(const TScene& scene, const TSceneCamera& camera, QSi
     collect(scene.root(), QMatrix4x4(), items, light, lightMatrix);
 
     const QMatrix4x4 view = camera.viewMatrix();
-    const QMatrix4x4 projection = FrustumMatrix(PerspectiveFrustum(viewport, camera.focalLength(), camera.depthOfView));
+    const TFrustum frustum = PerspectiveFrustum(viewport, camera.focalLength(), camera.depthOfView);
+    const QMatrix4x4 projection = FrustumMatrix(frustum);
+    // Pixels covered by one unit at distance one from the eye.
+    const float pixelsPerUnit = float(viewport.height() / 2.0 * frustum.nearPlane / frustum.top);
 
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     // The picture stays opaque: material alphas mix colours, never the picture with what is behind the view.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     m_program->bind();
+    m_program->setUniformValue("uView", view);
+    m_program->setUniformValue("uProjection", projection);
     m_program->setUniformValue("uGlobalAmbient", scene.globalAmbient);
-    m_program->setUniformValue("uTwoSided", options.twoSidedLighting);
+    m_twoSided = options.twoSidedLighting;
     m_program->setUniformValue("uLightOn", light != nullptr);
     if (light) {
         m_program->setUniformValue("uLightPosition", (view * lightMatrix).map(QVector3D(0, 0, 0)));
@@ -210,22 +294,13 @@ void TSceneRenderer::render(const TScene& scene, const TSceneCamera& camera, QSi
         m_program->setUniformValue("uAttenuation", QVector3D(light->constantAttenuation, light->linearAttenuation,
                                                              light->quadraticAttenuation));
     }
-    const int locMvp = m_program->uniformLocation("uMvp");
-    const int locMv = m_program->uniformLocation("uModelView");
-    const int locNormal = m_program->uniformLocation("uNormalMatrix");
-    const int locAmbient = m_program->uniformLocation("uAmbient");
-    const int locDiffuse = m_program->uniformLocation("uDiffuse");
-    const int locEmission = m_program->uniformLocation("uEmission");
-    const int locSpecular = m_program->uniformLocation("uSpecular");
-    const int locShininess = m_program->uniformLocation("uShininess");
 
     for (auto& [key, gpu] : m_meshes)
         gpu.used = false;
 
-    const GpuMesh* bound = nullptr;
-    TSceneMaterial current;
-    bool haveMaterial = false;
-    // Opaque objects first, then the blended ones, each in scene order.
+    // Opaque objects first, then the blended ones, each in scene order. Runs
+    // of objects with the same mesh and material (the event spheres) are one
+    // instanced draw.
     for (const bool blendedPass : {false, true}) {
         if (blendedPass) {
             glEnable(GL_BLEND);
@@ -233,50 +308,44 @@ void TSceneRenderer::render(const TScene& scene, const TSceneCamera& camera, QSi
         } else {
             glDisable(GL_BLEND);
         }
-        for (const DrawItem& item : items) {
-            const TSceneMaterial& mat = item.shape->material();
-            if ((mat.blending == TBlendingMode::Transparency) != blendedPass)
+        size_t i = 0;
+        while (i < items.size()) {
+            const TSceneShape* first = items[i].shape;
+            if ((first->material().blending == TBlendingMode::Transparency) != blendedPass) {
+                ++i;
                 continue;
-            GpuMesh& gpu = meshFor(*item.shape);
-            if (gpu.indexCount == 0)
+            }
+            if (first->kind() != TSceneObject::Kind::Sphere) {
+                m_matrices.assign(items[i].model.constData(), items[i].model.constData() + 16);
+                drawRun(meshFor(*first), *first, 1);
+                ++i;
                 continue;
-            if (&gpu != bound) {
-                gpu.vertices.bind();
-                gpu.indices.bind();
-                m_program->enableAttributeArray(0);
-                m_program->enableAttributeArray(1);
-                m_program->setAttributeBuffer(0, GL_FLOAT, 0, 3, 6 * sizeof(float));
-                m_program->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, 6 * sizeof(float));
-                bound = &gpu;
             }
-            // Closed spheres hide their back faces; open tubes show their inside.
-            if (item.shape->kind() == TSceneObject::Kind::Sphere)
-                glEnable(GL_CULL_FACE);
-            else
-                glDisable(GL_CULL_FACE);
-            const QMatrix4x4 mv = view * item.model;
-            m_program->setUniformValue(locMvp, projection * mv);
-            m_program->setUniformValue(locMv, mv);
-            m_program->setUniformValue(locNormal, mv.normalMatrix());
-            if (!haveMaterial || !(current == mat)) {
-                m_program->setUniformValue(locAmbient, mat.ambient);
-                m_program->setUniformValue(locDiffuse, mat.diffuse);
-                m_program->setUniformValue(locEmission, mat.emission);
-                m_program->setUniformValue(locSpecular, mat.specular);
-                m_program->setUniformValue(locShininess, mat.shininess);
-                current = mat;
-                haveMaterial = true;
+            // A run of spheres with one material, drawn by tessellation:
+            // their order does not matter, they are opaque to each other.
+            size_t j = i;
+            std::map<std::pair<int, int>, std::vector<float>> byDetail;
+            for (; j < items.size(); ++j) {
+                const TSceneShape* s = items[j].shape;
+                if (s->kind() != TSceneObject::Kind::Sphere || !(s->material() == first->material()))
+                    break;
+                const auto& sphere = static_cast<const TSceneSphere&>(*s);
+                const float depth = -(view * items[j].model).map(QVector3D(0, 0, 0)).z();
+                const float pixels = depth > 0.0f ? sphere.radius() * pixelsPerUnit / depth : 1e6f;
+                std::vector<float>& m = byDetail[SphereDetailForSize(sphere.slices(), sphere.stacks(), pixels)];
+                m.insert(m.end(), items[j].model.constData(), items[j].model.constData() + 16);
             }
-            glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
-            ++m_drawCalls;
+            for (auto& [detail, matrices] : byDetail) {
+                m_matrices.swap(matrices);
+                drawRun(sphereMesh(detail), *first, int(m_matrices.size() / 16));
+            }
+            i = j;
         }
     }
-    if (bound) {
-        m_program->disableAttributeArray(0);
-        m_program->disableAttributeArray(1);
-        QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);
-        QOpenGLBuffer::release(QOpenGLBuffer::IndexBuffer);
-    }
+    m_program->disableAttributeArray(0);
+    m_program->disableAttributeArray(1);
+    QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);
+    QOpenGLBuffer::release(QOpenGLBuffer::IndexBuffer);
     m_program->release();
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);

@@ -6,6 +6,7 @@
 #include <QSize>
 #include <map>
 #include <memory>
+#include <vector>
 
 class TScene;
 class TSceneCamera;
@@ -48,10 +49,20 @@ private:
         bool used = false;
     };
     GpuMesh& meshFor(const TSceneShape& shape);
+    GpuMesh& sphereMesh(std::pair<int, int> detail);
     void upload(GpuMesh& gpu, const TMesh& mesh);
+    // Draws `count` instances of a mesh with the matrices in m_matrices.
+    void drawRun(GpuMesh& gpu, const TSceneShape& shape, int count);
+
+    static constexpr int ModelAttribute = 2; // four locations, one per matrix column
 
     std::unique_ptr<QOpenGLShaderProgram> m_program;
     std::map<std::pair<int, quint64>, GpuMesh> m_meshes; // (kind, key)
+    QOpenGLBuffer m_instanceBuffer{QOpenGLBuffer::VertexBuffer};
+    std::vector<float> m_matrices;
+    bool m_instancing = false;
+    bool m_twoSided = true;
+    class QOpenGLExtraFunctions* m_extra = nullptr;
     QString m_error;
     int m_drawCalls = 0;
 };

@@ -41,3 +41,11 @@ const TMesh& SharedSphereMesh(int slices, int stacks)
         it = cache.emplace(std::pair{slices, stacks}, BuildSphereMesh(slices, stacks)).first;
     return it->second;
 }
+
+std::pair<int, int> SphereDetailForSize(int slices, int stacks, float pixelRadius)
+{
+    if (pixelRadius >= 12.0f)
+        return {slices, stacks};
+    const int share = pixelRadius >= 5.0f ? 3 : 2; // fifths of the full tessellation
+    return {qMin(slices, qMax(8, slices * share / 5)), qMin(stacks, qMax(6, stacks * share / 5))};
+}

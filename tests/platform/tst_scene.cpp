@@ -119,6 +119,12 @@ void TstScene::sphereMeshIsClosedAndFacesOutward()
     for (const QVector3D& p : m.positions)
         QVERIFY(std::abs(p.length() - 1.0f) < 1e-5f);
     QCOMPARE(&SharedSphereMesh(20, 20), &SharedSphereMesh(20, 20));
+    // Drawn with fewer slices only when a few pixels wide, never with more.
+    QCOMPARE(SphereDetailForSize(20, 20, 40.0f), std::make_pair(20, 20));
+    QCOMPARE(SphereDetailForSize(20, 20, 12.0f), std::make_pair(20, 20));
+    QCOMPARE(SphereDetailForSize(20, 20, 6.0f), std::make_pair(12, 12));
+    QCOMPARE(SphereDetailForSize(20, 20, 2.0f), std::make_pair(8, 8));
+    QCOMPARE(SphereDetailForSize(6, 4, 2.0f), std::make_pair(6, 4));
 }
 
 void TstScene::frameAxesAndMapping()
