@@ -7,6 +7,7 @@
 #include "viewer/startup/QuelmarU1.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QFile>
 #include <QLabel>
 #include <QMouseEvent>
@@ -59,6 +60,7 @@ private Q_SLOTS:
     void rightDragMovesTheScrollBarsByRoundedSteps();
     void wheelOnTheMainWindowZooms();
     void pointDeVueMirrorsTheToolWindow();
+    void renderingModes();
 
 private:
     QTemporaryDir* m_dir = nullptr;
@@ -213,6 +215,20 @@ void TstSpiralMain::pointDeVueMirrorsTheToolWindow()
     QVERIFY(w->PilotageSpirale->isVisible());
     w->Pointdevue1->trigger();
     QVERIFY(!w->PilotageSpirale->isVisible());
+}
+
+void TstSpiralMain::renderingModes()
+{
+    // "1": the plain context with one-sided lighting; any other first
+    // character: the full set, with depth, stencil and alpha.
+    TQuelmarF1 plain(m_dir->path() + QLatin1Char('/'), {QStringLiteral("1")});
+    QVERIFY(!plain.GLSceneViewer1->contextOptions().twoSidedLighting);
+    QCOMPARE(plain.GLSceneViewer1->format().stencilBufferSize(), 0);
+    TQuelmarF1 full(m_dir->path() + QLatin1Char('/'), {QStringLiteral("debug")});
+    QVERIFY(full.GLSceneViewer1->contextOptions().twoSidedLighting);
+    QCOMPARE(full.GLSceneViewer1->format().stencilBufferSize(), 8);
+    QCOMPARE(full.GLSceneViewer1->format().depthBufferSize(), 24);
+    QVERIFY(full.SpiraleMenu->menuAction()->isEnabled());
 }
 
 QTEST_MAIN(TstSpiralMain)

@@ -185,28 +185,24 @@ void TstSpiralWin::exportColourItemsKeepTheMarkerTranslucent()
     LiveView live;
     TQuelmarImageSpirale dlg(live.scene, live.view, live.events, QDir::tempPath());
     dlg.FormShow();
-    float seenAlpha = -1;
-    QColor arrow;
-    // Look at the scene while it renders: the hook of the colour dialog runs first.
     dlg.ColorDialog1 = [](const QColor&) { return std::optional<QColor>(QColor(Qt::blue)); };
     dlg.Couleursphreposition1->trigger();
     QCOMPARE(dlg.chosenColours().position, QColor(Qt::blue));
-    // After the picture, the live marker is red and translucent again.
-    seenAlpha = live.scene.SpherePos->material().diffuse.w();
-    QCOMPARE(seenAlpha, 0.699999988f);
-    arrow.setRgbF(live.scene.Fleche->material().diffuse.x(), live.scene.Fleche->material().diffuse.y(),
-                  live.scene.Fleche->material().diffuse.z());
-    QCOMPARE(arrow, QColor(Qt::red));
+    // The live marker and arrow are red and translucent again after the picture.
+    QCOMPARE(live.scene.SpherePos->material().diffuse, QVector4D(1, 0, 0, 0.699999988f));
+    QCOMPARE(live.scene.Fleche->material(), live.scene.SpherePos->material());
+
     // No events: the events item works and changes nothing visible.
     QList<TSceneSphere*> none;
+    live.scene.BaseSpirale->destroyChildren({live.events[0]});
+    live.events.clear();
     TQuelmarImageSpirale empty(live.scene, live.view, none, QDir::tempPath());
     empty.FormShow();
     const QImage before = empty.picture();
     empty.ColorDialog1 = [](const QColor&) { return std::optional<QColor>(QColor(Qt::magenta)); };
     empty.Couleursphresvenement1->trigger();
-    live.scene.BaseSpirale->destroyChildren({live.events[0]});
-    live.events.clear();
     QCOMPARE(empty.chosenColours().events, QColor(Qt::magenta));
+    QCOMPARE(empty.picture(), before);
 }
 
 void TstSpiralWin::savingWritesExactlyOneFileOfTheRightKind()
