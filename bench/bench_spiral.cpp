@@ -71,6 +71,7 @@ int main(int argc, char* argv[])
         std::vector<double> dates;
     } cases[] = {{"bundled", bundled}, {"1000", randomDates(1000)}, {"10000", randomDates(10000)}};
 
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures appear as they are measured
     std::printf("3D view 517 x 413, %d frames per case\n", frames);
     for (const auto& c : cases) {
         TSpiralScene scene;

@@ -174,8 +174,9 @@ void TQuelmarF1::buildViewAndPictures(QWidget* client)
     Panel1->setBevels(BevelKind::Lowered, BevelKind::None, 2);
     Panel1->setCaption(QStringLiteral("Affichage 3D impossible car non compatible OpenGL"));
     {
+        // The caption is black on teal: it shows only when there is no 3D view.
         QPalette pal = Panel1->palette();
-        pal.setColor(QPalette::WindowText, clAqua);
+        pal.setColor(QPalette::WindowText, Qt::black);
         Panel1->setPalette(pal);
     }
     const QRect view = Panel1->innerRect();
