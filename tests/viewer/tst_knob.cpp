@@ -361,6 +361,10 @@ private Q_SLOTS:
         QCOMPARE(KnobGeometry::CaptionRotation(-M_PI / 2), 450);
         QCOMPARE(KnobGeometry::CaptionRotation(2.5 * M_PI / 180), 358); // 2.5 degrees: halves to even
         QCOMPARE(KnobGeometry::CaptionRotation(3.5 * M_PI / 180), 356);
+        // An angle that cannot be drawn stands at 0; a far one within its turn.
+        QCOMPARE(KnobGeometry::CaptionRotation(std::numeric_limits<double>::infinity()), 360);
+        QCOMPARE(g.DiodePos(std::numeric_limits<double>::quiet_NaN()), g.DiodePos(0));
+        QVERIFY(std::abs(KnobGeometry::CaptionRotation(1e12)) <= 720);
     }
 };
 

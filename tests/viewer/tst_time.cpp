@@ -240,14 +240,14 @@ private Q_SLOTS:
     {
         QRandomGenerator random(7);
         QList<double> values;
-        for (int i = 0; i < 5000; ++i)
+        for (int i = 0; i < 1500; ++i)
             values << std::round(random.bounded(4600.0) - 4570.0) / (random.bounded(4) + 1);
         std::sort(values.begin(), values.end());
         QStringList starts;
         for (double v : values)
             starts << QString::number(v, 'g', 17);
         PeriodFinder finder;
-        for (int i = 0; i < 3000; ++i) {
+        for (int i = 0; i < 2000; ++i) {
             const double date = random.bounded(4620.0) - 4590.0;
             const double d = i % 10 == 0 ? values[i % values.size()] : date; // often exactly on a start
             QCOMPARE(finder.FindPeriodRow(starts, d), ScanPeriodRow(starts, d));

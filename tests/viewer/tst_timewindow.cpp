@@ -389,6 +389,17 @@ private Q_SLOTS:
         QCOMPARE(w->LEDDisplay1->text(), "0400");
     }
 
+    // A list of starts longer than the grid is a data error of step 10.
+    void startsBeyondTheGrid()
+    {
+        auto w = window({"DEBUG"});
+        w->Scale.ListBox1 << "10";
+        show(*w, 20);
+        QCOMPARE(messages, QStringList{"Erreur lecture données"});
+        QCOMPARE(w->Label1->text(), " EON : Present"); // what the failed step had not changed yet
+        QCOMPARE(w->LEDDisplay1->text(), "0020");
+    }
+
     // Pictures: fitted and centred to the pixel, never enlarged, not
     // reloaded for the same name, a refused file said once per name.
     void pictures()

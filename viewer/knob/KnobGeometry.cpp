@@ -10,6 +10,15 @@ namespace {
 // mode of the processor).
 int roundEven(Extended v) { return int(std::nearbyint(v)); }
 
+// An angle that cannot be drawn (a caller's infinite SetAngleBtn) is drawn
+// at 0; a far one by its place within the turn.
+Extended drawable(double a)
+{
+    if (!std::isfinite(a))
+        return 0;
+    return std::fabs(a) > 1e6 ? std::fmod(Extended(a), TwoPi) : Extended(a);
+}
+
 } // namespace
 
 double KnobGeometry::DiodeRadius() const
@@ -26,11 +35,12 @@ QPoint KnobGeometry::LayoutDiodePos() const
 QPoint KnobGeometry::DiodePos(double a) const
 {
     const Extended half = Extended(TailleDiode) / 2;
-    return {roundEven(std::cos(Extended(a)) * DiodeRadius() - half) + Center(),
-            roundEven(std::sin(Extended(a)) * DiodeRadius() - half) + Center()};
+    const Extended angle = drawable(a);
+    return {roundEven(std::cos(angle) * DiodeRadius() - half) + Center(),
+            roundEven(std::sin(angle) * DiodeRadius() - half) + Center()};
 }
 
 int KnobGeometry::CaptionRotation(double a)
 {
-    return 360 - roundEven(Extended(a) * 180 / Pi);
+    return 360 - roundEven(drawable(a) * 180 / Pi);
 }

@@ -25,6 +25,7 @@
 #include <QToolButton>
 
 #include <exception>
+#include <stdexcept>
 
 namespace {
 
@@ -39,6 +40,15 @@ void guarded(bool debugMode, const char* message, Step&& step)
         if (debugMode)
             ShowMessage(QString::fromUtf8(message));
     }
+}
+
+// A row of the grid; a list of starts longer than the grid is an error of
+// the data, reported by the recompute like any other.
+const ScaleRow& scaleRow(const ScaleTable& table, int row)
+{
+    if (row < 0 || row >= table.StringGrid1.size())
+        throw std::out_of_range("no such row in the scale table");
+    return table.StringGrid1[row];
 }
 
 } // namespace
@@ -147,7 +157,7 @@ void TQuelmarF1::ShowPeriod(double date)
         return;
     }
     const int r = *found;
-    const ScaleRow& row = Scale.StringGrid1.at(r);
+    const ScaleRow& row = scaleRow(Scale, r);
 
     ShowPeriodText(r);
     // Painted with the next frame: an immediate repaint would paint every
@@ -182,7 +192,7 @@ void TQuelmarF1::ShowPeriod(double date)
 // feeds, so that is what it is given.
 void TQuelmarF1::ShowPeriodText(int row)
 {
-    Label1->setText(PeriodText(Scale.StringGrid1.at(row)).replace(u'\r', u'\n'));
+    Label1->setText(PeriodText(scaleRow(Scale, row)).replace(u'\r', u'\n'));
 }
 
 void TQuelmarF1::LoadPanelPicture(TPanel* panel, QLabel* image, const QString& name)
