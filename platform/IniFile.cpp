@@ -84,7 +84,6 @@ QByteArray IniDocument::toBytes() const
 void IniDocument::reindex()
 {
     m_sections.clear();
-    m_firstSection.clear();
     for (qsizetype i = 0; i < qsizetype(m_lines.size()); ++i) {
         const QByteArrayView t = trimmed(m_lines[size_t(i)].text);
         if (t.isEmpty())
@@ -94,8 +93,9 @@ void IniDocument::reindex()
             if (close > 0) {
                 if (!m_sections.empty())
                     m_sections.back().end = i;
-                Section section{decode(trimmed(t.sliced(1, close - 1))), i, qsizetype(m_lines.size()), {}};
-                m_sections.push_back(std::move(section));
+                QString name = decode(trimmed(t.sliced(1, close - 1)));
+                QString folded = name.toCaseFolded();
+                m_sections.push_back({std::move(name), std::move(folded), i, qsizetype(m_lines.size()), {}});
                 continue;
             }
             // A header without "]" is no header: an ordinary line of its section.
@@ -109,15 +109,51 @@ void IniDocument::reindex()
     }
     if (!m_sections.empty())
         m_sections.back().end = qsizetype(m_lines.size());
+    indexFirstSections();
+}
+
+void IniDocument::indexFirstSections()
+{
     // The first section of a name is the one that counts.
+    m_firstSection.clear();
     for (qsizetype k = qsizetype(m_sections.size()) - 1; k >= 0; --k)
-        m_firstSection.insert(m_sections[size_t(k)].name.toCaseFolded(), k);
+        m_firstSection.insert(m_sections[size_t(k)].folded, k);
+}
+
+// Moves the index of every line from `from` on by `delta`, after lines were
+// inserted or removed there. A section ending exactly at `from` keeps its end:
+// the caller says whether the new lines are its own.
+void IniDocument::shiftLines(qsizetype from, qsizetype delta)
+{
+    for (Section& section : m_sections) {
+        if (section.header >= from)
+            section.header += delta;
+        if (section.end > from)
+            section.end += delta;
+        for (Key& key : section.keys)
+            if (key.line >= from)
+                key.line += delta;
+    }
+}
+
+void IniDocument::insertLine(qsizetype at, QByteArray text)
+{
+    // A last line without its line end gets one before anything follows it.
+    if (at == qsizetype(m_lines.size()) && at > 0 && m_lines.back().end.isEmpty())
+        m_lines.back().end = CrLf;
+    m_lines.insert(m_lines.begin() + at, Line{std::move(text), CrLf});
+    shiftLines(at, 1);
+}
+
+qsizetype IniDocument::findSectionIndex(const QString& name) const
+{
+    return m_firstSection.value(name.trimmed().toCaseFolded(), -1);
 }
 
 const IniDocument::Section* IniDocument::findSection(const QString& name) const
 {
-    const auto it = m_firstSection.constFind(name.trimmed().toCaseFolded());
-    return it == m_firstSection.cend() ? nullptr : &m_sections[size_t(*it)];
+    const qsizetype k = findSectionIndex(name);
+    return k < 0 ? nullptr : &m_sections[size_t(k)];
 }
 
 const IniDocument::Key* IniDocument::findKey(const Section& section, const QString& foldedKey)
@@ -188,25 +224,33 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
 {
     const QByteArray keyBytes = lineSafe(key.trimmed());
     const QByteArray valueBytes = lineSafe(value);
-    const Section* s = findSection(section);
-    auto insertLine = [this](qsizetype at, QByteArray text) {
-        // A last line without its line end gets one before anything follows it.
-        if (at == qsizetype(m_lines.size()) && at > 0 && m_lines.back().end.isEmpty())
-            m_lines.back().end = CrLf;
-        m_lines.insert(m_lines.begin() + at, Line{std::move(text), CrLf});
-    };
+    const QString foldedKey = key.trimmed().toCaseFolded();
+    const qsizetype k = findSectionIndex(section);
 
-    if (!s) {
-        insertLine(qsizetype(m_lines.size()), '[' + lineSafe(section.trimmed()) + ']');
-        insertLine(qsizetype(m_lines.size()), keyBytes + '=' + valueBytes);
-    } else if (const Key* k = findKey(*s, key.trimmed().toCaseFolded())) {
-        QByteArray& text = m_lines[size_t(k->line)].text;
-        text = text.left(text.indexOf('=') + 1) + valueBytes; // the key as it was written stays
-    } else {
-        const qsizetype at = s->keys.empty() ? s->header + 1 : s->keys.back().line + 1;
-        insertLine(at, keyBytes + '=' + valueBytes);
+    if (k < 0) {
+        const qsizetype at = qsizetype(m_lines.size());
+        const QByteArray sectionBytes = lineSafe(section.trimmed());
+        insertLine(at, '[' + sectionBytes + ']');
+        insertLine(at + 1, keyBytes + '=' + valueBytes);
+        // The name as it reads back from the file.
+        const QString name = DecodeCp1252(sectionBytes);
+        m_sections.push_back({name, name.toCaseFolded(), at, at + 2, {Key{at + 1, foldedKey}}});
+        m_firstSection.insert(m_sections.back().folded, qsizetype(m_sections.size()) - 1);
+        return;
     }
-    reindex();
+
+    Section& s = m_sections[size_t(k)];
+    if (const Key* found = findKey(s, foldedKey)) {
+        QByteArray& text = m_lines[size_t(found->line)].text;
+        text = text.left(text.indexOf('=') + 1) + valueBytes; // the key as it was written stays
+        return;
+    }
+    const qsizetype at = s.keys.empty() ? s.header + 1 : s.keys.back().line + 1;
+    const bool atSectionEnd = s.end == at;
+    insertLine(at, keyBytes + '=' + valueBytes);
+    if (atSectionEnd)
+        ++s.end;
+    s.keys.push_back({at, foldedKey});
 }
 
 void IniDocument::eraseSection(const QString& section)
@@ -214,22 +258,32 @@ void IniDocument::eraseSection(const QString& section)
     const QString folded = section.trimmed().toCaseFolded();
     bool erased = false;
     for (qsizetype k = qsizetype(m_sections.size()) - 1; k >= 0; --k) {
-        const Section& s = m_sections[size_t(k)];
-        if (s.name.toCaseFolded() != folded)
+        const Section s = m_sections[size_t(k)];
+        if (s.folded != folded)
             continue;
         m_lines.erase(m_lines.begin() + s.header, m_lines.begin() + s.end);
+        m_sections.erase(m_sections.begin() + k);
+        shiftLines(s.header, s.header - s.end);
         erased = true;
     }
     if (erased)
-        reindex();
+        indexFirstSections();
 }
 
 IniFile::IniFile(QString fileName)
     : m_fileName(std::move(fileName))
 {
-    QFile file(m_fileName);
-    if (file.open(QIODevice::ReadOnly))
-        m_doc = IniDocument::fromBytes(file.readAll());
+}
+
+const IniDocument& IniFile::document() const
+{
+    if (!m_loaded) {
+        QFile file(m_fileName);
+        if (file.open(QIODevice::ReadOnly))
+            m_doc = IniDocument::fromBytes(file.readAll());
+        m_loaded = true;
+    }
+    return m_doc;
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
@@ -262,4 +316,5 @@ void IniFile::update(const std::function<void(IniDocument&)>& change)
         || ::fsync(out.handle()) != 0 || !out.commit())
         throw IniWriteError(m_fileName);
     m_doc = std::move(doc);
+    m_loaded = true;
 }

@@ -57,12 +57,17 @@ private:
     };
     struct Section {
         QString name;
+        QString folded;    // case-folded name
         qsizetype header;  // index of the header line
         qsizetype end;     // index one past its last line
         std::vector<Key> keys;
     };
 
     void reindex();
+    void indexFirstSections();
+    void shiftLines(qsizetype from, qsizetype delta);
+    void insertLine(qsizetype at, QByteArray text);
+    qsizetype findSectionIndex(const QString& name) const;
     const Section* findSection(const QString& name) const;
     static const Key* findKey(const Section& section, const QString& foldedKey);
 
@@ -71,8 +76,8 @@ private:
     QHash<QString, qsizetype> m_firstSection; // case-folded name -> index in m_sections
 };
 
-// An INI file on disk. Reads come from the content read when the object was
-// made (or last written). Every change reads the file again, applies itself
+// An INI file on disk. Reads come from the content read at the first read (or
+// last written). Every change reads the file again, applies itself
 // and writes the result at once, atomically: the new text goes to a temporary
 // file in the same folder, which then replaces the old one. A missing file
 // reads as a file without sections and is created by the first write; a file
@@ -82,13 +87,13 @@ public:
     explicit IniFile(QString fileName);
 
     const QString& fileName() const { return m_fileName; }
-    const IniDocument& document() const { return m_doc; }
+    const IniDocument& document() const;
 
-    QStringList sectionNames() const { return m_doc.sectionNames(); }
-    bool sectionExists(const QString& section) const { return m_doc.sectionExists(section); }
+    QStringList sectionNames() const { return document().sectionNames(); }
+    bool sectionExists(const QString& section) const { return document().sectionExists(section); }
     QString readString(const QString& section, const QString& key, const QString& def = {}) const
     {
-        return m_doc.readString(section, key, def);
+        return document().readString(section, key, def);
     }
 
     // Each of these raises IniWriteError when the file cannot be written; the
@@ -100,5 +105,7 @@ public:
 
 private:
     QString m_fileName;
-    IniDocument m_doc;
+    // Read on first use: a file opened only to be written is read once.
+    mutable IniDocument m_doc;
+    mutable bool m_loaded = false;
 };

@@ -37,6 +37,7 @@ private Q_SLOTS:
     void fileIsCreatedAndReread();
     void failedWriteLeavesFileAlone();
     void updateIsOneWrite();
+    void editsReadAsTheWrittenFileReads();
     void badInputNeverCrashes();
 
 private:
@@ -228,6 +229,30 @@ void TstIni::updateIsOneWrite()
     }));
     QVERIFY(ini.sectionExists(u"-66"_qs));
     QCOMPARE(readAll(path), written);
+}
+
+void TstIni::editsReadAsTheWrittenFileReads()
+{
+    // After any sequence of changes, the document answers as the text it
+    // would write answers once read again.
+    const QStringList sections{u"a"_qs, u"B"_qs, u"c"_qs, u"é"_qs, u"-541,0"_qs};
+    const QStringList keys{u"eon"_qs, u"ERE"_qs, u"x"_qs};
+    QRandomGenerator gen(42);
+    IniDocument doc = IniDocument::fromBytes("; top\r\n[a]\r\neon=1\r\n\r\n[b]\nere=2\n[A]\r\nx=dup");
+    for (int step = 0; step < 400; ++step) {
+        const QString section = sections[gen.bounded(sections.size())];
+        if (gen.bounded(5) == 0)
+            doc.eraseSection(section);
+        else
+            doc.writeString(section, keys[gen.bounded(keys.size())], QString::number(step));
+        const IniDocument reread = IniDocument::fromBytes(doc.toBytes());
+        QCOMPARE(doc.sectionNames(), reread.sectionNames());
+        for (const QString& s : sections) {
+            QCOMPARE(doc.keyNames(s), reread.keyNames(s));
+            for (const QString& k : keys)
+                QCOMPARE(doc.readString(s, k, u"absent"_qs), reread.readString(s, k, u"absent"_qs));
+        }
+    }
 }
 
 void TstIni::badInputNeverCrashes()
