@@ -4,7 +4,8 @@
 // load a picture (its name changed) are counted apart, since decoding is the
 // picture's cost, not the recompute's. A second figure drives the real middle
 // knob with pointer events: knob arithmetic, its immediate repaint and the
-// recompute.
+// recompute. It needs a display (the window holds the 3D view):
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_recompute
 #include "common/ProgramFolder.h"
 #include "platform/MessageBoxes.h"
 #include "viewer/knob/TBtnRot.h"
@@ -119,8 +120,12 @@ ScaleTable bigScale(int periods)
 
 int main(int argc, char* argv[])
 {
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The window holds the 3D view, which needs a real display: run it as
+    // xvfb-run -a build/bench/bench_recompute when there is none.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr, "bench_recompute needs a display; run it under xvfb-run -a\n");
+        return 1;
+    }
     QApplication app(argc, argv);
     MessageBoxHook = [](const QString&, bool) {};
     std::printf("One recompute per knob move, %d moves from -4569 to +30 Ma\n", Moves);
