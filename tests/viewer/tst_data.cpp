@@ -1,5 +1,6 @@
 #include "common/DateSort.h"
 #include "viewer/data/Tables.h"
+#include "viewer/data/Catalogue.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -13,6 +14,8 @@ private Q_SLOTS:
     void loadScale();
     void loadScaleOfMissingFile();
     void loadEventsKeepsFileOrder();
+    void dataSetNumber_data();
+    void dataSetNumber();
 
 private:
     QString write(const QString& name, const QByteArray& bytes);
@@ -111,6 +114,29 @@ void TstData::loadEventsKeepsFileOrder()
     LoadEvents(m_dir.filePath(u"missing.ini"_qs), events);
     QCOMPARE(events.count(), 0);
     QVERIFY(events.ListBox3.isEmpty());
+}
+
+// The menu items of the catalogue are "D" and the set's number; any other
+// name is not a data-set item.
+void TstData::dataSetNumber_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("number"); // -1: not a data-set item
+    QTest::newRow("D0") << "D0" << 0;
+    QTest::newRow("D10") << "D10" << 10;
+    QTest::newRow("D11") << "D11" << 11;
+    QTest::newRow("D alone") << "D" << -1;
+    QTest::newRow("menu name") << "Donnes1" << -1;
+    QTest::newRow("lower case") << "d3" << -1;
+}
+
+void TstData::dataSetNumber()
+{
+    QFETCH(QString, name);
+    QFETCH(int, number);
+    QCOMPARE(DataSetNumber(name).value_or(-1), number);
+    if (number >= 0)
+        QCOMPARE(DataSetItemName(number), name);
 }
 
 QTEST_GUILESS_MAIN(TstData)

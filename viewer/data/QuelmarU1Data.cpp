@@ -1,4 +1,4 @@
-// The main window's tables: scale, events and the catalogue of data sets.
+// The main window's tables: scale and events.
 #include "viewer/startup/QuelmarU1.h"
 
 void TQuelmarF1::LoadScale()
@@ -9,12 +9,4 @@ void TQuelmarF1::LoadScale()
 void TQuelmarF1::LoadEvents()
 {
     ::LoadEvents(EventFileName, Events);
-}
-
-void TQuelmarF1::LoadCatalogue()
-{
-}
-
-void TQuelmarF1::SelectDataSet(QObject*)
-{
 }

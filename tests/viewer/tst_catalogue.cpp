@@ -1,0 +1,263 @@
+// The "Données" menu of the main window: one item per data set of the
+// catalogue, and the switch to the chosen set with the date kept.
+#include "platform/Colors.h"
+#include "platform/IniFile.h"
+#include "platform/MessageBoxes.h"
+#include "platform/TLMDStaticText.h"
+#include "platform/TPanel.h"
+#include "viewer/knob/TBtnRot.h"
+#include "viewer/startup/QuelmarU1.h"
+#include "viewer/time/KnobDate.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+constexpr int SetCount = 12;
+
+// Names as users write them: accents, spaces, an ampersand.
+QString setName(int i)
+{
+    switch (i) {
+    case 0: return QStringLiteral("Échelle complète et tous les événements");
+    case 10: return QStringLiteral("Terre & Océans");
+    case 11: return QStringLiteral("Vie  ancienne (Précambrien)");
+    default: return QStringLiteral("Jeu n°%1").arg(i);
+    }
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+QByteArray scaleOf(const QByteArray& eon)
+{
+    return "[-4569]\r\neon=" + eon + "\r\n";
+}
+
+QByteArray eventsOf(const QByteArray& text)
+{
+    return "[-100]\r\nEvenement=" + text + "\r\n";
+}
+
+// A program folder with a start-up data set whose period fills every panel,
+// and a catalogue of twelve sets under "Sets/". The last set is stored the
+// way a Windows catalogue writes it: "\" separators, other letter case.
+struct Fixture {
+    QTemporaryDir dir;
+    QString folder = dir.path() + u'/';
+    Fixture()
+    {
+        QDir(folder).mkpath("Sets");
+        QDir(folder).mkpath("Images");
+        QImage picture(QSize(64, 36), QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        if (!picture.save(folder + "Images/p.png"))
+            qFatal("cannot write a picture");
+        writeFile(folder + "Echelle.ini",
+                  "[-4569]\r\neon=Depart\r\ncouleur=255\r\nlabelbio=Bio\r\nimagebio=Images/p.png\r\nlienbio=a.html\r\n"
+                  "labelpaleo=Paleo\r\nimagepaleo=Images/p.png\r\nlienpaleo=b.html\r\n");
+        writeFile(folder + "Evenement.ini", eventsOf("Depart"));
+        for (int i = 0; i < SetCount; ++i) {
+            writeFile(folder + QStringLiteral("Sets/Echelle %1.ini").arg(i), scaleOf("Set " + QByteArray::number(i)));
+            writeFile(folder + QStringLiteral("Sets/Evenement %1.ini").arg(i), eventsOf("Event " + QByteArray::number(i)));
+        }
+        IniFile(catalogue()).update([](IniDocument& doc) {
+            for (int i = 0; i < SetCount; ++i) {
+                const bool windows = i == SetCount - 1;
+                doc.writeString(setName(i), "Echelle",
+                                QString::fromLatin1(windows ? "sets\\ECHELLE %1.ini" : "Sets/Echelle %1.ini").arg(i));
+                doc.writeString(setName(i), "Evenement",
+                                QString::fromLatin1(windows ? "SETS\\evenement %1.INI" : "Sets/Evenement %1.ini").arg(i));
+            }
+        });
+    }
+    QString catalogue() const { return folder + "Donnees.ini"; }
+};
+
+// The way the scale window goes to a date: the middle knob turned there and
+// released.
+void goTo(TQuelmarF1& w, double date)
+{
+    w.BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, date));
+    w.BtnRot1AngleChange(w.BtnRot2);
+    w.BtnRot3MouseUp(w.BtnRot2, Qt::LeftButton, {}, 0, 0);
+}
+
+QAction* item(TQuelmarF1& w, int i)
+{
+    return w.findChild<QAction*>(QStringLiteral("D%1").arg(i));
+}
+
+} // namespace
+
+class TestCatalogue : public QObject {
+    Q_OBJECT
+    std::unique_ptr<Fixture> fixture;
+    QStringList messages;
+
+    std::unique_ptr<TQuelmarF1> window()
+    {
+        auto w = std::make_unique<TQuelmarF1>(fixture->folder, QStringList{});
+        w->show();
+        if (!QTest::qWaitForWindowExposed(w.get()))
+            qFatal("the main window is not shown");
+        return w;
+    }
+
+    // Chooses data set i from the menu and checks the date is kept.
+    void choose(TQuelmarF1& w, int i)
+    {
+        const double date = w.CurrentDate;
+        QAction* a = item(w, i);
+        QVERIFY(a);
+        a->trigger();
+        QCOMPARE(w.CurrentDate, date);
+        QVERIFY(!QApplication::overrideCursor());
+    }
+
+private Q_SLOTS:
+    void init()
+    {
+        fixture = std::make_unique<Fixture>();
+        messages.clear();
+        MessageBoxHook = [this](const QString& text, bool) { messages << text; };
+    }
+    void cleanup() { MessageBoxHook = nullptr; }
+
+    void menuListsTheSetsInFileOrder()
+    {
+        auto w = window();
+        QStringList names;
+        for (int i = 0; i < SetCount; ++i)
+            names << setName(i);
+        QCOMPARE(w->ListBox4, names);
+        const QList<QAction*> items = w->Donnes1->actions();
+        QCOMPARE(items.size(), SetCount);
+        for (int i = 0; i < SetCount; ++i) {
+            QCOMPARE(items[i]->objectName(), QStringLiteral("D%1").arg(i));
+            QCOMPARE(items[i]->text(), names[i]); // "&" included: it underlines the "O"
+            QVERIFY(!items[i]->isCheckable());
+            QVERIFY(items[i]->shortcut().isEmpty());
+        }
+        // The viewer starts on the default files, not on a catalogue entry.
+        QCOMPARE(w->ScaleFileName, fixture->folder + "Echelle.ini");
+    }
+
+    void eachItemOpensItsOwnSet_data()
+    {
+        QTest::addColumn<int>("index");
+        for (int i : {0, 1, 9, 10, 11})
+            QTest::addRow("D%d", i) << i;
+    }
+    void eachItemOpensItsOwnSet()
+    {
+        QFETCH(int, index);
+        auto w = window();
+        goTo(*w, -541);
+        choose(*w, index);
+        QCOMPARE(QFileInfo(w->ScaleFileName).canonicalFilePath(),
+                 QFileInfo(fixture->folder + QStringLiteral("Sets/Echelle %1.ini").arg(index)).canonicalFilePath());
+        QCOMPARE(w->Label1->text(), QStringLiteral(" EON : Set %1").arg(index));
+        QCOMPARE(w->Events.ListBox3, QStringList{QStringLiteral("Event %1").arg(index)});
+        QCOMPARE(w->EventSpheres.size(), 1);
+        QVERIFY(std::fabs(w->CurrentDate + 541) < 1e-9);
+    }
+
+    // The files and the catalogue are read again at each choice.
+    void choosingTheSetInUseReloadsIt()
+    {
+        auto w = window();
+        goTo(*w, -1000);
+        choose(*w, 3);
+        QCOMPARE(w->Label1->text(), " EON : Set 3");
+
+        writeFile(fixture->folder + "Sets/Echelle 3.ini", scaleOf("Refaite"));
+        writeFile(fixture->folder + "Sets/Evenement 3.ini", eventsOf("Un") + "[-50]\r\nEvenement=Deux\r\n");
+        choose(*w, 3);
+        QCOMPARE(w->Label1->text(), " EON : Refaite");
+        QCOMPARE(w->Events.ListBox3, QStringList({"Un", "Deux"}));
+        QCOMPARE(w->EventSpheres.size(), 2);
+
+        IniFile(fixture->catalogue()).writeString(setName(3), "Echelle", "Sets/Echelle 4.ini");
+        choose(*w, 3);
+        QCOMPARE(w->Label1->text(), " EON : Set 4");
+        QVERIFY(std::fabs(w->CurrentDate + 1000) < 1e-9);
+    }
+
+    // A set whose files cannot be read leaves the period display cleared
+    // (the two captions stay) and says nothing.
+    void unreadableSetGivesEmptyTables_data()
+    {
+        QTest::addColumn<bool>("missingKey");
+        QTest::newRow("no Echelle key") << true;
+        QTest::newRow("missing files") << false;
+    }
+    void unreadableSetGivesEmptyTables()
+    {
+        QFETCH(bool, missingKey);
+        auto w = window();
+        QCOMPARE(w->Label1->text(), " EON : Depart");
+        QVERIFY(w->BtnNavBio->isEnabled());
+        QVERIFY(!w->CurrentBioImage.isEmpty());
+        if (missingKey) {
+            IniFile(fixture->catalogue()).update([](IniDocument& doc) {
+                doc.eraseSection(setName(5));
+                doc.writeString(setName(5), "Evenement", "Sets/Absent.ini");
+            });
+        }
+        else {
+            QFile::remove(fixture->folder + "Sets/Echelle 5.ini");
+            QFile::remove(fixture->folder + "Sets/Evenement 5.ini");
+        }
+        choose(*w, 5);
+        QCOMPARE(w->Scale.ListBox1, QStringList());
+        QCOMPARE(w->Events.count(), 0);
+        QCOMPARE(w->EventSpheres.size(), 0);
+        QCOMPARE(w->Label1->text(), QString());
+        QVERIFY(!w->BtnNavBio->isEnabled());
+        QVERIFY(!w->BtnNavPaleo->isEnabled());
+        QCOMPARE(w->PanelColor->Color(), clBtnFace);
+        QVERIFY(w->CurrentBioImage.isEmpty() && w->CurrentPaleoImage.isEmpty());
+        QVERIFY(w->Image1->pixmap().isNull() && w->Image2->pixmap().isNull());
+        QCOMPARE(w->LMDStaticTextBio->Caption(), "Bio");
+        QCOMPARE(messages, QStringList());
+    }
+
+    void noCatalogueLeavesTheMenuEmpty()
+    {
+        QFile::remove(fixture->catalogue());
+        auto w = window();
+        QVERIFY(w->ListBox4.isEmpty());
+        QVERIFY(w->Donnes1->actions().isEmpty());
+        QCOMPARE(messages, QStringList());
+    }
+
+    // Personal events not saved and kept by the user: nothing changes.
+    void keptPersonalEventsStopTheSwitch()
+    {
+        auto w = window();
+        w->PersonalModified = true;
+        item(*w, 2)->trigger();
+        QCOMPARE(w->ScaleFileName, fixture->folder + "Echelle.ini");
+        QCOMPARE(w->Label1->text(), " EON : Depart");
+    }
+};
+
+QTEST_MAIN(TestCatalogue)
+#include "tst_catalogue.moc"

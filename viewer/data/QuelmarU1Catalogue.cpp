@@ -1,0 +1,76 @@
+// The main window's catalogue of data sets: the "Données" menu and the switch
+// from one data set to another, the current date kept.
+#include "viewer/startup/QuelmarU1.h"
+
+#include "common/DataKeys.h"
+#include "common/ProgramFolder.h"
+#include "platform/Colors.h"
+#include "platform/TPanel.h"
+#include "viewer/data/Catalogue.h"
+#include "viewer/knob/TBtnRot.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+// The hourglass over the whole screen for as long as the object lives, so
+// that it goes away on every way out.
+class WaitCursor {
+public:
+    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+};
+
+} // namespace
+
+void TQuelmarF1::LoadCatalogue()
+{
+    ListBox4 = CatalogueNames(m_programFolder + QLatin1String(CatalogueFileName));
+    // The caption is the section name as written: a "&" in it underlines the
+    // next letter, as the menu has always shown it.
+    for (int i = 0; i < ListBox4.size(); ++i) {
+        auto* item = new QAction(ListBox4[i], this);
+        item->setObjectName(DataSetItemName(i));
+        Donnes1->addAction(item);
+        connectItem(item, &TQuelmarF1::SelectDataSet);
+    }
+}
+
+void TQuelmarF1::SelectDataSet(QObject* Sender)
+{
+    if (Personnalise1->isChecked())
+        Personnalise1Click(Donnes1);
+    if (PersonalModified)
+        return; // the unsaved personal spiral was kept
+
+    const std::optional<int> number = Sender ? DataSetNumber(Sender->objectName()) : std::nullopt;
+    if (!number || *number >= ListBox4.size())
+        return;
+
+    const WaitCursor wait;
+    repaint();
+
+    Label1->clear();
+    ClearPanelPicture(Image1);
+    ClearPanelPicture(Image2);
+    BtnNavBio->setEnabled(false);
+    BtnNavPaleo->setEnabled(false);
+    PanelColor->setColor(clBtnFace);
+
+    const DataSetFiles files = ReadDataSetFiles(m_programFolder + QLatin1String(CatalogueFileName), ListBox4[*number]);
+    ScaleFileName = FullDataPath(m_programFolder, files.Echelle);
+    EventFileName = FullDataPath(m_programFolder, files.Evenement);
+
+    LoadScale();
+    LoadEvents();
+    FreeEventSpheres();
+    CreateEventSpheres();
+    // The third knob holds the date: the recompute from it keeps the date.
+    BtnRot1AngleChange(BtnRot3);
+}
