@@ -68,11 +68,13 @@ int main(int argc, char* argv[])
         const QString path = writeScale(dir, periods);
         ScaleTable table;
         const double ms = medianMs(5, [&] { LoadScale(path, table); });
-        std::printf("LoadScale, %5d periods: %8.2f ms (median of 5)\n", periods, ms);
+        // The section list is cut by its 16384-byte buffer, as in the original.
+        std::printf("LoadScale, %5d periods in the file, %5d listed: %8.2f ms (median of 5)\n", periods,
+                    table.rowCount(), ms);
     }
     const QString events = writeEvents(dir, 100000);
     EventTable table;
     const double ms = medianMs(5, [&] { LoadEvents(events, table); });
-    std::printf("LoadEvents, 100000 events: %8.2f ms (median of 5)\n", ms);
+    std::printf("LoadEvents, 100000 events in the file, %d listed: %8.2f ms (median of 5)\n", table.count(), ms);
     return 0;
 }
