@@ -1,10 +1,13 @@
-# quelmar_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI])
+# quelmar_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [OPENGL])
 #
 # One Qt Test executable per module, registered with CTest. GUI tests need a
 # display (the test command starts Xvfb); the others run with the minimal
-# platform so they never touch one.
+# platform so they never touch one. OPENGL tests make OpenGL contexts: the
+# driver unloads itself before the leak check runs, leaving allocations that
+# no suppression can name, so the leak check is off for them (the address and
+# undefined-behaviour checks stay on).
 function(quelmar_add_test name)
-  cmake_parse_arguments(ARG "GUI" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "GUI;OPENGL" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   target_link_libraries(${name} PRIVATE Qt6::Test ${ARG_LIBS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
@@ -12,7 +15,9 @@ function(quelmar_add_test name)
     QUELMAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     QUELMAR_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
   add_test(NAME ${name} COMMAND ${name})
-  if(ARG_GUI)
+  if(ARG_OPENGL)
+    set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=detect_leaks=0")
+  elseif(ARG_GUI)
     set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=xcb")
   else()
     set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=minimal")

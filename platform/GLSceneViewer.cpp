@@ -17,6 +17,10 @@ TGLSceneViewer::TGLSceneViewer(QWidget* parent) : QOpenGLWidget(parent)
 TGLSceneViewer::~TGLSceneViewer()
 {
     releaseGL();
+    // The base class destroys the context after this object is gone as a
+    // viewer: its last signal must not reach it.
+    if (QOpenGLContext* ctx = context())
+        disconnect(ctx, nullptr, this, nullptr);
 }
 
 void TGLSceneViewer::setScene(TScene* scene, TSceneCamera* camera)
