@@ -2,24 +2,14 @@
 // help pages and the scale window.
 #include "viewer/startup/QuelmarU1.h"
 
+#include "platform/MessageBoxes.h"
 #include "platform/ShellOpen.h"
 #include "viewer/windows/QuelmarU2.h"
 #include "viewer/windows/QuelmarU4.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
-
-namespace {
-
-void errorBox(QWidget* owner, const QString& text)
-{
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Erreur"), text, QMessageBox::Ok, owner);
-    box.exec();
-}
-
-} // namespace
 
 void TQuelmarF1::Aide1Click(QObject*)
 {
@@ -27,7 +17,7 @@ void TQuelmarF1::Aide1Click(QObject*)
     // The help page is looked up beside the program, wherever the program
     // was started from.
     if (!ShellOpen(m_programFolder + QStringLiteral("Quelmar.html")))
-        errorBox(this, QStringLiteral("Fichier d'aide Quelmar.html introuvable !"));
+        ShowErrorMessage(QStringLiteral("Fichier d'aide Quelmar.html introuvable !"), this);
     unsetCursor();
 }
 
@@ -36,7 +26,7 @@ void TQuelmarF1::BtnHlpDateClick(QObject*)
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString page = m_programFolder + QStringLiteral("AideDate.html");
     if (!ShellOpen(page))
-        errorBox(this, page + QStringLiteral(" introuvable !"));
+        ShowErrorMessage(page + QStringLiteral(" introuvable !"), this);
     QApplication::restoreOverrideCursor();
 }
 
