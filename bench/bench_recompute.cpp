@@ -7,7 +7,7 @@
 // recompute. It needs a display (the window holds the 3D view):
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_recompute
 #include "common/ProgramFolder.h"
-#include "platform/MessageBoxes.h"
+#include "platform/dialogs/MessageBoxes.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/startup/QuelmarU1.h"
 #include "viewer/time/KnobDate.h"
@@ -127,7 +127,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
-    MessageBoxHook = [](const QString&, bool) {};
+    const TMessageBoxHook noBoxes;
     std::printf("One recompute per knob move, %d moves from -4569 to +30 Ma\n", Moves);
     recomputes("bundled data set", QStringLiteral(QUELMAR_BIN_DIR "/"));
     const ScaleTable big = bigScale(5000);

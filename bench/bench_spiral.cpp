@@ -3,7 +3,7 @@
 //   bench_spiral [--frames N] [--shot DIR]
 // Run under a display (xvfb-run -a); --shot also saves one picture per case.
 #include "common/DateText.h"
-#include "platform/GLSceneViewer.h"
+#include "platform/gl/GLSceneViewer.h"
 #include "viewer/data/Tables.h"
 #include "viewer/spiral/SpiralGeometry.h"
 #include "viewer/spiral/SpiralScene.h"

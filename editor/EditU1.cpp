@@ -6,9 +6,9 @@
 #include "editor/EditorGrid.h"
 #include "editor/GridCells.h"
 #include "editor/RowStore.h"
-#include "platform/Fonts.h"
-#include "platform/IniFile.h"
-#include "platform/OpenPictureDialog.h"
+#include "platform/controls/Fonts.h"
+#include "platform/dialogs/OpenPictureDialog.h"
+#include "platform/ini/IniFile.h"
 
 #include <QColorDialog>
 #include <QEvent>

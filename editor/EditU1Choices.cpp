@@ -5,9 +5,9 @@
 #include "common/IntText.h"
 #include "editor/EditorGrid.h"
 #include "editor/GridCells.h"
-#include "editor/MessageBoxes.h"
 #include "editor/RelativePath.h"
-#include "platform/OpenPictureDialog.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/dialogs/OpenPictureDialog.h"
 
 #include <QColorDialog>
 #include <QDir>
@@ -62,7 +62,7 @@ void TForm1::Choisircouleur1Click()
     if (!text.isEmpty()) {
         const std::optional<qint32> value = IntFromText(text);
         if (!value) {
-            ShowErrorBox(this, QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text));
+            ShowException(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text), this);
             return;
         }
         reference = *value;

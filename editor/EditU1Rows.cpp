@@ -4,9 +4,9 @@
 
 #include "editor/EditorGrid.h"
 #include "editor/GridCells.h"
-#include "editor/MessageBoxes.h"
 #include "editor/RowStore.h"
-#include "platform/IniFile.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/ini/IniFile.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -81,7 +81,7 @@ void TForm1::showErrorLater(const QString& text)
         return;
     m_errorPending = true;
     QTimer::singleShot(0, this, [this, text] {
-        ShowErrorBox(this, text);
+        ShowException(text, this);
         m_errorPending = false;
     });
 }
@@ -93,7 +93,7 @@ bool TForm1::savePendingRow()
     try {
         SaveRow(EditedRow);
     } catch (const std::runtime_error& error) {
-        ShowErrorBox(this, QString::fromUtf8(error.what()));
+        ShowException(QString::fromUtf8(error.what()), this);
         return false;
     }
     return true;
@@ -106,7 +106,7 @@ void TForm1::saveChosenRow(int row)
     } catch (const std::runtime_error& error) {
         RowModified = true;
         EditedRow = row;
-        ShowErrorBox(this, QString::fromUtf8(error.what()));
+        ShowException(QString::fromUtf8(error.what()), this);
     }
 }
 
@@ -121,12 +121,12 @@ void TForm1::Supprimer1Click()
     IniFile* ini = currentIni();
     if (name.isEmpty() || !ini)
         return;
-    if (!ConfirmOkCancel(this, QStringLiteral("Supprimer la ligne relative à\nla date : ") + name))
+    if (!ConfirmOkCancel(QStringLiteral("Supprimer la ligne relative à\nla date : ") + name, this))
         return;
     try {
         ini->eraseSection(name);
     } catch (const std::runtime_error& error) {
-        ShowErrorBox(this, QString::fromUtf8(error.what()));
+        ShowException(QString::fromUtf8(error.what()), this);
         return;
     }
     LoadGrid(ini);
@@ -138,7 +138,7 @@ void TForm1::EditerlefichierEchelle1Click()
         return;
     const QString name = StringGrid1->cells()->cell(1, StringGrid1->Row());
     if (name.isEmpty()) {
-        ShowErrorDialog(this, QStringLiteral("Le nom du fichier n'est pas défini !"));
+        ShowErrorMessage(QStringLiteral("Le nom du fichier n'est pas défini !"), this);
         return;
     }
     OpenScaleFile(name);
@@ -150,7 +150,7 @@ void TForm1::EditerlefichierEvnement1Click()
         return;
     const QString name = StringGrid1->cells()->cell(2, StringGrid1->Row());
     if (name.isEmpty()) {
-        ShowErrorDialog(this, QStringLiteral("Le nom du fichier n'est pas défini !"));
+        ShowErrorMessage(QStringLiteral("Le nom du fichier n'est pas défini !"), this);
         return;
     }
     OpenEventFile(name);

@@ -1,6 +1,6 @@
 #include "editor/RowStore.h"
 
-#include "platform/IniFile.h"
+#include "platform/ini/IniFile.h"
 
 RowNameTaken::RowNameTaken(const QString& name, const QString& fileName)
     : std::runtime_error(QStringLiteral("« %1 » est déjà le nom d'une autre ligne de %2.\n"

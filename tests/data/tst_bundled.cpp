@@ -5,8 +5,8 @@
 #include "common/DateText.h"
 #include "common/IntText.h"
 #include "common/ProgramFolder.h"
-#include "platform/IniFile.h"
-#include "platform/PictureLoader.h"
+#include "platform/ini/IniFile.h"
+#include "platform/picture/PictureLoader.h"
 #include "viewer/data/Tables.h"
 
 #include <QDirIterator>

@@ -1,10 +1,11 @@
-#include "editor/EditU1.h"
 #include "editor/EditorGrid.h"
+#include "editor/EditU1.h"
 #include "editor/FileKind.h"
 #include "editor/GridCells.h"
 #include "editor/RelativePath.h"
-#include "platform/IniFile.h"
-#include "platform/OpenPictureDialog.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/dialogs/OpenPictureDialog.h"
+#include "platform/ini/IniFile.h"
 
 #include <QAction>
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -99,27 +99,6 @@ void whenModal(std::function<void(QWidget*)> act)
         act(modal);
     });
     timer->start();
-}
-
-// Answers the next message box with `button` and keeps its title and text.
-struct BoxAnswer {
-    QString title;
-    QString text;
-    bool seen = false;
-};
-std::shared_ptr<BoxAnswer> answerNextBox(QMessageBox::StandardButton button)
-{
-    auto answer = std::make_shared<BoxAnswer>();
-    whenModal([answer, button](QWidget* modal) {
-        auto* box = qobject_cast<QMessageBox*>(modal);
-        if (!box)
-            return;
-        answer->title = box->windowTitle();
-        answer->text = box->text();
-        answer->seen = true;
-        box->button(button)->click();
-    });
-    return answer;
 }
 
 // Makes a file impossible to write, for root too (an immutable file cannot be
@@ -228,11 +207,13 @@ private:
     std::unique_ptr<QTemporaryDir> m_dir;
     QString m_programFolder;
     std::unique_ptr<TForm1> m_window;
+    std::unique_ptr<TMessageBoxHook> m_boxes; // answers the message boxes
 };
 
 void TstEditor::init()
 {
     watchers = new QObject;
+    m_boxes = std::make_unique<TMessageBoxHook>();
     m_dir = std::make_unique<QTemporaryDir>();
     QVERIFY(m_dir->isValid());
     QDir(m_dir->path()).mkpath(QStringLiteral("bin/Images"));
@@ -258,6 +239,7 @@ void TstEditor::cleanup()
     for (const QString& name : {QStringLiteral("Donnees.ini"), QStringLiteral("Echelle.ini"), QStringLiteral("Evenement.ini")})
         makeUnwritable(path(name), false);
     m_dir.reset();
+    m_boxes.reset();
 }
 
 void TstEditor::showWindow()
@@ -452,10 +434,8 @@ void TstEditor::fileNameMissingIsReported()
 {
     showWindow();
     clickCell(0, 1); // "Mars" names no file
-    auto box = answerNextBox(QMessageBox::Ok);
     m_window->EditerlefichierEvnement2->trigger();
-    QVERIFY(box->seen);
-    QCOMPARE(box->text, QStringLiteral("Le nom du fichier n'est pas défini !"));
+    QCOMPARE(m_boxes->texts(TMessageKind::Error), QStringList{"Le nom du fichier n'est pas défini !"});
     QCOMPARE(m_window->FileKind, TFileKind::Catalogue);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("Editeur Quelmar - Donnees.ini -"));
 }
@@ -563,18 +543,17 @@ void TstEditor::deletingACatalogueRow()
     const QByteArray before = readBytes(file);
     clickCell(1, 1);
 
-    auto cancel = answerNextBox(QMessageBox::Cancel);
+    m_boxes->Answers = {TMessageAnswer::Cancel};
     w.Supprimer1->trigger();
-    QVERIFY(cancel->seen);
-    QCOMPARE(cancel->text, QStringLiteral("Supprimer la ligne relative à\nla date : Mars"));
+    QCOMPARE(m_boxes->texts(TMessageKind::Question), QStringList{"Supprimer la ligne relative à\nla date : Mars"});
     QCOMPARE(readBytes(file), before);
 
     // A change not yet written is dropped with the reload.
     waitForEditor();
     type(QStringLiteral("x"));
-    auto ok = answerNextBox(QMessageBox::Ok);
+    m_boxes->Answers = {TMessageAnswer::Ok};
     w.Supprimerligne1->trigger();
-    QVERIFY(ok->seen);
+    QCOMPARE(m_boxes->Shown.size(), 2);
     QCOMPARE(sectionsOf(file), (QStringList{"Terre", "Lune"}));
     QCOMPARE(w.StringGrid1->cells()->rowCount(), 2);
     QCOMPARE(w.StringGrid1->cells()->cell(0, 1), QStringLiteral("Lune"));
@@ -585,7 +564,7 @@ void TstEditor::deletingACatalogueRow()
     w.Insreraprs1->trigger();
     clickCell(0, 1);
     w.Supprimer1Click();
-    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QCOMPARE(m_boxes->Shown.size(), 2);
 }
 
 void TstEditor::closingWritesTheTypedRow()
@@ -611,18 +590,16 @@ void TstEditor::unwritableFileKeepsTheRowPending()
     if (!makeUnwritable(file, true))
         QSKIP("This file system cannot make a file unwritable");
 
-    auto box = answerNextBox(QMessageBox::Ok);
     press(Qt::Key_Down);
-    QTRY_VERIFY(box->seen);
-    QCOMPARE(box->text, QStringLiteral("Impossible d'écrire dans %1").arg(m_window->CatalogueIni->fileName()));
+    QTRY_COMPARE(m_boxes->texts(TMessageKind::Exception),
+                 QStringList{QStringLiteral("Impossible d'écrire dans %1").arg(m_window->CatalogueIni->fileName())});
     QCOMPARE(m_window->StringGrid1->Row(), 0);
     QVERIFY(m_window->RowModified);
     QCOMPARE(readBytes(file), before);
 
     // Closing would lose the row: the window stays open.
-    auto closing = answerNextBox(QMessageBox::Ok);
     QVERIFY(!m_window->close());
-    QVERIFY(closing->seen);
+    QCOMPARE(m_boxes->Shown.size(), 2);
     QVERIFY(m_window->isVisible());
 
     // Once the file can be written, the next move writes the row.
@@ -643,10 +620,10 @@ void TstEditor::renamingOntoAnotherSectionIsRefused()
     clickCell(0, row);
     editor()->selectAll();
     type(QStringLiteral("-541,0"));
-    auto box = answerNextBox(QMessageBox::Ok);
     press(Qt::Key_Up);
-    QTRY_VERIFY(box->seen);
-    QVERIFY2(box->text.contains(QStringLiteral("« -541,0 » est déjà le nom d'une autre ligne")), qPrintable(box->text));
+    QTRY_COMPARE(m_boxes->Shown.size(), 1);
+    const QString refusal = m_boxes->Shown.first().text;
+    QVERIFY2(refusal.contains(QStringLiteral("« -541,0 » est déjà le nom d'une autre ligne")), qPrintable(refusal));
     QCOMPARE(readBytes(file), before);
     QCOMPARE(m_window->StringGrid1->Row(), row);
     QVERIFY(m_window->RowModified);
@@ -703,10 +680,8 @@ void TstEditor::colourCommand()
 
     // Not an integer: said, and no dialog.
     clickCell(1, rowOf(QStringLiteral("-66,0")));
-    auto box = answerNextBox(QMessageBox::Ok);
     m_window->Choisircouleur1->trigger();
-    QVERIFY(box->seen);
-    QCOMPARE(box->text, QStringLiteral("'rouge' n'est pas une valeur entière correcte"));
+    QCOMPARE(m_boxes->texts(TMessageKind::Exception), QStringList{"'rouge' n'est pas une valeur entière correcte"});
     QCOMPARE(readBytes(file), before);
 
     // The dialog starts on the cell's colour (255 is red) and stores the

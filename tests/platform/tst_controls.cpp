@@ -1,11 +1,11 @@
-#include "platform/Colors.h"
-#include "platform/DotMatrix.h"
-#include "platform/SevenSegment.h"
-#include "platform/TLEDDisplay.h"
-#include "platform/TLMDLEDLabel.h"
-#include "platform/TLMDShapeButton.h"
-#include "platform/TRxSlider.h"
-#include "platform/TScrewPanel.h"
+#include "platform/controls/Colors.h"
+#include "platform/controls/DotMatrix.h"
+#include "platform/controls/SevenSegment.h"
+#include "platform/controls/TLEDDisplay.h"
+#include "platform/controls/TLMDLEDLabel.h"
+#include "platform/controls/TLMDShapeButton.h"
+#include "platform/controls/TRxSlider.h"
+#include "platform/controls/TScrewPanel.h"
 
 #include <QImage>
 #include <QPainter>

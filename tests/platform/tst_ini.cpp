@@ -1,5 +1,5 @@
-#include "platform/Cp1252.h"
-#include "platform/IniFile.h"
+#include "platform/ini/IniFile.h"
+#include "platform/text/Cp1252.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 // Picture loading by extension: every decoder on a real file, and the files
 // that must be refused (unknown extension, corrupt data, absurd sizes).
-#include "platform/PictureLoader.h"
+#include "platform/picture/PictureLoader.h"
 
 #include <QBuffer>
 #include <QFile>

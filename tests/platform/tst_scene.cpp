@@ -1,10 +1,10 @@
-#include "platform/CollisionManager.h"
-#include "platform/CubicSpline.h"
-#include "platform/Picking.h"
-#include "platform/PipeMesh.h"
-#include "platform/Projection.h"
-#include "platform/SceneShapes.h"
-#include "platform/SphereMesh.h"
+#include "platform/scene/CollisionManager.h"
+#include "platform/scene/CubicSpline.h"
+#include "platform/scene/Picking.h"
+#include "platform/scene/PipeMesh.h"
+#include "platform/scene/Projection.h"
+#include "platform/scene/SceneShapes.h"
+#include "platform/scene/SphereMesh.h"
 
 #include <QTest>
 #include <cmath>
@@ -252,12 +252,12 @@ void TstScene::collisionPointAgainstSphereBounds()
     TCollisionManager manager;
     auto* marker = base.addChild(std::make_unique<TSceneSphere>(QStringLiteral("SpherePos")));
     marker->setRadius(0.05f);
-    marker->setCollision(&manager, TCollisionBounds::Point);
+    manager.add(marker, TCollisionBounds::Point);
     auto makeEvent = [&](QVector3D p) {
         auto* s = base.addChild(std::make_unique<TSceneSphere>());
         s->setRadius(0.03f);
         s->setPosition(p);
-        s->setCollision(&manager, TCollisionBounds::Sphere);
+        manager.add(s, TCollisionBounds::Sphere);
         return s;
     };
     auto* at005 = makeEvent({0.05f, 0, 0});
@@ -276,12 +276,12 @@ void TstScene::destroyedObjectsLeaveTheCollisionManager()
     TSceneObject base(TSceneObject::Kind::Dummy);
     TCollisionManager manager;
     auto* marker = base.addChild(std::make_unique<TSceneSphere>());
-    marker->setCollision(&manager, TCollisionBounds::Point);
+    manager.add(marker, TCollisionBounds::Point);
     std::vector<TSceneObject*> events;
     for (int i = 0; i < 5; ++i) {
         auto* s = base.addChild(std::make_unique<TSceneSphere>());
         s->setRadius(0.03f);
-        s->setCollision(&manager, TCollisionBounds::Sphere);
+        manager.add(s, TCollisionBounds::Sphere);
         events.push_back(s);
     }
     base.destroyChildren({events[1], events[3]});

@@ -1,7 +1,7 @@
-#include "platform/GLContextOptions.h"
-#include "platform/GLSceneViewer.h"
-#include "platform/OffscreenRender.h"
-#include "platform/SceneShapes.h"
+#include "platform/gl/GLContextOptions.h"
+#include "platform/gl/GLSceneViewer.h"
+#include "platform/gl/OffscreenRender.h"
+#include "platform/scene/SceneShapes.h"
 
 #include <QMainWindow>
 #include <QTest>

@@ -1,10 +1,10 @@
 // The "Données" menu of the main window: one item per data set of the
 // catalogue, and the switch to the chosen set with the date kept.
-#include "platform/Colors.h"
-#include "platform/IniFile.h"
-#include "platform/MessageBoxes.h"
-#include "platform/TLMDStaticText.h"
-#include "platform/TPanel.h"
+#include "platform/controls/Colors.h"
+#include "platform/controls/TLMDStaticText.h"
+#include "platform/controls/TPanel.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/ini/IniFile.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/startup/QuelmarU1.h"
 #include "viewer/time/KnobDate.h"
@@ -109,7 +109,7 @@ QAction* item(TQuelmarF1& w, int i)
 class TestCatalogue : public QObject {
     Q_OBJECT
     std::unique_ptr<Fixture> fixture;
-    QStringList messages;
+    std::unique_ptr<TMessageBoxHook> boxes;
 
     std::unique_ptr<TQuelmarF1> window()
     {
@@ -135,10 +135,9 @@ private Q_SLOTS:
     void init()
     {
         fixture = std::make_unique<Fixture>();
-        messages.clear();
-        MessageBoxHook = [this](const QString& text, bool) { messages << text; };
+        boxes = std::make_unique<TMessageBoxHook>();
     }
-    void cleanup() { MessageBoxHook = nullptr; }
+    void cleanup() { boxes.reset(); }
 
     void menuListsTheSetsInFileOrder()
     {
@@ -236,7 +235,7 @@ private Q_SLOTS:
         QVERIFY(w->CurrentBioImage.isEmpty() && w->CurrentPaleoImage.isEmpty());
         QVERIFY(w->Image1->pixmap().isNull() && w->Image2->pixmap().isNull());
         QCOMPARE(w->LMDStaticTextBio->Caption(), "Bio");
-        QCOMPARE(messages, QStringList());
+        QCOMPARE(boxes->texts(), QStringList());
     }
 
     void noCatalogueLeavesTheMenuEmpty()
@@ -245,7 +244,7 @@ private Q_SLOTS:
         auto w = window();
         QVERIFY(w->ListBox4.isEmpty());
         QVERIFY(w->Donnes1->actions().isEmpty());
-        QCOMPARE(messages, QStringList());
+        QCOMPARE(boxes->texts(), QStringList());
     }
 
     // Personal events not saved and kept by the user: nothing changes.

@@ -1,7 +1,9 @@
 // The knob control under real mouse events: drags on the body and on the
 // diode, the events it fires and their order, the diode's colours and
 // blinking, its place on the circle, and the debug messages.
-#include "platform/MessageBoxes.h"
+#include "platform/dialogs/MessageBoxes.h"
+
+#include <memory>
 #include "viewer/knob/TBtnRot.h"
 
 #include <QImage>
@@ -34,14 +36,14 @@ void setUp(TBtnRot& k)
 
 class TestKnobWidget : public QObject {
     Q_OBJECT
-    QStringList messages;
+    std::unique_ptr<TMessageBoxHook> boxes;
 
 private Q_SLOTS:
     void init()
     {
-        messages.clear();
-        MessageBoxHook = [this](const QString& text, bool) { messages << text; };
+        boxes = std::make_unique<TMessageBoxHook>();
     }
+    void cleanup() { boxes.reset(); }
 
     void construction()
     {
@@ -185,10 +187,10 @@ private Q_SLOTS:
     {
         TBtnRot k;
         k.SetAngleBtn(std::numeric_limits<double>::infinity());
-        QVERIFY(messages.isEmpty());
+        QVERIFY(boxes->Shown.isEmpty());
         k.setDebugMode(true);
         k.SetAngleBtn(std::numeric_limits<double>::infinity());
-        QCOMPARE(messages, QStringList{"Erreur calcul teta0 dans SetAngleBtn"});
+        QCOMPARE(boxes->texts(TMessageKind::Information), QStringList{"Erreur calcul teta0 dans SetAngleBtn"});
     }
 
     // The picture: the diode in its colour at its place, the body's face

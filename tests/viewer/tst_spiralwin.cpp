@@ -1,8 +1,8 @@
-#include "platform/GLContextOptions.h"
-#include "platform/GLSceneViewer.h"
-#include "platform/MessageBoxes.h"
-#include "platform/PictureWriter.h"
-#include "platform/PointSlider.h"
+#include "platform/controls/PointSlider.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/gl/GLContextOptions.h"
+#include "platform/gl/GLSceneViewer.h"
+#include "platform/picture/PictureWriter.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/spiral/QuelmarU5.h"
 #include "viewer/spiral/QuelmarU6.h"
@@ -252,15 +252,10 @@ void TstSpiralWin::failedSaveShowsAnErrorAndWritesNothing()
     LiveView live;
     TQuelmarImageSpirale dlg(live.scene, live.view, live.events, dir.path());
     dlg.FormShow();
-    QStringList errors;
-    MessageBoxHook = [&](const QString& text, bool error) {
-        if (error)
-            errors.append(text);
-    };
+    TMessageBoxHook boxes;
     const QString target = dir.filePath(QStringLiteral("missing/x.gif"));
     QVERIFY(!dlg.SavePicture(target));
-    MessageBoxHook = nullptr;
-    QCOMPARE(errors, QStringList{QStringLiteral("Impossible d'écrire dans %1").arg(target)});
+    QCOMPARE(boxes.texts(TMessageKind::Error), QStringList{QStringLiteral("Impossible d'écrire dans %1").arg(target)});
     QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty());
 
     // The GIF palette keeps a hard gradient closer than Qt's own 8-bit conversion does.

@@ -1,36 +1,33 @@
-#include "platform/GLSceneViewer.h"
-#include "platform/ShellOpen.h"
-#include "platform/TLMDLEDLabel.h"
-#include "platform/TLMDStaticText.h"
-#include "platform/TPanel.h"
+#include "platform/controls/TLMDLEDLabel.h"
+#include "platform/controls/TLMDStaticText.h"
+#include "platform/controls/TPanel.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/gl/GLSceneViewer.h"
+#include "platform/system/ShellOpen.h"
+#include "platform/system/SpecialFolderPath.h"
+#include "platform/system/WinUtil.h"
 #include "viewer/startup/CommandLine.h"
-#include "viewer/startup/ErrorBox.h"
-#include "viewer/startup/FrenchTranslation.h"
 #include "viewer/startup/QuelmarU1.h"
 #include "viewer/startup/SingleInstance.h"
-#include "viewer/startup/SpecialFolderPath.h"
 #include "viewer/startup/Startup.h"
-#include "viewer/startup/WinUtil.h"
 #include "viewer/windows/QuelmarU2.h"
 #include "viewer/windows/QuelmarU4.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QUuid>
+#include <memory>
 
 class TstStartup : public QObject {
     Q_OBJECT
@@ -55,8 +52,6 @@ private Q_SLOTS:
     void commandLineOnTheWindow();
     void closingIsRefusedWithUnsavedPersonalEvents();
 
-    void winUtilWaitsWhileEventsRun();
-    void documentsFolder();
 
     void splashHoldsUntilFourSeconds();
     void slowLoadingClosesTheSplashAtOnce();
@@ -66,13 +61,14 @@ private Q_SLOTS:
     void helpPagesAreLookedUpInTheProgramFolder();
     void windowsAreCreatedHidden();
     void secondStartHandsOverToTheFirst();
-    void frenchStandardButtons();
 
 private:
     static QString binFolder() { return QStringLiteral(QUELMAR_BIN_DIR "/"); }
-    // Answers the next modal box with OK and returns its text.
-    static void answerNextMessageBox(QString* text);
-    QStringList m_errors;
+    // The errors raised while a window was made, as their box shows them.
+    QStringList errors() const { return m_boxes->texts(TMessageKind::Exception); }
+    // The last box shown, as "title|text".
+    QString lastBox() const;
+    std::unique_ptr<TMessageBoxHook> m_boxes;
 };
 
 namespace {
@@ -96,26 +92,19 @@ QString captionOf(QWidget* w)
 
 void TstStartup::init()
 {
-    m_errors.clear();
-    ShowExceptionHook = [this](const QString& m) { m_errors << m; };
+    m_boxes = std::make_unique<TMessageBoxHook>();
     ShellOpenHook = nullptr;
 }
 
 void TstStartup::cleanup()
 {
-    ShowExceptionHook = nullptr;
+    m_boxes.reset();
     ShellOpenHook = nullptr;
 }
 
-void TstStartup::answerNextMessageBox(QString* text)
+QString TstStartup::lastBox() const
 {
-    QTimer::singleShot(0, [text] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box)
-            return answerNextMessageBox(text);
-        *text = box->windowTitle() + u'|' + box->text();
-        box->button(QMessageBox::Ok)->click();
-    });
+    return m_boxes->Shown.isEmpty() ? QString() : m_boxes->Shown.last().title + u'|' + m_boxes->Shown.last().text;
 }
 
 void TstStartup::mainWindowCaptionAndClientSize()
@@ -299,7 +288,7 @@ void TstStartup::stateAfterCreation()
     QCOMPARE(window.OpenDialog2.InitialDir, binFolder());
     QCOMPARE(window.OpenDialog2.qtFilter(), QStringLiteral("Configurations personnalisées (*.cfg)"));
     QCOMPARE(window.SaveDialog1.defaultSuffix(), QStringLiteral("cal"));
-    QVERIFY(m_errors.isEmpty());
+    QVERIFY(errors().isEmpty());
 }
 
 void TstStartup::commandLine_data()
@@ -399,26 +388,6 @@ void TstStartup::closingIsRefusedWithUnsavedPersonalEvents()
     QCOMPARE(closed.count(), 1);
 }
 
-void TstStartup::winUtilWaitsWhileEventsRun()
-{
-    TWinUtil util;
-    QCOMPARE(util.Interval(), 1000);
-    bool ranDuringWait = false;
-    QTimer::singleShot(1, [&] { ranDuringWait = true; });
-    QElapsedTimer clock;
-    clock.start();
-    util.WaitFor(30);
-    QVERIFY(ranDuringWait);
-    QVERIFY(clock.elapsed() >= 25);
-    QCOMPARE(util.Interval(), 30); // the interval stays changed
-}
-
-void TstStartup::documentsFolder()
-{
-    QCOMPARE(SpecialFolderPath(CSIDL_PERSONAL), QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    QVERIFY(SpecialFolderPath(0).isEmpty());
-}
-
 void TstStartup::splashHoldsUntilFourSeconds()
 {
     TAboutBox box;
@@ -515,18 +484,18 @@ void TstStartup::creditsLoadAndTheirAbsenceIsReported()
     const QString folder = empty.path() + u'/';
     {
         TQuelmarRTF credits(folder);
-        QCOMPARE(m_errors, QStringList{QStringLiteral("Impossible d'ouvrir le fichier ") + folder + "Credits.rtf"});
+        QCOMPARE(errors(), QStringList{QStringLiteral("Impossible d'ouvrir le fichier ") + folder + "Credits.rtf"});
         QVERIFY(credits.RichEdit1->toPlainText().isEmpty());
         QCOMPARE(credits.windowTitle(), QStringLiteral("Crédits"));
         QVERIFY(credits.RichEdit1->isReadOnly());
     }
-    m_errors.clear();
+    m_boxes->Shown.clear();
     QFile file(folder + "Credits.rtf");
     QVERIFY(file.open(QIODevice::WriteOnly));
     file.write("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\qc\\b Cr\\'e9dits\\b0\\par L'\\'e9quipe\\par}");
     file.close();
     TQuelmarRTF credits(folder);
-    QVERIFY(m_errors.isEmpty());
+    QVERIFY(errors().isEmpty());
     QCOMPARE(credits.RichEdit1->toPlainText(), QStringLiteral("Crédits\nL'équipe\n"));
 
     // "Crédits" shows it modally until OK.
@@ -556,19 +525,11 @@ void TstStartup::helpPagesAreLookedUpInTheProgramFolder()
     QCOMPARE(opened, (QStringList{binFolder() + "Quelmar.html", binFolder() + "AideDate.html"}));
 
     succeed = false;
-    QString text;
-    answerNextMessageBox(&text);
     window.Aide1->trigger();
-    QCOMPARE(text, QStringLiteral("Erreur|Fichier d'aide Quelmar.html introuvable !"));
-    answerNextMessageBox(&text);
+    QCOMPARE(lastBox(), QStringLiteral("Erreur|Fichier d'aide Quelmar.html introuvable !"));
     window.BtnHlpDate->click();
-    QCOMPARE(text, QStringLiteral("Erreur|") + binFolder() + "AideDate.html introuvable !");
+    QCOMPARE(lastBox(), QStringLiteral("Erreur|") + binFolder() + "AideDate.html introuvable !");
     QCOMPARE(QApplication::overrideCursor(), nullptr);
-
-    // The real look-up: a missing page is reported, not handed over.
-    ShellOpenHook = nullptr;
-    QTemporaryDir empty;
-    QVERIFY(!ShellOpen(empty.filePath(QStringLiteral("Quelmar.html"))));
 }
 
 void TstStartup::windowsAreCreatedHidden()
@@ -588,7 +549,7 @@ void TstStartup::windowsAreCreatedHidden()
     for (QWidget* w : QApplication::topLevelWidgets())
         found += names.contains(w->objectName());
     QCOMPARE(found, int(names.size()));
-    QVERIFY(m_errors.isEmpty()); // the bundled credits were read
+    QVERIFY(errors().isEmpty()); // the bundled credits were read
     QVERIFY(!main.QuelmarRTF->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText().isEmpty());
 }
 
@@ -619,17 +580,6 @@ void TstStartup::secondStartHandsOverToTheFirst()
     const QFileDevice::Permissions perms = QFileInfo(first.socketPath()).permissions();
     QVERIFY(perms & QFileDevice::WriteOwner);
     QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)));
-}
-
-void TstStartup::frenchStandardButtons()
-{
-    QVERIFY(InstallFrenchTranslation(*QCoreApplication::instance()));
-    QMessageBox box(QMessageBox::Question, QStringLiteral("t"), QStringLiteral("q"),
-                    QMessageBox::Ok | QMessageBox::Cancel | QMessageBox::Yes | QMessageBox::No);
-    QCOMPARE(box.button(QMessageBox::Ok)->text().remove(u'&'), QStringLiteral("OK"));
-    QCOMPARE(box.button(QMessageBox::Cancel)->text().remove(u'&'), QStringLiteral("Annuler"));
-    QCOMPARE(box.button(QMessageBox::Yes)->text().remove(u'&'), QStringLiteral("Oui"));
-    QCOMPARE(box.button(QMessageBox::No)->text().remove(u'&'), QStringLiteral("Non"));
 }
 
 QTEST_MAIN(TstStartup)

@@ -1,16 +1,16 @@
 // The main window's time navigation with real knobs under the mouse: the
 // recompute and its displays, the lag of the finer knobs, the limits, the
 // reset, the period panels with their pictures and links, the debug messages.
-#include "platform/MessageBoxes.h"
-#include "platform/ShellOpen.h"
-#include "platform/HintSwitch.h"
-#include "platform/Colors.h"
-#include "platform/TLEDDisplay.h"
-#include "platform/TLMDLEDLabel.h"
-#include "platform/TLMDShapeButton.h"
-#include "platform/TLMDStaticText.h"
-#include "platform/TPanel.h"
-#include "platform/TRxSlider.h"
+#include "platform/controls/Colors.h"
+#include "platform/controls/HintSwitch.h"
+#include "platform/controls/TLEDDisplay.h"
+#include "platform/controls/TLMDLEDLabel.h"
+#include "platform/controls/TLMDShapeButton.h"
+#include "platform/controls/TLMDStaticText.h"
+#include "platform/controls/TPanel.h"
+#include "platform/controls/TRxSlider.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/system/ShellOpen.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/startup/QuelmarU1.h"
 #include "viewer/time/KnobDate.h"
@@ -101,8 +101,13 @@ void show(TQuelmarF1& w, double date)
 class TestTimeWindow : public QObject {
     Q_OBJECT
     std::unique_ptr<Fixture> fixture;
-    QStringList messages;
-    QStringList errors;
+    std::unique_ptr<TMessageBoxHook> boxes;
+    QStringList messages() const { return boxes->texts(TMessageKind::Information); }
+    QStringList errors() const { return boxes->texts(TMessageKind::Error); }
+    void clearMessages()
+    {
+        boxes->Shown.removeIf([](const TMessageBoxHook::Box& b) { return b.kind == TMessageKind::Information; });
+    }
     QStringList opened;
     bool openSucceeds = true;
 
@@ -112,7 +117,7 @@ class TestTimeWindow : public QObject {
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
             qFatal("the main window is not shown");
-        messages.clear();
+        clearMessages();
         return w;
     }
 
@@ -120,11 +125,9 @@ private Q_SLOTS:
     void init()
     {
         fixture = std::make_unique<Fixture>();
-        messages.clear();
-        errors.clear();
         opened.clear();
         openSucceeds = true;
-        MessageBoxHook = [this](const QString& text, bool error) { (error ? errors : messages) << text; };
+        boxes = std::make_unique<TMessageBoxHook>();
         ShellOpenHook = [this](const QString& path) {
             opened << path;
             return openSucceeds;
@@ -132,7 +135,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        MessageBoxHook = nullptr;
+        boxes.reset();
         ShellOpenHook = nullptr;
     }
 
@@ -378,7 +381,7 @@ private Q_SLOTS:
         show(*w, -400);
         const QStringList expected = debug ? QStringList{"Erreur lecture données", "Erreur lecture données"}
                                            : QStringList{};
-        QCOMPARE(messages, expected);
+        QCOMPARE(messages(), expected);
         QCOMPARE(w->Label1->text().count(u'\n'), 4);
         QCOMPARE(w->LMDStaticTextBio->Caption(), "Bio C");
         QCOMPARE(w->PanelColor->Color(), QColor(255, 0, 0)); // the previous colour
@@ -395,7 +398,7 @@ private Q_SLOTS:
         auto w = window({"DEBUG"});
         w->Scale.ListBox1 << "10";
         show(*w, 20);
-        QCOMPARE(messages, QStringList{"Erreur lecture données"});
+        QCOMPARE(messages(), QStringList{"Erreur lecture données"});
         QCOMPARE(w->Label1->text(), " EON : Present"); // what the failed step had not changed yet
         QCOMPARE(w->LEDDisplay1->text(), "0020");
     }
@@ -416,21 +419,21 @@ private Q_SLOTS:
         show(*w, -3000);
         QCOMPARE(w->CurrentBioImage, "Images/wide.png");
         // Its palaeo picture is missing: said once, however often asked.
-        QCOMPARE(messages, QStringList{"Fichier image : Images/missing.jpg non reconnu !"});
+        QCOMPARE(messages(), QStringList{"Fichier image : Images/missing.jpg non reconnu !"});
         show(*w, -2999);
         show(*w, -2998);
-        QCOMPARE(messages.size(), 1);
+        QCOMPARE(messages().size(), 1);
         QCOMPARE(w->CurrentPaleoImage, "Images/small.png"); // the previous picture stays
         // Another picture asked for, then the missing one again: said again.
         show(*w, -4200);
         show(*w, -3000);
-        QCOMPARE(messages.size(), 2);
+        QCOMPARE(messages().size(), 2);
 
         // Once cleared, the same name is read again (and is now missing).
         w->ClearPanelPicture(w->Image1);
         QCOMPARE(w->CurrentBioImage, "");
         show(*w, -3000);
-        QCOMPARE(messages.last(), "Fichier image : Images/wide.png non reconnu !");
+        QCOMPARE(messages().last(), "Fichier image : Images/wide.png non reconnu !");
     }
 
     void links()
@@ -439,12 +442,12 @@ private Q_SLOTS:
         show(*w, -3000);
         QTest::mouseClick(w->BtnNavPaleo, Qt::LeftButton);
         QCOMPARE(opened, QStringList{fixture->folder + "Html/b.html"});
-        QVERIFY(errors.isEmpty());
+        QVERIFY(errors().isEmpty());
 
         show(*w, -4200);
         openSucceeds = false;
         QTest::mouseClick(w->BtnNavBio, Qt::LeftButton);
-        QCOMPARE(errors, QStringList{fixture->folder + "Html/a.html introuvable !"});
+        QCOMPARE(errors(), QStringList{fixture->folder + "Html/a.html introuvable !"});
         QVERIFY(!QGuiApplication::overrideCursor());
     }
 };

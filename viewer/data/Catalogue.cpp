@@ -1,7 +1,7 @@
 #include "viewer/data/Catalogue.h"
 
 #include "common/DataKeys.h"
-#include "platform/IniFile.h"
+#include "platform/ini/IniFile.h"
 
 QStringList CatalogueNames(const QString& catalogueFileName)
 {

@@ -4,8 +4,8 @@
 
 #include "common/DataKeys.h"
 #include "common/ProgramFolder.h"
-#include "platform/Colors.h"
-#include "platform/TPanel.h"
+#include "platform/controls/Colors.h"
+#include "platform/controls/TPanel.h"
 #include "viewer/data/Catalogue.h"
 #include "viewer/knob/TBtnRot.h"
 

@@ -1,7 +1,7 @@
 #include "viewer/data/Tables.h"
 
-#include "platform/IniFile.h"
 #include "common/DateSort.h"
+#include "platform/ini/IniFile.h"
 
 void LoadScale(const QString& scaleFileName, ScaleTable& table)
 {

@@ -1,6 +1,6 @@
 #include "viewer/knob/TBtnRot.h"
 
-#include "platform/MessageBoxes.h"
+#include "platform/dialogs/MessageBoxes.h"
 
 #include <QMouseEvent>
 #include <QPainter>

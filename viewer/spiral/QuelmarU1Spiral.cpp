@@ -4,7 +4,7 @@
 #include "viewer/startup/QuelmarU1.h"
 
 #include "common/DateText.h"
-#include "platform/GLSceneViewer.h"
+#include "platform/gl/GLSceneViewer.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/spiral/QuelmarU5.h"
 #include "viewer/spiral/QuelmarU6.h"

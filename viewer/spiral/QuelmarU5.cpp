@@ -1,9 +1,9 @@
 #include "viewer/spiral/QuelmarU5.h"
 
-#include "platform/GLSceneViewer.h"
-#include "platform/MessageBoxes.h"
-#include "platform/PictureWriter.h"
-#include "platform/TScrewPanel.h"
+#include "platform/controls/TScrewPanel.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/gl/GLSceneViewer.h"
+#include "platform/picture/PictureWriter.h"
 #include "viewer/spiral/SpiralScene.h"
 
 #include <QColorDialog>

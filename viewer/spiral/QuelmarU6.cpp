@@ -1,7 +1,7 @@
 #include "viewer/spiral/QuelmarU6.h"
 
-#include "platform/PointSlider.h"
-#include "platform/TScrewPanel.h"
+#include "platform/controls/PointSlider.h"
+#include "platform/controls/TScrewPanel.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/spiral/SpiralScene.h"
 #include "viewer/spiral/ViewControl.h"

@@ -1,6 +1,6 @@
 #include "viewer/spiral/SpiralGeometry.h"
 
-#include "platform/SceneObject.h"
+#include "platform/scene/SceneObject.h"
 
 #include <cmath>
 #include <numbers>

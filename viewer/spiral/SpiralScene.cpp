@@ -67,7 +67,7 @@ TSpiralScene::TSpiralScene()
     SpherePos->setRadius(0.05f);
     SpherePos->setTessellation(20, 20);
     SpherePos->setMaterial(markerMaterial());
-    SpherePos->setCollision(&CollisionManager1, TCollisionBounds::Point);
+    CollisionManager1.add(SpherePos, TCollisionBounds::Point);
 
     Spirale2 = BaseSpirale->addChild(std::make_unique<TScenePipe>(QStringLiteral("Spirale2")));
     Spirale2->setRadius(0.005f);
@@ -125,7 +125,7 @@ TSceneSphere* TSpiralScene::CreateEventSphere(int index, double date)
     sphere->setTessellation(20, 20);
     sphere->setMaterial(EventMaterial(SpherePos->material(), Spirale->material()));
     sphere->tag = index + 1;
-    sphere->setCollision(&CollisionManager1, TCollisionBounds::Sphere);
+    CollisionManager1.add(sphere, TCollisionBounds::Sphere);
     PlaceSphereOnSpiral(*sphere, SpiralTurns, date, SpiralPitch, SpiralRadius);
     return sphere;
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/CollisionManager.h"
-#include "platform/SceneShapes.h"
+#include "platform/scene/CollisionManager.h"
+#include "platform/scene/SceneShapes.h"
 
 // The scene of the 3D view: light, the spiral's base frame with the past
 // spiral, the marker, the future helix, the arrow and the event spheres, and

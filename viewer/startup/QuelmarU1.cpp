@@ -1,15 +1,15 @@
 #include "viewer/startup/QuelmarU1.h"
 
-#include "platform/Fonts.h"
-#include "platform/GLSceneViewer.h"
-#include "platform/OpenGLProbe.h"
-#include "platform/TLMDShapeButton.h"
-#include "platform/TRxSlider.h"
-#include "viewer/startup/CommandLine.h"
-#include "viewer/startup/ErrorBox.h"
-#include "viewer/startup/SpecialFolderPath.h"
-#include "viewer/startup/WinUtil.h"
+#include "platform/controls/Fonts.h"
+#include "platform/controls/TLMDShapeButton.h"
+#include "platform/controls/TRxSlider.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/gl/GLSceneViewer.h"
+#include "platform/gl/OpenGLProbe.h"
+#include "platform/system/SpecialFolderPath.h"
+#include "platform/system/WinUtil.h"
 #include "viewer/knob/TBtnRot.h"
+#include "viewer/startup/CommandLine.h"
 
 #include <QAction>
 #include <QCloseEvent>

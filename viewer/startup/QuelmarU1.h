@@ -1,9 +1,9 @@
 #pragma once
 
-#include "platform/TFileDialog.h"
+#include "platform/dialogs/TFileDialog.h"
 #include "viewer/data/Tables.h"
-#include "viewer/time/PeriodFinder.h"
 #include "viewer/spiral/SpiralScene.h"
+#include "viewer/time/PeriodFinder.h"
 
 #include <QHash>
 #include <QIcon>

@@ -3,17 +3,17 @@
 // rely on these positions.
 #include "viewer/startup/QuelmarU1.h"
 
-#include "platform/Colors.h"
-#include "platform/Fonts.h"
-#include "platform/GLSceneViewer.h"
-#include "platform/Glyphs.h"
-#include "platform/TLEDDisplay.h"
-#include "platform/TLMDLEDLabel.h"
-#include "platform/TLMDShapeButton.h"
-#include "platform/TLMDStaticText.h"
-#include "platform/TPanel.h"
-#include "platform/TRxSlider.h"
-#include "platform/TScrewPanel.h"
+#include "platform/controls/Colors.h"
+#include "platform/controls/Fonts.h"
+#include "platform/controls/Glyphs.h"
+#include "platform/controls/TLEDDisplay.h"
+#include "platform/controls/TLMDLEDLabel.h"
+#include "platform/controls/TLMDShapeButton.h"
+#include "platform/controls/TLMDStaticText.h"
+#include "platform/controls/TPanel.h"
+#include "platform/controls/TRxSlider.h"
+#include "platform/controls/TScrewPanel.h"
+#include "platform/gl/GLSceneViewer.h"
 #include "viewer/knob/TBtnRot.h"
 
 #include <QLabel>

@@ -1,7 +1,7 @@
 // The main menu of the main window.
 #include "viewer/startup/QuelmarU1.h"
 
-#include "platform/Glyphs.h"
+#include "platform/controls/Glyphs.h"
 
 #include <QAction>
 #include <QMenu>

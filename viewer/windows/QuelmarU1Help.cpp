@@ -2,8 +2,8 @@
 // help pages and the scale window.
 #include "viewer/startup/QuelmarU1.h"
 
-#include "platform/MessageBoxes.h"
-#include "platform/ShellOpen.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/system/ShellOpen.h"
 #include "viewer/windows/QuelmarU2.h"
 #include "viewer/windows/QuelmarU4.h"
 

@@ -1,9 +1,9 @@
 #include "viewer/windows/QuelmarU2.h"
 
-#include "platform/Colors.h"
-#include "platform/Fonts.h"
-#include "platform/Glyphs.h"
-#include "platform/TPanel.h"
+#include "platform/controls/Colors.h"
+#include "platform/controls/Fonts.h"
+#include "platform/controls/Glyphs.h"
+#include "platform/controls/TPanel.h"
 
 #include <QEventLoop>
 #include <QLabel>

@@ -1,9 +1,9 @@
 #include "viewer/windows/QuelmarU4.h"
 
-#include "platform/Fonts.h"
-#include "platform/RtfReader.h"
-#include "platform/TScrewPanel.h"
-#include "viewer/startup/ErrorBox.h"
+#include "platform/controls/Fonts.h"
+#include "platform/controls/TScrewPanel.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/text/RtfReader.h"
 
 #include <QFile>
 #include <QPushButton>

@@ -1,1 +1,0 @@
-// The display controls are added here one file each.

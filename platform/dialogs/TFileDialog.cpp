@@ -1,0 +1,51 @@
+#include "platform/dialogs/TFileDialog.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+std::function<bool(TFileDialog&)> TFileDialog::testAnswer;
+
+QString TFileDialog::qtFilter() const
+{
+    const QStringList parts = Filter.split(u'|');
+    QStringList out;
+    for (int i = 0; i + 1 < parts.size(); i += 2) {
+        QString description = parts[i];
+        const QString patterns = QString(parts[i + 1]).replace(u';', u' ');
+        // The description often already shows its pattern, "... (*.cal)".
+        if (!description.contains(u'('))
+            description += QStringLiteral(" (") + patterns + u')';
+        else
+            description = description.left(description.indexOf(u'(')).trimmed() + QStringLiteral(" (") + patterns + u')';
+        out << description;
+    }
+    return out.join(QStringLiteral(";;"));
+}
+
+QString TFileDialog::defaultSuffix() const
+{
+    QString ext = DefaultExt;
+    if (ext.startsWith(QStringLiteral("*.")))
+        ext = ext.mid(2);
+    else if (ext.startsWith(u'.'))
+        ext = ext.mid(1);
+    return ext;
+}
+
+bool TFileDialog::Execute(QWidget* owner)
+{
+    if (testAnswer)
+        return testAnswer(*this);
+    QFileDialog dialog(owner, Title, InitialDir, qtFilter());
+    dialog.setObjectName(m_objectName);
+    dialog.setAcceptMode(m_kind == Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(m_kind == Open && FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setDefaultSuffix(defaultSuffix());
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt);
+    if (!FileName.isEmpty())
+        dialog.selectFile(QFileInfo(FileName).fileName());
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return false;
+    FileName = dialog.selectedFiles().constFirst();
+    return true;
+}

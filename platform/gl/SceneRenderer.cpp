@@ -1,0 +1,364 @@
+#include "platform/gl/SceneRenderer.h"
+
+#include "platform/scene/Projection.h"
+#include "platform/scene/SceneShapes.h"
+#include "platform/scene/SphereMesh.h"
+
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <vector>
+
+namespace {
+
+const char* const VertexShader = R"(
+#version 120
+attribute vec3 aPosition;
+attribute vec3 aNormal;
+// The object's model matrix by columns: one per instance, or constant.
+attribute vec4 aModel0;
+attribute vec4 aModel1;
+attribute vec4 aModel2;
+attribute vec4 aModel3;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform vec4 uAmbient;
+uniform vec4 uDiffuse;
+uniform vec4 uEmission;
+uniform vec4 uSpecular;
+uniform float uShininess;
+uniform vec4 uGlobalAmbient;
+uniform bool uLightOn;
+uniform vec3 uLightPosition;
+uniform vec4 uLightAmbient;
+uniform vec4 uLightDiffuse;
+uniform vec4 uLightSpecular;
+uniform vec3 uAttenuation;
+uniform bool uTwoSided;
+varying vec4 vFront;
+varying vec4 vBack;
+
+vec4 shade(vec3 n, vec3 p)
+{
+    vec3 c = uEmission.rgb + uGlobalAmbient.rgb * uAmbient.rgb;
+    if (uLightOn) {
+        vec3 toLight = uLightPosition - p;
+        float d = length(toLight);
+        vec3 l = toLight / d;
+        float att = 1.0 / (uAttenuation.x + uAttenuation.y * d + uAttenuation.z * d * d);
+        float nl = max(dot(n, l), 0.0);
+        vec3 lit = uLightAmbient.rgb * uAmbient.rgb + nl * uLightDiffuse.rgb * uDiffuse.rgb;
+        if (nl > 0.0) {
+            vec3 h = normalize(l + vec3(0.0, 0.0, 1.0));
+            float nh = max(dot(n, h), 0.0);
+            float sp = uShininess > 0.0 ? pow(nh, uShininess) : 1.0; // pow(0, 0) is undefined
+            lit += sp * uLightSpecular.rgb * uSpecular.rgb;
+        }
+        c += att * lit;
+    }
+    return vec4(clamp(c, 0.0, 1.0), uDiffuse.a);
+}
+
+void main()
+{
+    mat4 mv = uView * mat4(aModel0, aModel1, aModel2, aModel3);
+    vec3 p = (mv * vec4(aPosition, 1.0)).xyz;
+    // Frames are rigid and scaled evenly, so the upper 3 x 3 part turns normals.
+    vec3 n = normalize(mat3(mv) * aNormal);
+    vFront = shade(n, p);
+    vBack = uTwoSided ? shade(-n, p) : vFront;
+    gl_Position = uProjection * vec4(p, 1.0);
+}
+)";
+
+const char* const FragmentShader = R"(
+#version 120
+uniform bool uTwoSided;
+varying vec4 vFront;
+varying vec4 vBack;
+void main()
+{
+    gl_FragColor = (gl_FrontFacing || !uTwoSided) ? vFront : vBack;
+}
+)";
+
+struct DrawItem {
+    const TSceneShape* shape;
+    QMatrix4x4 model;
+};
+
+void collect(const TSceneObject& o, const QMatrix4x4& parent, std::vector<DrawItem>& items, const TSceneLight*& light,
+             QMatrix4x4& lightMatrix)
+{
+    const QMatrix4x4 m = parent * o.localMatrix();
+    if (o.visible()) {
+        if (o.kind() == TSceneObject::Kind::Sphere) {
+            QMatrix4x4 scaled = m;
+            const float r = static_cast<const TSceneSphere&>(o).radius();
+            scaled.scale(r);
+            items.push_back({static_cast<const TSceneShape*>(&o), scaled});
+        } else if (o.kind() == TSceneObject::Kind::Pipe) {
+            items.push_back({static_cast<const TSceneShape*>(&o), m});
+        } else if (o.kind() == TSceneObject::Kind::Light && !light) {
+            light = static_cast<const TSceneLight*>(&o);
+            lightMatrix = m;
+        }
+    }
+    for (const auto& child : o.children())
+        collect(*child, m, items, light, lightMatrix);
+}
+
+} // namespace
+
+TSceneRenderer::TSceneRenderer() = default;
+
+TSceneRenderer::~TSceneRenderer() = default;
+
+bool TSceneRenderer::initialize()
+{
+    initializeOpenGLFunctions();
+    auto program = std::make_unique<QOpenGLShaderProgram>();
+    if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader)
+        || !program->addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader)) {
+        m_error = program->log();
+        return false;
+    }
+    program->bindAttributeLocation("aPosition", 0);
+    program->bindAttributeLocation("aNormal", 1);
+    for (int c = 0; c < 4; ++c)
+        program->bindAttributeLocation(QByteArray("aModel") + QByteArray::number(c), ModelAttribute + c);
+    if (!program->link()) {
+        m_error = program->log();
+        return false;
+    }
+    m_program = std::move(program);
+    // Instanced drawing where the context has it (OpenGL 3.3 and later);
+    // otherwise each instance is drawn with its matrix as a constant attribute.
+    const QSurfaceFormat f = QOpenGLContext::currentContext()->format();
+    m_instancing = f.version() >= qMakePair(3, 3) && !QOpenGLContext::currentContext()->isOpenGLES();
+    if (m_instancing)
+        m_extra = QOpenGLContext::currentContext()->extraFunctions();
+    return true;
+}
+
+void TSceneRenderer::release()
+{
+    for (auto& [key, gpu] : m_meshes) {
+        gpu.vertices.destroy();
+        gpu.indices.destroy();
+    }
+    m_meshes.clear();
+    m_instanceBuffer.destroy();
+    m_program.reset();
+}
+
+void TSceneRenderer::upload(GpuMesh& gpu, const TMesh& mesh)
+{
+    std::vector<float> interleaved;
+    interleaved.reserve(mesh.positions.size() * 6);
+    for (size_t i = 0; i < mesh.positions.size(); ++i) {
+        const QVector3D& p = mesh.positions[i];
+        const QVector3D& n = mesh.normals[i];
+        interleaved.insert(interleaved.end(), {p.x(), p.y(), p.z(), n.x(), n.y(), n.z()});
+    }
+    if (!gpu.vertices.isCreated())
+        gpu.vertices.create();
+    if (!gpu.indices.isCreated())
+        gpu.indices.create();
+    gpu.vertices.bind();
+    gpu.vertices.allocate(interleaved.data(), int(interleaved.size() * sizeof(float)));
+    gpu.indices.bind();
+    gpu.indices.allocate(mesh.indices.data(), int(mesh.indices.size() * sizeof(quint32)));
+    gpu.indexCount = int(mesh.indices.size());
+}
+
+TSceneRenderer::GpuMesh& TSceneRenderer::sphereMesh(std::pair<int, int> detail)
+{
+    GpuMesh& gpu = m_meshes[{0, (quint64(detail.first) << 32) | quint64(detail.second)}];
+    if (gpu.version == 0) {
+        upload(gpu, SharedSphereMesh(detail.first, detail.second));
+        gpu.version = 1;
+    }
+    gpu.used = true;
+    return gpu;
+}
+
+TSceneRenderer::GpuMesh& TSceneRenderer::meshFor(const TSceneShape& shape)
+{
+    if (shape.kind() == TSceneObject::Kind::Sphere) {
+        const auto& s = static_cast<const TSceneSphere&>(shape);
+        return sphereMesh({s.slices(), s.stacks()});
+    }
+    const auto& p = static_cast<const TScenePipe&>(shape);
+    GpuMesh& gpu = m_meshes[{1, p.uid()}];
+    if (gpu.version != p.geometryVersion()) {
+        upload(gpu, p.mesh());
+        gpu.version = p.geometryVersion();
+    }
+    gpu.used = true;
+    return gpu;
+}
+
+void TSceneRenderer::drawRun(GpuMesh& gpu, const TSceneShape& shape, int count)
+{
+    if (gpu.indexCount == 0 || count == 0)
+        return;
+    gpu.vertices.bind();
+    gpu.indices.bind();
+    m_program->enableAttributeArray(0);
+    m_program->enableAttributeArray(1);
+    m_program->setAttributeBuffer(0, GL_FLOAT, 0, 3, 6 * sizeof(float));
+    m_program->setAttributeBuffer(1, GL_FLOAT, 3 * sizeof(float), 3, 6 * sizeof(float));
+    // Closed spheres hide their back faces (so need no back colour); open
+    // tubes show their inside.
+    const bool sphere = shape.kind() == TSceneObject::Kind::Sphere;
+    if (sphere)
+        glEnable(GL_CULL_FACE);
+    else
+        glDisable(GL_CULL_FACE);
+    m_program->setUniformValue("uTwoSided", m_twoSided && !sphere);
+    const TSceneMaterial& mat = shape.material();
+    m_program->setUniformValue("uAmbient", mat.ambient);
+    m_program->setUniformValue("uDiffuse", mat.diffuse);
+    m_program->setUniformValue("uEmission", mat.emission);
+    m_program->setUniformValue("uSpecular", mat.specular);
+    m_program->setUniformValue("uShininess", mat.shininess);
+
+    if (m_instancing) {
+        if (!m_instanceBuffer.isCreated()) {
+            m_instanceBuffer.create();
+            m_instanceBuffer.setUsagePattern(QOpenGLBuffer::StreamDraw);
+        }
+        m_instanceBuffer.bind();
+        m_instanceBuffer.allocate(m_matrices.data(), int(m_matrices.size() * sizeof(float)));
+        for (int c = 0; c < 4; ++c) {
+            m_program->enableAttributeArray(ModelAttribute + c);
+            m_program->setAttributeBuffer(ModelAttribute + c, GL_FLOAT, int(c * 4 * sizeof(float)), 4,
+                                          16 * sizeof(float));
+            m_extra->glVertexAttribDivisor(GLuint(ModelAttribute + c), 1);
+        }
+        m_extra->glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
+        for (int c = 0; c < 4; ++c) {
+            m_extra->glVertexAttribDivisor(GLuint(ModelAttribute + c), 0);
+            m_program->disableAttributeArray(ModelAttribute + c);
+        }
+        m_instanceBuffer.release();
+        ++m_drawCalls;
+        return;
+    }
+    for (int k = 0; k < count; ++k) {
+        for (int c = 0; c < 4; ++c)
+            glVertexAttrib4fv(GLuint(ModelAttribute + c), m_matrices.data() + size_t(k) * 16 + size_t(c) * 4);
+        glDrawElements(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr);
+        ++m_drawCalls;
+    }
+}
+
+void TSceneRenderer::render(const TScene& scene, const TSceneCamera& camera, QSize viewport,
+                            const TRenderOptions& options)
+{
+    const QColor bg = scene.background();
+    glViewport(0, 0, viewport.width(), viewport.height());
+    glClearColor(float(bg.redF()), float(bg.greenF()), float(bg.blueF()), 1.0f);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    m_drawCalls = 0;
+    if (!m_program)
+        return;
+
+    std::vector<DrawItem> items;
+    const TSceneLight* light = nullptr;
+    QMatrix4x4 lightMatrix;
+    collect(scene.root(), QMatrix4x4(), items, light, lightMatrix);
+
+    const QMatrix4x4 view = camera.viewMatrix();
+    const TFrustum frustum = PerspectiveFrustum(viewport, camera.focalLength(), camera.depthOfView);
+    const QMatrix4x4 projection = FrustumMatrix(frustum);
+    // Pixels covered by one unit at distance one from the eye.
+    const float pixelsPerUnit = float(viewport.height() / 2.0 * frustum.nearPlane / frustum.top);
+
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LESS);
+    // The picture stays opaque: material alphas mix colours, never the picture with what is behind the view.
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
+    m_program->bind();
+    m_program->setUniformValue("uView", view);
+    m_program->setUniformValue("uProjection", projection);
+    m_program->setUniformValue("uGlobalAmbient", scene.globalAmbient);
+    m_twoSided = options.twoSidedLighting;
+    m_program->setUniformValue("uLightOn", light != nullptr);
+    if (light) {
+        m_program->setUniformValue("uLightPosition", (view * lightMatrix).map(QVector3D(0, 0, 0)));
+        m_program->setUniformValue("uLightAmbient", light->ambient);
+        m_program->setUniformValue("uLightDiffuse", light->diffuse);
+        m_program->setUniformValue("uLightSpecular", light->specular);
+        m_program->setUniformValue("uAttenuation", QVector3D(light->constantAttenuation, light->linearAttenuation,
+                                                             light->quadraticAttenuation));
+    }
+
+    for (auto& [key, gpu] : m_meshes)
+        gpu.used = false;
+
+    // Opaque objects first, then the blended ones, each in scene order. Runs
+    // of objects with the same mesh and material (the event spheres) are one
+    // instanced draw.
+    for (const bool blendedPass : {false, true}) {
+        if (blendedPass) {
+            glEnable(GL_BLEND);
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+        } else {
+            glDisable(GL_BLEND);
+        }
+        size_t i = 0;
+        while (i < items.size()) {
+            const TSceneShape* first = items[i].shape;
+            if ((first->material().blending == TBlendingMode::Transparency) != blendedPass) {
+                ++i;
+                continue;
+            }
+            if (first->kind() != TSceneObject::Kind::Sphere) {
+                m_matrices.assign(items[i].model.constData(), items[i].model.constData() + 16);
+                drawRun(meshFor(*first), *first, 1);
+                ++i;
+                continue;
+            }
+            // A run of spheres with one material, drawn by tessellation:
+            // their order does not matter, they are opaque to each other.
+            size_t j = i;
+            std::map<std::pair<int, int>, std::vector<float>> byDetail;
+            for (; j < items.size(); ++j) {
+                const TSceneShape* s = items[j].shape;
+                if (s->kind() != TSceneObject::Kind::Sphere || !(s->material() == first->material()))
+                    break;
+                const auto& sphere = static_cast<const TSceneSphere&>(*s);
+                const float depth = -(view * items[j].model).map(QVector3D(0, 0, 0)).z();
+                const float pixels = depth > 0.0f ? sphere.radius() * pixelsPerUnit / depth : 1e6f;
+                std::vector<float>& m = byDetail[SphereDetailForSize(sphere.slices(), sphere.stacks(), pixels)];
+                m.insert(m.end(), items[j].model.constData(), items[j].model.constData() + 16);
+            }
+            for (auto& [detail, matrices] : byDetail) {
+                m_matrices.swap(matrices);
+                drawRun(sphereMesh(detail), *first, int(m_matrices.size() / 16));
+            }
+            i = j;
+        }
+    }
+    m_program->disableAttributeArray(0);
+    m_program->disableAttributeArray(1);
+    QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);
+    QOpenGLBuffer::release(QOpenGLBuffer::IndexBuffer);
+    m_program->release();
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+
+    // Drop the buffers of pipes that left the scene.
+    for (auto it = m_meshes.begin(); it != m_meshes.end();) {
+        if (it->first.first == 1 && !it->second.used) {
+            it->second.vertices.destroy();
+            it->second.indices.destroy();
+            it = m_meshes.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}

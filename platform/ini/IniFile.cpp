@@ -1,0 +1,320 @@
+#include "platform/ini/IniFile.h"
+
+#include "platform/text/Cp1252.h"
+
+#include <QByteArrayView>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <unistd.h>
+
+namespace {
+
+const QByteArray CrLf = QByteArrayLiteral("\r\n");
+const QByteArray Lf = QByteArrayLiteral("\n");
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
+QByteArrayView trimmed(QByteArrayView v)
+{
+    qsizetype b = 0, e = v.size();
+    while (b < e && isBlank(v[b]))
+        ++b;
+    while (e > b && isBlank(v[e - 1]))
+        --e;
+    return v.sliced(b, e - b);
+}
+
+QString decode(QByteArrayView v) { return DecodeCp1252(v.data(), v.size()); }
+
+// A name or value is always written on its own line.
+QByteArray lineSafe(const QString& text)
+{
+    QByteArray bytes = EncodeCp1252(text);
+    bytes.replace('\r', ' ').replace('\n', ' ');
+    return bytes;
+}
+
+} // namespace
+
+IniWriteError::IniWriteError(const QString& fileName)
+    : std::runtime_error(QStringLiteral("Impossible d'écrire dans %1").arg(fileName).toStdString())
+{
+}
+
+IniDocument IniDocument::fromBytes(const QByteArray& bytes)
+{
+    IniDocument doc;
+    const qsizetype n = bytes.size();
+    qsizetype pos = 0;
+    while (pos < n) {
+        const qsizetype nl = bytes.indexOf('\n', pos);
+        if (nl < 0) {
+            doc.m_lines.push_back({bytes.mid(pos), {}});
+            break;
+        }
+        qsizetype textEnd = nl;
+        bool crlf = false;
+        if (textEnd > pos && bytes[textEnd - 1] == '\r') {
+            --textEnd;
+            crlf = true;
+        }
+        doc.m_lines.push_back({bytes.mid(pos, textEnd - pos), crlf ? CrLf : Lf});
+        pos = nl + 1;
+    }
+    doc.reindex();
+    return doc;
+}
+
+QByteArray IniDocument::toBytes() const
+{
+    qsizetype size = 0;
+    for (const Line& line : m_lines)
+        size += line.text.size() + line.end.size();
+    QByteArray bytes;
+    bytes.reserve(size);
+    for (const Line& line : m_lines) {
+        bytes += line.text;
+        bytes += line.end;
+    }
+    return bytes;
+}
+
+void IniDocument::reindex()
+{
+    m_sections.clear();
+    for (qsizetype i = 0; i < qsizetype(m_lines.size()); ++i) {
+        const QByteArrayView t = trimmed(m_lines[size_t(i)].text);
+        if (t.isEmpty())
+            continue;
+        if (t[0] == '[') {
+            const qsizetype close = t.lastIndexOf(']');
+            if (close > 0) {
+                if (!m_sections.empty())
+                    m_sections.back().end = i;
+                QString name = decode(trimmed(t.sliced(1, close - 1)));
+                QString folded = name.toCaseFolded();
+                m_sections.push_back({std::move(name), std::move(folded), i, qsizetype(m_lines.size()), {}});
+                continue;
+            }
+            // A header without "]" is no header: an ordinary line of its section.
+        }
+        if (m_sections.empty())
+            continue; // lines before the first section belong to none
+        const qsizetype eq = t.indexOf('=');
+        if (eq < 0)
+            continue;
+        m_sections.back().keys.push_back({i, decode(trimmed(t.first(eq))).toCaseFolded()});
+    }
+    if (!m_sections.empty())
+        m_sections.back().end = qsizetype(m_lines.size());
+    indexFirstSections();
+}
+
+void IniDocument::indexFirstSections()
+{
+    // The first section of a name is the one that counts.
+    m_firstSection.clear();
+    for (qsizetype k = qsizetype(m_sections.size()) - 1; k >= 0; --k)
+        m_firstSection.insert(m_sections[size_t(k)].folded, k);
+}
+
+// Moves the index of every line from `from` on by `delta`, after lines were
+// inserted or removed there. A section ending exactly at `from` keeps its end:
+// the caller says whether the new lines are its own.
+void IniDocument::shiftLines(qsizetype from, qsizetype delta)
+{
+    for (Section& section : m_sections) {
+        if (section.header >= from)
+            section.header += delta;
+        if (section.end > from)
+            section.end += delta;
+        for (Key& key : section.keys)
+            if (key.line >= from)
+                key.line += delta;
+    }
+}
+
+void IniDocument::insertLine(qsizetype at, QByteArray text)
+{
+    // A last line without its line end gets one before anything follows it.
+    if (at == qsizetype(m_lines.size()) && at > 0 && m_lines.back().end.isEmpty())
+        m_lines.back().end = CrLf;
+    m_lines.insert(m_lines.begin() + at, Line{std::move(text), CrLf});
+    shiftLines(at, 1);
+}
+
+qsizetype IniDocument::findSectionIndex(const QString& name) const
+{
+    return m_firstSection.value(name.trimmed().toCaseFolded(), -1);
+}
+
+const IniDocument::Section* IniDocument::findSection(const QString& name) const
+{
+    const qsizetype k = findSectionIndex(name);
+    return k < 0 ? nullptr : &m_sections[size_t(k)];
+}
+
+const IniDocument::Key* IniDocument::findKey(const Section& section, const QString& foldedKey)
+{
+    for (const Key& key : section.keys)
+        if (key.folded == foldedKey)
+            return &key;
+    return nullptr;
+}
+
+QStringList IniDocument::sectionNames() const
+{
+    // The names are copied into a buffer, each followed by a terminator, and
+    // the list by one more; a list too long is cut to fill the buffer but its
+    // last two places, the last name possibly cut in the middle.
+    QStringList names;
+    qsizetype used = 0;
+    for (const Section& section : m_sections) {
+        if (section.name.isEmpty())
+            continue;
+        used += section.name.size() + 1;
+        names.append(section.name);
+    }
+    if (used + 1 <= SectionNamesBufferSize)
+        return names;
+
+    QStringList cut;
+    qsizetype room = SectionNamesBufferSize - 2;
+    for (const QString& name : std::as_const(names)) {
+        if (room <= 0)
+            break;
+        cut.append(name.left(room));
+        room -= name.size() + 1;
+    }
+    return cut;
+}
+
+bool IniDocument::sectionExists(const QString& section) const { return findSection(section) != nullptr; }
+
+QStringList IniDocument::keyNames(const QString& section) const
+{
+    QStringList names;
+    if (const Section* s = findSection(section)) {
+        for (const Key& key : s->keys) {
+            const QByteArrayView t = trimmed(m_lines[size_t(key.line)].text);
+            names.append(decode(trimmed(t.first(t.indexOf('=')))));
+        }
+    }
+    return names;
+}
+
+QString IniDocument::readString(const QString& section, const QString& key, const QString& def) const
+{
+    const Section* s = findSection(section);
+    if (!s)
+        return def;
+    const Key* k = findKey(*s, key.trimmed().toCaseFolded());
+    if (!k)
+        return def;
+    const QByteArrayView t = trimmed(m_lines[size_t(k->line)].text);
+    QByteArrayView value = trimmed(t.sliced(t.indexOf('=') + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
+        value = value.sliced(1, value.size() - 2);
+    return decode(value.first(qMin<qsizetype>(value.size(), ValueBufferSize - 1)));
+}
+
+void IniDocument::writeString(const QString& section, const QString& key, const QString& value)
+{
+    const QByteArray keyBytes = lineSafe(key.trimmed());
+    const QByteArray valueBytes = lineSafe(value);
+    const QString foldedKey = key.trimmed().toCaseFolded();
+    const qsizetype k = findSectionIndex(section);
+
+    if (k < 0) {
+        const qsizetype at = qsizetype(m_lines.size());
+        const QByteArray sectionBytes = lineSafe(section.trimmed());
+        insertLine(at, '[' + sectionBytes + ']');
+        insertLine(at + 1, keyBytes + '=' + valueBytes);
+        // The name as it reads back from the file.
+        const QString name = DecodeCp1252(sectionBytes);
+        m_sections.push_back({name, name.toCaseFolded(), at, at + 2, {Key{at + 1, foldedKey}}});
+        m_firstSection.insert(m_sections.back().folded, qsizetype(m_sections.size()) - 1);
+        return;
+    }
+
+    Section& s = m_sections[size_t(k)];
+    if (const Key* found = findKey(s, foldedKey)) {
+        QByteArray& text = m_lines[size_t(found->line)].text;
+        text = text.left(text.indexOf('=') + 1) + valueBytes; // the key as it was written stays
+        return;
+    }
+    const qsizetype at = s.keys.empty() ? s.header + 1 : s.keys.back().line + 1;
+    const bool atSectionEnd = s.end == at;
+    insertLine(at, keyBytes + '=' + valueBytes);
+    if (atSectionEnd)
+        ++s.end;
+    s.keys.push_back({at, foldedKey});
+}
+
+void IniDocument::eraseSection(const QString& section)
+{
+    const QString folded = section.trimmed().toCaseFolded();
+    bool erased = false;
+    for (qsizetype k = qsizetype(m_sections.size()) - 1; k >= 0; --k) {
+        const Section s = m_sections[size_t(k)];
+        if (s.folded != folded)
+            continue;
+        m_lines.erase(m_lines.begin() + s.header, m_lines.begin() + s.end);
+        m_sections.erase(m_sections.begin() + k);
+        shiftLines(s.header, s.header - s.end);
+        erased = true;
+    }
+    if (erased)
+        indexFirstSections();
+}
+
+IniFile::IniFile(QString fileName)
+    : m_fileName(std::move(fileName))
+{
+}
+
+const IniDocument& IniFile::document() const
+{
+    if (!m_loaded) {
+        QFile file(m_fileName);
+        if (file.open(QIODevice::ReadOnly))
+            m_doc = IniDocument::fromBytes(file.readAll());
+        m_loaded = true;
+    }
+    return m_doc;
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    update([&](IniDocument& doc) { doc.writeString(section, key, value); });
+}
+
+void IniFile::eraseSection(const QString& section)
+{
+    update([&](IniDocument& doc) { doc.eraseSection(section); });
+}
+
+void IniFile::update(const std::function<void(IniDocument&)>& change)
+{
+    // Start from what is on the disk now, so that nothing written there since
+    // this file was opened is lost.
+    const QFileInfo info(m_fileName);
+    IniDocument doc;
+    if (info.exists()) {
+        QFile current(m_fileName);
+        if (info.isDir() || !(info.permissions() & QFileDevice::WriteOwner) || !current.open(QIODevice::ReadOnly))
+            throw IniWriteError(m_fileName);
+        doc = IniDocument::fromBytes(current.readAll());
+    }
+    change(doc);
+
+    const QByteArray bytes = doc.toBytes();
+    QSaveFile out(m_fileName);
+    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()
+        || ::fsync(out.handle()) != 0 || !out.commit())
+        throw IniWriteError(m_fileName);
+    m_doc = std::move(doc);
+    m_loaded = true;
+}

@@ -1,0 +1,126 @@
+// The message boxes of both programs: their titles, icons and French
+// buttons, the answers they give, and the hook that answers them in tests.
+#include "platform/dialogs/FrenchTranslation.h"
+#include "platform/dialogs/MessageBoxes.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+Q_DECLARE_METATYPE(TMessageKind)
+Q_DECLARE_METATYPE(TQuestionButtons)
+
+class TstDialogs : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { QApplication::setApplicationName(QStringLiteral("Quelmar")); }
+    void boxes_data();
+    void boxes();
+    void questionsAnswerWithThePressedButton();
+    void hookAnswersQuestionsFromItsQueue();
+    void frenchTranslationIsInstalled();
+};
+
+void TstDialogs::boxes_data()
+{
+    QTest::addColumn<TMessageKind>("kind");
+    QTest::addColumn<TQuestionButtons>("buttons");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("defaultText");
+    QTest::addColumn<QString>("escapeText");
+    const int none = QMessageBox::NoIcon, critical = QMessageBox::Critical, question = QMessageBox::Question;
+    QTest::newRow("message") << TMessageKind::Information << TQuestionButtons::YesNo << "Quelmar" << none
+                             << QStringList{"OK"} << "OK" << "OK";
+    QTest::newRow("error") << TMessageKind::Error << TQuestionButtons::OkCancel << "Erreur" << critical
+                           << QStringList{"OK"} << "OK" << "OK";
+    QTest::newRow("exception") << TMessageKind::Exception << TQuestionButtons::OkCancel << "Quelmar" << critical
+                               << QStringList{"OK"} << "OK" << "OK";
+    QTest::newRow("OK/Cancel") << TMessageKind::Question << TQuestionButtons::OkCancel << "Confirmation" << question
+                               << QStringList{"OK", "Annuler"} << "OK" << "Annuler";
+    QTest::newRow("Yes/No") << TMessageKind::Question << TQuestionButtons::YesNo << "Confirmation" << question
+                            << QStringList{"Oui", "Non"} << "Oui" << "Non";
+    QTest::newRow("No/OK") << TMessageKind::Question << TQuestionButtons::NoOk << "Confirmation" << question
+                           << QStringList{"Non", "OK"} << "OK" << "Non";
+}
+
+void TstDialogs::boxes()
+{
+    QFETCH(TMessageKind, kind);
+    QFETCH(TQuestionButtons, buttons);
+    QFETCH(QString, title);
+    QFETCH(int, icon);
+    QFETCH(QStringList, texts);
+    QFETCH(QString, defaultText);
+    QFETCH(QString, escapeText);
+    const auto box = CreateMessageBox(kind, QStringLiteral("Texte"), buttons);
+    QCOMPARE(box->windowTitle(), title);
+    QCOMPARE(int(box->icon()), icon);
+    QCOMPARE(box->text(), QStringLiteral("Texte"));
+    QStringList shown;
+    for (QAbstractButton* b : box->buttons())
+        shown << b->text();
+    shown.sort();
+    texts.sort();
+    QCOMPARE(shown, texts);
+    QVERIFY(box->defaultButton());
+    QCOMPARE(box->defaultButton()->text(), defaultText);
+    QVERIFY(box->escapeButton());
+    QCOMPARE(box->escapeButton()->text(), escapeText);
+}
+
+void TstDialogs::questionsAnswerWithThePressedButton()
+{
+    // The one place where a real box is answered by a click.
+    auto press = [](QMessageBox::StandardButton button) {
+        QTimer::singleShot(0, [button] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+                box->button(button)->click();
+        });
+    };
+    press(QMessageBox::No);
+    QCOMPARE(AskQuestion(QStringLiteral("Quitter ?"), TQuestionButtons::NoOk), TMessageAnswer::No);
+    press(QMessageBox::Ok);
+    QCOMPARE(AskQuestion(QStringLiteral("Quitter ?"), TQuestionButtons::NoOk), TMessageAnswer::Ok);
+    press(QMessageBox::Cancel);
+    QVERIFY(!ConfirmOkCancel(QStringLiteral("Supprimer ?")));
+}
+
+void TstDialogs::hookAnswersQuestionsFromItsQueue()
+{
+    TMessageBoxHook hook;
+    hook.Answers = {TMessageAnswer::Cancel, TMessageAnswer::No};
+    ShowMessage(QStringLiteral("un"));
+    QVERIFY(!ConfirmOkCancel(QStringLiteral("deux")));
+    ShowErrorMessage(QStringLiteral("trois"));
+    QCOMPARE(AskQuestion(QStringLiteral("quatre"), TQuestionButtons::YesNo), TMessageAnswer::No);
+    // An empty queue answers with the default button.
+    QCOMPARE(AskQuestion(QStringLiteral("cinq"), TQuestionButtons::YesNo), TMessageAnswer::Yes);
+    ShowException(QStringLiteral("six"));
+    QVERIFY(hook.Answers.isEmpty());
+    QCOMPARE(hook.texts(), (QStringList{"un", "deux", "trois", "quatre", "cinq", "six"}));
+    QCOMPARE(hook.texts(TMessageKind::Question), (QStringList{"deux", "quatre", "cinq"}));
+    QCOMPARE(hook.Shown[2].title, QStringLiteral("Erreur"));
+    QCOMPARE(hook.Shown[5].title, QStringLiteral("Quelmar"));
+    QCOMPARE(hook.Shown[5].kind, TMessageKind::Exception);
+
+    // A hook made inside another takes the boxes until it goes.
+    {
+        TMessageBoxHook inner;
+        ShowMessage(QStringLiteral("dedans"));
+        QCOMPARE(inner.texts(), QStringList{"dedans"});
+    }
+    ShowMessage(QStringLiteral("dehors"));
+    QCOMPARE(hook.texts().last(), QStringLiteral("dehors"));
+}
+
+void TstDialogs::frenchTranslationIsInstalled()
+{
+    QVERIFY(InstallFrenchTranslation(*QCoreApplication::instance()));
+}
+
+QTEST_MAIN(TstDialogs)
+#include "tst_dialogs.moc"
