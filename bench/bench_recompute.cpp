@@ -9,7 +9,7 @@
 #include "common/ProgramFolder.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "viewer/knob/TBtnRot.h"
-#include "viewer/startup/QuelmarU1.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/time/KnobDate.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 // program started again with --child), so dynamic loading is counted.
 //
 //   bench_startup [samples]
-#include "viewer/startup/QuelmarU1.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/startup/Startup.h"
 
 #include <QApplication>

@@ -2,7 +2,6 @@
 #include "editor/EditU1.h"
 #include "editor/FileKind.h"
 #include "editor/GridCells.h"
-#include "editor/RelativePath.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/dialogs/OpenPictureDialog.h"
 #include "platform/ini/IniFile.h"
@@ -169,10 +168,6 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void relativeDataPath_data();
-    void relativeDataPath();
-    void columnWidths();
-
     void startsOnTheCatalogue();
     void opensScaleAndEventFilesSortedByDate();
     void fileNameMissingIsReported();
@@ -297,59 +292,6 @@ int TstEditor::rowOf(const QString& name) const
         if (cells->cell(0, row) == name)
             return row;
     return -1;
-}
-
-void TstEditor::relativeDataPath_data()
-{
-    QTest::addColumn<QString>("folder");
-    QTest::addColumn<QString>("file");
-    QTest::addColumn<QString>("stored");
-    QTest::newRow("in Images") << "/opt/q/bin/" << "/opt/q/bin/Images/a.jpg" << "Images\\a.jpg";
-    QTest::newRow("in the program folder") << "/opt/q/bin/" << "/opt/q/bin/Lune.ini" << "Lune.ini";
-    QTest::newRow("beside the program folder") << "/opt/q/bin/" << "/opt/q/Pics/a.png" << "..\\Pics\\a.png";
-    QTest::newRow("two folders up and down") << "/opt/q/bin/" << "/opt/x/y/a.htm" << "..\\..\\x\\y\\a.htm";
-    QTest::newRow("folder without its separator") << "/opt/q/bin" << "/opt/q/bin/Html/p.html" << "Html\\p.html";
-    QTest::newRow("same name, other case") << "/opt/q/bin/" << "/opt/q/BIN/a.png" << "..\\BIN\\a.png";
-    QTest::newRow("other drive") << "C:/q/bin/" << "D:/Images/a.jpg" << "D:/Images/a.jpg";
-    QTest::newRow("same drive letter in other case") << "c:/q/bin/" << "C:/q/Images/a.jpg" << "..\\Images\\a.jpg";
-}
-
-void TstEditor::relativeDataPath()
-{
-    QFETCH(QString, folder);
-    QFETCH(QString, file);
-    QFETCH(QString, stored);
-    QCOMPARE(RelativeDataPath(folder, file), stored);
-}
-
-void TstEditor::columnWidths()
-{
-    // The scale keeps its 640 fixed pixels; narrowing shrinks the four path
-    // columns alike.
-    const auto wide = ColumnWidths(TFileKind::Scale, 976);
-    const auto narrow = ColumnWidths(TFileKind::Scale, 900);
-    QCOMPARE(wide[0], 40);
-    QCOMPARE(wide[6], 40);
-    QCOMPARE(wide[8], (976 - 640) / 4 - 10);
-    for (int c : {0, 1, 2, 3, 4, 5, 6, 7, 10})
-        QCOMPARE(narrow[size_t(c)], wide[size_t(c)]);
-    for (int c : {9, 11, 12}) {
-        QCOMPARE(wide[size_t(c)], wide[8]);
-        QCOMPARE(narrow[size_t(c)], narrow[8]);
-    }
-    QCOMPARE(narrow[8], (900 - 640) / 4 - 10);
-
-    const auto events = ColumnWidths(TFileKind::Event, 976);
-    QCOMPARE(events[0], 60);
-    QCOMPARE(events[1], 976 - 66);
-    const auto catalogue = ColumnWidths(TFileKind::Catalogue, 977);
-    QCOMPARE(catalogue[0], 100);
-    QCOMPARE(catalogue[1], (977 - 106) / 2);
-    QCOMPARE(catalogue[2], catalogue[1]);
-    for (int c = 3; c < GridColumnCount; ++c) {
-        QCOMPARE(events[size_t(c)], 0);
-        QCOMPARE(catalogue[size_t(c)], 0);
-    }
 }
 
 void TstEditor::startsOnTheCatalogue()

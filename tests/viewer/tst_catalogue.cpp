@@ -6,8 +6,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/ini/IniFile.h"
 #include "viewer/knob/TBtnRot.h"
-#include "viewer/startup/QuelmarU1.h"
-#include "viewer/time/KnobDate.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 
 #include <QAction>
 #include <QApplication>
@@ -90,13 +89,9 @@ struct Fixture {
     QString catalogue() const { return folder + "Donnees.ini"; }
 };
 
-// The way the scale window goes to a date: the middle knob turned there and
-// released.
 void goTo(TQuelmarF1& w, double date)
 {
-    w.BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, date));
-    w.BtnRot1AngleChange(w.BtnRot2);
-    w.BtnRot3MouseUp(w.BtnRot2, Qt::LeftButton, {}, 0, 0);
+    w.GoToDate(date);
 }
 
 QAction* item(TQuelmarF1& w, int i)

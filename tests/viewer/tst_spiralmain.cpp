@@ -2,9 +2,9 @@
 #include "platform/gl/GLSceneViewer.h"
 #include "platform/scene/Projection.h"
 #include "viewer/knob/TBtnRot.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/spiral/QuelmarU6.h"
 #include "viewer/spiral/SpiralGeometry.h"
-#include "viewer/startup/QuelmarU1.h"
 
 #include <QAction>
 #include <QMenu>

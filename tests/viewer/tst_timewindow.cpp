@@ -12,7 +12,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/ShellOpen.h"
 #include "viewer/knob/TBtnRot.h"
-#include "viewer/startup/QuelmarU1.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/time/KnobDate.h"
 
 #include <QDir>
@@ -84,9 +84,7 @@ double totalAngle(const TBtnRot* k) { return k->Tour() * TwoPi + k->Angle(); }
 // released.
 void goTo(TQuelmarF1& w, double date)
 {
-    w.BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, date));
-    w.BtnRot1AngleChange(w.BtnRot2);
-    w.BtnRot3MouseUp(w.BtnRot2, Qt::LeftButton, {}, 0, 0);
+    w.GoToDate(date);
 }
 
 // Shows a date without going through a knob: the other-sender refresh.

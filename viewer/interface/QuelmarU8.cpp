@@ -1,6 +1,7 @@
 #include "viewer/interface/QuelmarU8.h"
 
-TParamInterface::TParamInterface(TQuelmarF1* QuelmarF1, QWidget* parent) : QWidget(parent, Qt::Window), m_main(QuelmarF1)
+TParamInterface::TParamInterface(const InterfaceSwitches& switches, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_switches(switches)
 {
     setObjectName(QStringLiteral("ParamInterface"));
 }

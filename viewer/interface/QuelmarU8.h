@@ -1,15 +1,18 @@
 #pragma once
 
+#include "viewer/interface/InterfaceSwitches.h"
+
 #include <QWidget>
 
-class TQuelmarF1;
-
-// The interface setup window, made hidden at start-up.
+// The interface setup window, made hidden at start-up. It shows which parts
+// of the main window the switches hide.
 class TParamInterface : public QWidget {
     Q_OBJECT
 public:
-    explicit TParamInterface(TQuelmarF1* QuelmarF1, QWidget* parent = nullptr);
+    explicit TParamInterface(const InterfaceSwitches& switches = {}, QWidget* parent = nullptr);
+
+    const InterfaceSwitches& Switches() const { return m_switches; }
 
 private:
-    TQuelmarF1* m_main;
+    InterfaceSwitches m_switches;
 };

@@ -1,6 +1,6 @@
 #include "viewer/interface/QuelmarU9.h"
 
-TPasswordDlg::TPasswordDlg(TQuelmarF1* QuelmarF1, QWidget* parent) : QDialog(parent), m_main(QuelmarF1)
+TPasswordDlg::TPasswordDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("PasswordDlg"));
 }

@@ -1,6 +1,6 @@
 #include "viewer/knob/KnobGeometry.h"
 
-#include "viewer/knob/Extended.h"
+#include "common/Extended.h"
 
 #include <cmath>
 

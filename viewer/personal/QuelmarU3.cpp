@@ -1,6 +1,6 @@
 #include "viewer/personal/QuelmarU3.h"
 
-TEditionEven::TEditionEven(TQuelmarF1* QuelmarF1, QWidget* parent) : QDialog(parent), m_main(QuelmarF1)
+TEditionEven::TEditionEven(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("EditionEven"));
 }

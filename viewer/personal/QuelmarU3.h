@@ -2,14 +2,11 @@
 
 #include <QDialog>
 
-class TQuelmarF1;
-
-// The personal event edit dialog, made hidden at start-up.
+// The personal event edit dialog, made hidden at start-up. It edits one
+// event at a time: the main window gives it the event's date and text and
+// changes the event table by the answer.
 class TEditionEven : public QDialog {
     Q_OBJECT
 public:
-    explicit TEditionEven(TQuelmarF1* QuelmarF1, QWidget* parent = nullptr);
-
-private:
-    TQuelmarF1* m_main;
+    explicit TEditionEven(QWidget* parent = nullptr);
 };

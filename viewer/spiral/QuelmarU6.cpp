@@ -96,6 +96,18 @@ void TPilotageSpirale::FormMouseWheel(int wheelDelta)
     JvxSlider1->setValue(JvxSlider1->Value() + WheelZoomChange(wheelDelta));
 }
 
+void TPilotageSpirale::FollowView(float pitchDegrees, float turnDegrees)
+{
+    BtnRot1->SetAngleBtn(pitchDegrees * std::numbers::pi / 180.0);
+    BtnRot2->SetAngleBtn(turnDegrees * std::numbers::pi / 180.0);
+}
+
+void TPilotageSpirale::ScrollBy(int dx, int dy)
+{
+    ScrollBar1->setValue(ScrollBar1->value() + dx);
+    ScrollBar2->setValue(ScrollBar2->value() + dy);
+}
+
 void TPilotageSpirale::JvxSlider1Change()
 {
     m_scene.GLCamera1->setFocalLength(float(JvxSlider1->Value()));

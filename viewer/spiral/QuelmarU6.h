@@ -10,8 +10,8 @@ class TPointSlider;
 class TSpiralScene;
 
 // The tool window "Vue spirale": turns, moves and zooms the spiral. It acts
-// on the scene of the main window; the main window's drags and wheel move
-// its controls too.
+// on the scene of the main window; the main window's drags and wheel reach
+// its controls through FollowView, ScrollBy and FormMouseWheel.
 class TPilotageSpirale : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +26,11 @@ public:
     QPushButton* BitBtn1;
 
     void FormMouseWheel(int wheelDelta);
+    // The spiral was turned from elsewhere (a drag in the 3D view): the axis
+    // knobs show its pitch and turn, in degrees, without turning it again.
+    void FollowView(float pitchDegrees, float turnDegrees);
+    // Moves the scroll bars by steps, which move the spiral.
+    void ScrollBy(int dx, int dy);
     void JvxSlider1Change();
     void BtnRot1AngleChange();
     void BtnRot2AngleChange();

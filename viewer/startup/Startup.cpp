@@ -5,10 +5,10 @@
 #include "platform/system/SpecialFolderPath.h"
 #include "viewer/interface/QuelmarU8.h"
 #include "viewer/interface/QuelmarU9.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/personal/QuelmarU3.h"
 #include "viewer/spiral/QuelmarU5.h"
 #include "viewer/spiral/QuelmarU6.h"
-#include "viewer/startup/QuelmarU1.h"
 #include "viewer/startup/SingleInstance.h"
 #include "viewer/windows/QuelmarU2.h"
 #include "viewer/windows/QuelmarU4.h"
@@ -50,7 +50,7 @@ void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStrin
     w.QuelmarF1 = std::make_unique<TQuelmarF1>(programFolder, arguments);
     TQuelmarF1* main = w.QuelmarF1.get();
     main->AboutBox = w.AboutBox.get();
-    w.EditionEven = std::make_unique<TEditionEven>(main);
+    w.EditionEven = std::make_unique<TEditionEven>();
     main->EditionEven = w.EditionEven.get();
     w.QuelmarRTF = std::make_unique<TQuelmarRTF>(programFolder);
     main->QuelmarRTF = w.QuelmarRTF.get();
@@ -61,11 +61,11 @@ void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStrin
     main->PilotageSpirale = w.PilotageSpirale.get();
     QObject::connect(w.PilotageSpirale.get(), &TPilotageSpirale::FormClose, main,
                      [main] { main->Pointdevue1->setChecked(false); });
-    w.EchelleStrati = std::make_unique<TEchelleStrati>(main);
+    w.EchelleStrati = std::make_unique<TEchelleStrati>(main->Scale, [main](double date) { main->GoToDate(date); });
     main->EchelleStrati = w.EchelleStrati.get();
-    w.ParamInterface = std::make_unique<TParamInterface>(main);
+    w.ParamInterface = std::make_unique<TParamInterface>(InterfaceSwitches{});
     main->ParamInterface = w.ParamInterface.get();
-    w.PasswordDlg = std::make_unique<TPasswordDlg>(main);
+    w.PasswordDlg = std::make_unique<TPasswordDlg>();
     main->PasswordDlg = w.PasswordDlg.get();
 }
 

@@ -1,6 +1,6 @@
 #include "viewer/time/Calendar.h"
 
-#include "viewer/knob/Extended.h"
+#include "common/Extended.h"
 
 #include <QDate>
 

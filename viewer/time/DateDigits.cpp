@@ -1,6 +1,6 @@
 #include "viewer/time/DateDigits.h"
 
-#include "viewer/knob/Extended.h"
+#include "common/Extended.h"
 
 #include <cmath>
 #include <limits>

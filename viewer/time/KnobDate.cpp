@@ -1,6 +1,6 @@
 #include "viewer/time/KnobDate.h"
 
-#include "viewer/knob/Extended.h"
+#include "common/Extended.h"
 
 namespace {
 

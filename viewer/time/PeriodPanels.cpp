@@ -1,7 +1,7 @@
 #include "viewer/time/PeriodPanels.h"
 
+#include "common/Extended.h"
 #include "common/IntText.h"
-#include "viewer/knob/Extended.h"
 
 #include <cmath>
 

@@ -88,6 +88,13 @@ void TAboutBox::OKButtonClick(QObject*)
     accept();
 }
 
+void TAboutBox::ShowAbout()
+{
+    LabelTemp->setVisible(false);
+    OKButton->setVisible(true);
+    exec();
+}
+
 void TAboutBox::FormCloseQuery(bool& CanClose)
 {
     setCursor(Qt::WaitCursor);

@@ -33,6 +33,8 @@ public:
     // keeping every window responsive meanwhile.
     void FormCloseQuery(bool& CanClose);
     void OKButtonClick(QObject* Sender);
+    // The box as the menu shows it: modal, with OK and without the loading label.
+    void ShowAbout();
 
     // Milliseconds since the box was shown, right across the wrap of the
     // 32-bit tick count.

@@ -1,6 +1,9 @@
 #include "viewer/windows/QuelmarU7.h"
 
-TEchelleStrati::TEchelleStrati(TQuelmarF1* QuelmarF1, QWidget* parent) : QWidget(parent, Qt::Window), m_main(QuelmarF1)
+#include "viewer/data/Tables.h"
+
+TEchelleStrati::TEchelleStrati(const ScaleTable& scale, std::function<void(double)> goToDate, QWidget* parent)
+    : QWidget(parent, Qt::Window), m_scale(scale), m_goToDate(std::move(goToDate))
 {
     setObjectName(QStringLiteral("EchelleStrati"));
 }

@@ -1,15 +1,21 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
 
-class TQuelmarF1;
+struct ScaleTable;
 
-// The stratigraphic scale window, made hidden at start-up.
+// The stratigraphic scale window, made hidden at start-up. It lists the
+// periods of the scale table in use and sends the main window to the start
+// of the chosen one.
 class TEchelleStrati : public QWidget {
     Q_OBJECT
 public:
-    explicit TEchelleStrati(TQuelmarF1* QuelmarF1, QWidget* parent = nullptr);
+    // `scale` is the main window's table, read at each showing; `goToDate`
+    // moves the main window to a date in Ma.
+    TEchelleStrati(const ScaleTable& scale, std::function<void(double date)> goToDate, QWidget* parent = nullptr);
 
 private:
-    TQuelmarF1* m_main;
+    const ScaleTable& m_scale;
+    std::function<void(double)> m_goToDate;
 };

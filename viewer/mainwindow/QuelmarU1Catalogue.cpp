@@ -1,6 +1,6 @@
 // The main window's catalogue of data sets: the "Données" menu and the switch
 // from one data set to another, the current date kept.
-#include "viewer/startup/QuelmarU1.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 
 #include "common/DataKeys.h"
 #include "common/ProgramFolder.h"

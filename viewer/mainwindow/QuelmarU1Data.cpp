@@ -1,5 +1,5 @@
 // The main window's tables: scale and events.
-#include "viewer/startup/QuelmarU1.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 
 void TQuelmarF1::LoadScale()
 {

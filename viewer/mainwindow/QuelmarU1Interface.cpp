@@ -1,5 +1,5 @@
 // The main window's interface configuration and lock commands.
-#include "viewer/startup/QuelmarU1.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 
 void TQuelmarF1::ApplyConfiguration(const QString&)
 {

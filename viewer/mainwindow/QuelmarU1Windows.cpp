@@ -1,6 +1,6 @@
 // The main window's commands for the auxiliary windows: about, credits,
 // help pages and the scale window.
-#include "viewer/startup/QuelmarU1.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/ShellOpen.h"
@@ -38,11 +38,8 @@ void TQuelmarF1::Crdits1Click(QObject*)
 
 void TQuelmarF1::Apropos1Click(QObject*)
 {
-    if (!AboutBox)
-        return;
-    AboutBox->LabelTemp->setVisible(false);
-    AboutBox->OKButton->setVisible(true);
-    AboutBox->exec();
+    if (AboutBox)
+        AboutBox->ShowAbout();
 }
 
 void TQuelmarF1::BtnStratiClick(QObject*)

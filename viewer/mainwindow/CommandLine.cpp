@@ -1,4 +1,4 @@
-#include "viewer/startup/CommandLine.h"
+#include "viewer/mainwindow/CommandLine.h"
 
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& programFolder)
 {

@@ -1,7 +1,7 @@
 // The controls of the main window, at their design places: the layout is
 // also shown as a picture by the interface setup window, whose click zones
 // rely on these positions.
-#include "viewer/startup/QuelmarU1.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 
 #include "platform/controls/Colors.h"
 #include "platform/controls/Fonts.h"

@@ -1,4 +1,4 @@
-#include "viewer/startup/QuelmarU1.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 
 #include "platform/controls/Fonts.h"
 #include "platform/controls/TLMDShapeButton.h"
@@ -9,7 +9,7 @@
 #include "platform/system/SpecialFolderPath.h"
 #include "platform/system/WinUtil.h"
 #include "viewer/knob/TBtnRot.h"
-#include "viewer/startup/CommandLine.h"
+#include "viewer/mainwindow/CommandLine.h"
 
 #include <QAction>
 #include <QCloseEvent>

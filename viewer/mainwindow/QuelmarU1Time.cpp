@@ -1,6 +1,6 @@
 // The main window's time handlers: the knobs, the one recompute of every
 // date display, the reset button and the period panels.
-#include "viewer/startup/QuelmarU1.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 
 #include "common/ProgramFolder.h"
 #include "platform/controls/Colors.h"
@@ -143,6 +143,13 @@ void TQuelmarF1::LMDShapeButton1Click(QObject*)
     BtnRot2->SetAngleBtn(0);
     BtnRot3->SetAngleBtn(0);
     BtnRot1AngleChange(BtnRot3);
+}
+
+void TQuelmarF1::GoToDate(double date)
+{
+    BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, date));
+    BtnRot1AngleChange(BtnRot2);
+    BtnRot3MouseUp(BtnRot2, Qt::LeftButton, {}, 0, 0);
 }
 
 // The period panels for a date: only what a found period gives is written;

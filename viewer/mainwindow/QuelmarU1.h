@@ -35,12 +35,13 @@ class TParamInterface;
 class TPasswordDlg;
 
 // The main window of Quelmar. It owns the whole state of the viewer; the
-// other windows read and write its controls and fields directly.
+// other windows get only the data and the actions they need from it, when
+// they are made.
 //
 // Controls, menu items and fields carry their design names. The handlers are
-// defined in the folder of the module they belong to (for example the
-// recompute in viewer/time); this file declares them all so that the window
-// reads as one class.
+// defined one file per concern beside this one (for example the recompute in
+// QuelmarU1Time.cpp) and call the plain code of the modules; this file
+// declares them all so that the window reads as one class.
 class TQuelmarF1 : public QMainWindow {
     Q_OBJECT
 public:
@@ -161,7 +162,7 @@ public:
     TParamInterface* ParamInterface = nullptr;
     TPasswordDlg* PasswordDlg = nullptr;
 
-    // ---- Start-up and closing (viewer/startup) ----------------------------
+    // ---- Start-up and closing (QuelmarU1.cpp) -----------------------------
     void FormCreate();
     void FormShow();
     void FormCloseQuery(bool& CanClose);
@@ -169,18 +170,21 @@ public:
     // The colour depth of the window's drawing surface, as bits per pixel.
     int ColourDepth() const;
 
-    // ---- Tables (viewer/data) -------------------------------------------
+    // ---- Tables and data sets (QuelmarU1Data.cpp, QuelmarU1Catalogue.cpp) --
     void LoadScale();   // ScaleFileName into Scale
     void LoadEvents();  // EventFileName into Events
     void LoadCatalogue();
     void SelectDataSet(QObject* Sender);
 
-    // ---- Time (viewer/time) ----------------------------------------------
+    // ---- Time (QuelmarU1Time.cpp) ------------------------------------------
     void SetKnobLimits();
     void BtnRot1AngleChange(QObject* Sender);
     void BtnRot1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void BtnRot3MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
     void LMDShapeButton1Click(QObject* Sender);
+    // Brings the knobs and every display to a date, as a turn and release
+    // of the middle knob would (the scale window's "go to" action).
+    void GoToDate(double date);
     void ShowPeriod(double date);
     void ShowPeriodText(int row);
     void LoadPanelPicture(TPanel* panel, QLabel* image, const QString& name);
@@ -194,7 +198,7 @@ public:
     // shows once until another picture is asked for.
     QHash<const QLabel*, QString> RefusedPictures;
 
-    // ---- Spiral (viewer/spiral) ------------------------------------------
+    // ---- Spiral (QuelmarU1Spiral.cpp) --------------------------------------
     void SetViewMode(QChar mode);
     void CreateEventSpheres();
     void FreeEventSpheres();
@@ -211,13 +215,13 @@ public:
     void Pointdevue1Click(QObject* Sender);
     void Exporterimage1Click(QObject* Sender);
 
-    // ---- Personal events (viewer/personal) --------------------------------
+    // ---- Personal events (QuelmarU1Personal.cpp) ---------------------------
     void Personnalise1Click(QObject* Sender);
     void Editervnement1Click(QObject* Sender);
     void Sauvegarder1Click(QObject* Sender);
     void Ouvrir1Click(QObject* Sender);
 
-    // ---- Interface configuration and lock (viewer/interface) --------------
+    // ---- Interface configuration and lock (QuelmarU1Interface.cpp) ---------
     void ApplyConfiguration(const QString& fileName);
     void Motdepasse1Click(QObject* Sender);
     void Blocage1Click(QObject* Sender);
@@ -225,7 +229,7 @@ public:
     void Ouvrirconfiguration1Click(QObject* Sender);
     void Sauvegarderconfiguration1Click(QObject* Sender);
 
-    // ---- Auxiliary windows (viewer/windows) ------------------------------
+    // ---- Auxiliary windows (QuelmarU1Windows.cpp) --------------------------
     void BtnStratiClick(QObject* Sender);
     void BtnHlpDateClick(QObject* Sender);
     void Aide1Click(QObject* Sender);

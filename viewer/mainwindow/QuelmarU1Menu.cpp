@@ -1,5 +1,5 @@
 // The main menu of the main window.
-#include "viewer/startup/QuelmarU1.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 
 #include "platform/controls/Glyphs.h"
 

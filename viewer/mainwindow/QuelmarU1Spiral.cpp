@@ -1,11 +1,10 @@
 // The main window's spiral: the 3D view, its rendering mode, the event
 // spheres, the marker, the collision label, the hover label and the view
 // commands of the mouse and the menu.
-#include "viewer/startup/QuelmarU1.h"
+#include "viewer/mainwindow/QuelmarU1.h"
 
 #include "common/DateText.h"
 #include "platform/gl/GLSceneViewer.h"
-#include "viewer/knob/TBtnRot.h"
 #include "viewer/spiral/QuelmarU5.h"
 #include "viewer/spiral/QuelmarU6.h"
 #include "viewer/spiral/SpiralGeometry.h"
@@ -14,8 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QScrollBar>
-#include <numbers>
 
 namespace {
 
@@ -124,19 +121,13 @@ void TQuelmarF1::GLSceneViewer1MouseMove(QMouseEvent* event)
         LeftDragStep(*GLScene1.BaseSpirale, LastMouseX, LastMouseY, p.x(), p.y());
         LastMouseX = p.x();
         LastMouseY = p.y();
-        if (PilotageSpirale) {
-            PilotageSpirale->BtnRot1->SetAngleBtn(GLScene1.BaseSpirale->pitchAngle() * std::numbers::pi / 180.0);
-            PilotageSpirale->BtnRot2->SetAngleBtn(GLScene1.BaseSpirale->turnAngle() * std::numbers::pi / 180.0);
-        }
+        if (PilotageSpirale)
+            PilotageSpirale->FollowView(GLScene1.BaseSpirale->pitchAngle(), GLScene1.BaseSpirale->turnAngle());
         return;
     }
     if (event->buttons() == Qt::RightButton && noModifier) {
-        if (PilotageSpirale) {
-            QScrollBar* s1 = PilotageSpirale->ScrollBar1;
-            QScrollBar* s2 = PilotageSpirale->ScrollBar2;
-            s1->setValue(s1->value() + RightDragScroll(LastMouseX, p.x()));
-            s2->setValue(s2->value() + RightDragScroll(LastMouseY, p.y()));
-        }
+        if (PilotageSpirale)
+            PilotageSpirale->ScrollBy(RightDragScroll(LastMouseX, p.x()), RightDragScroll(LastMouseY, p.y()));
         LastMouseX = p.x();
         LastMouseY = p.y();
         return;

@@ -1,0 +1,120 @@
+// Tessaron's plain code, without a window: stored file names, column widths,
+// rows read from and written back to a file, the grid's cells.
+#include "editor/FileKind.h"
+#include "editor/GridCells.h"
+#include "editor/RelativePath.h"
+#include "editor/RowStore.h"
+#include "platform/ini/IniFile.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+class TstEditorCore : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void relativeDataPath_data();
+    void relativeDataPath();
+    void columnWidths();
+    void rowsAreWrittenBackUnderTheirName();
+    void gridCellsKeepEveryRowFull();
+};
+
+void TstEditorCore::relativeDataPath_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("in Images") << "/opt/q/bin/" << "/opt/q/bin/Images/a.jpg" << "Images\\a.jpg";
+    QTest::newRow("in the program folder") << "/opt/q/bin/" << "/opt/q/bin/Lune.ini" << "Lune.ini";
+    QTest::newRow("beside the program folder") << "/opt/q/bin/" << "/opt/q/Pics/a.png" << "..\\Pics\\a.png";
+    QTest::newRow("two folders up and down") << "/opt/q/bin/" << "/opt/x/y/a.htm" << "..\\..\\x\\y\\a.htm";
+    QTest::newRow("folder without its separator") << "/opt/q/bin" << "/opt/q/bin/Html/p.html" << "Html\\p.html";
+    QTest::newRow("same name, other case") << "/opt/q/bin/" << "/opt/q/BIN/a.png" << "..\\BIN\\a.png";
+    QTest::newRow("other drive") << "C:/q/bin/" << "D:/Images/a.jpg" << "D:/Images/a.jpg";
+    QTest::newRow("same drive letter in other case") << "c:/q/bin/" << "C:/q/Images/a.jpg" << "..\\Images\\a.jpg";
+}
+
+void TstEditorCore::relativeDataPath()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QFETCH(QString, stored);
+    QCOMPARE(RelativeDataPath(folder, file), stored);
+}
+
+void TstEditorCore::columnWidths()
+{
+    // The scale keeps its 640 fixed pixels; narrowing shrinks the four path
+    // columns alike.
+    const auto wide = ColumnWidths(TFileKind::Scale, 976);
+    const auto narrow = ColumnWidths(TFileKind::Scale, 900);
+    QCOMPARE(wide[0], 40);
+    QCOMPARE(wide[6], 40);
+    QCOMPARE(wide[8], (976 - 640) / 4 - 10);
+    for (int c : {0, 1, 2, 3, 4, 5, 6, 7, 10})
+        QCOMPARE(narrow[size_t(c)], wide[size_t(c)]);
+    for (int c : {9, 11, 12}) {
+        QCOMPARE(wide[size_t(c)], wide[8]);
+        QCOMPARE(narrow[size_t(c)], narrow[8]);
+    }
+    QCOMPARE(narrow[8], (900 - 640) / 4 - 10);
+
+    const auto events = ColumnWidths(TFileKind::Event, 976);
+    QCOMPARE(events[0], 60);
+    QCOMPARE(events[1], 976 - 66);
+    const auto catalogue = ColumnWidths(TFileKind::Catalogue, 977);
+    QCOMPARE(catalogue[0], 100);
+    QCOMPARE(catalogue[1], (977 - 106) / 2);
+    QCOMPARE(catalogue[2], catalogue[1]);
+    for (int c = 3; c < GridColumnCount; ++c) {
+        QCOMPARE(events[size_t(c)], 0);
+        QCOMPARE(catalogue[size_t(c)], 0);
+    }
+}
+
+void TstEditorCore::rowsAreWrittenBackUnderTheirName()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Evenement.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[-66]\r\nevenement=Extinction\r\n[-4569]\r\nEvenement=Formation\r\n");
+    file.close();
+
+    IniFile ini(path);
+    QCOMPARE(ReadRow(ini, TFileKind::Event, QStringLiteral("-4569")), (QStringList{"-4569", "Formation"}));
+    QCOMPARE(ReadRow(ini, TFileKind::Event, QStringLiteral("-1")), (QStringList{"-1", ""}));
+
+    // A renamed row leaves its old section and ends the file.
+    WriteRow(ini, TFileKind::Event, QStringLiteral("-66"), {QStringLiteral("-65,5"), QStringLiteral("Impact")});
+    QCOMPARE(IniFile(path).sectionNames(), (QStringList{"-4569", "-65,5"}));
+    QCOMPARE(IniFile(path).readString(QStringLiteral("-65,5"), QStringLiteral("Evenement")), QStringLiteral("Impact"));
+
+    // Another row's name is refused, and the file stays as it was.
+    file.open(QIODevice::ReadOnly);
+    const QByteArray before = file.readAll();
+    file.close();
+    QVERIFY_THROWS_EXCEPTION(RowNameTaken, WriteRow(ini, TFileKind::Event, QStringLiteral("-65,5"),
+                                                    {QStringLiteral("-4569"), QStringLiteral("x")}));
+    file.open(QIODevice::ReadOnly);
+    QCOMPARE(file.readAll(), before);
+}
+
+void TstEditorCore::gridCellsKeepEveryRowFull()
+{
+    TGridCells cells(GridColumnCount);
+    QCOMPARE(cells.rowCount(), 1);
+    cells.reset(KindHeaders(TFileKind::Event), {{QStringLiteral("-66"), QStringLiteral("Extinction")}});
+    QCOMPARE(cells.rowCells(0).size(), GridColumnCount);
+    QCOMPARE(cells.cell(1, 0), QStringLiteral("Extinction"));
+    cells.insertEmptyRow(0);
+    QCOMPARE(cells.rowCells(0), QStringList(GridColumnCount, QString()));
+    QCOMPARE(cells.cell(0, 1), QStringLiteral("-66"));
+    cells.reset(KindHeaders(TFileKind::Catalogue), {});
+    QCOMPARE(cells.rowCount(), 1);
+    QCOMPARE(cells.headerData(0, Qt::Horizontal, Qt::DisplayRole).toString(), QStringLiteral("Item du menu"));
+}
+
+QTEST_GUILESS_MAIN(TstEditorCore)
+#include "tst_editorcore.moc"
