@@ -38,9 +38,25 @@ enum ScaleColumn : int {
 // The one key of an event file.
 inline constexpr const char* EventKey = "Evenement";
 
+// Columns of an event file as a table: the section's date, then its text.
+enum EventColumn : int {
+    ColEventDate = 0,
+    ColEventText = 1,
+    EventColumnCount = 2,
+};
+
 // The keys of a catalogue section.
 inline constexpr const char* CatalogueScaleKey = "Echelle";
 inline constexpr const char* CatalogueEventKey = "Evenement";
+
+// Columns of the catalogue as a table: the data set's name (its section),
+// then its scale file and its event file.
+enum CatalogueColumn : int {
+    ColDataSetName = 0,
+    ColCatalogueScale = 1,
+    ColCatalogueEvent = 2,
+    CatalogueColumnCount = 3,
+};
 
 // Standard file names in the program folder.
 inline constexpr const char* CatalogueFileName = "Donnees.ini";

@@ -271,8 +271,8 @@ void TForm1::LoadGrid(IniFile* ini)
     // Nothing of the previous grid survives, not even a pending row.
     RowModified = false;
     EditedRow = 0;
-    StringGrid1->setCurrentCellQuietly(0, 0);
-    SectionName = StringGrid1->cells()->cell(0, 0);
+    StringGrid1->setCurrentCellQuietly(SectionColumn, 0);
+    SectionName = StringGrid1->cells()->cell(SectionColumn, 0);
     m_selectedRow = 0;
     m_selectedCells = StringGrid1->cells()->rowCells(0);
 }

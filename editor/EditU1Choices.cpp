@@ -2,6 +2,7 @@
 // the files of a data set. Each writes the row at once.
 #include "editor/EditU1.h"
 
+#include "common/DataKeys.h"
 #include "common/IntText.h"
 #include "editor/EditorGrid.h"
 #include "editor/GridCells.h"
@@ -57,7 +58,7 @@ QString TForm1::storedNameOf(const QString& chosenFile) const
 void TForm1::Choisircouleur1Click()
 {
     const int row = StringGrid1->Row();
-    const QString text = StringGrid1->cells()->cell(6, row);
+    const QString text = StringGrid1->cells()->cell(ColCouleur, row);
     qint32 reference = 0;
     if (!text.isEmpty()) {
         const std::optional<qint32> value = IntFromText(text);
@@ -70,7 +71,7 @@ void TForm1::Choisircouleur1Click()
     ColorDialog1->setCurrentColor(colorFromReference(reference));
     if (ColorDialog1->exec() != QDialog::Accepted)
         return;
-    StringGrid1->cells()->setCell(6, row, QString::number(referenceFromColor(ColorDialog1->selectedColor())));
+    StringGrid1->cells()->setCell(ColCouleur, row, QString::number(referenceFromColor(ColorDialog1->selectedColor())));
     saveChosenRow(row);
 }
 
@@ -79,11 +80,11 @@ void TForm1::Choisirimage1Click(QObject* Sender)
     const int row = StringGrid1->Row();
     const bool biosphere = Sender == Choisirimage1 || Sender == ChoisirImage2;
     const QString title = (biosphere ? QStringLiteral("Image biosphère pour ") : QStringLiteral("Image Paléo. pour "))
-        + StringGrid1->cells()->cell(0, row);
+        + StringGrid1->cells()->cell(SectionColumn, row);
     const QString file = chooseFile(OpenPictureDialog1, folder() + QStringLiteral("Images"), title);
     if (file.isEmpty())
         return;
-    StringGrid1->cells()->setCell(biosphere ? 8 : 11, row, storedNameOf(file));
+    StringGrid1->cells()->setCell(biosphere ? ColImageBio : ColImagePaleo, row, storedNameOf(file));
     saveChosenRow(row);
 }
 
@@ -92,11 +93,11 @@ void TForm1::ChoisirLienBiosphre1Click(QObject* Sender)
     const int row = StringGrid1->Row();
     const bool biosphere = Sender == ChoisirLienBiosphre1 || Sender == ChoisirlienBiosphre2;
     const QString title = (biosphere ? QStringLiteral("Lien pour image biosphère") : QStringLiteral("Lien pour Image Paléo."))
-        + StringGrid1->cells()->cell(0, row);
+        + StringGrid1->cells()->cell(SectionColumn, row);
     const QString file = chooseFile(OpenDialog1, folder() + QStringLiteral("Html"), title);
     if (file.isEmpty())
         return;
-    StringGrid1->cells()->setCell(biosphere ? 9 : 12, row, storedNameOf(file));
+    StringGrid1->cells()->setCell(biosphere ? ColLienBio : ColLienPaleo, row, storedNameOf(file));
     saveChosenRow(row);
 }
 
@@ -105,10 +106,10 @@ void TForm1::ChoisirfichierEchelle1Click(QObject* Sender)
     const int row = StringGrid1->Row();
     const bool scale = Sender == ChoisirfichierEchelle1 || Sender == ChoisirFichierEchelle2;
     const QString title = (scale ? QStringLiteral("Fichier Echelle pour ") : QStringLiteral("Fichier Evénement pour "))
-        + StringGrid1->cells()->cell(0, row);
+        + StringGrid1->cells()->cell(SectionColumn, row);
     const QString file = chooseFile(OpenDialog2, folder(), title);
     if (file.isEmpty())
         return;
-    StringGrid1->cells()->setCell(scale ? 1 : 2, row, storedNameOf(file));
+    StringGrid1->cells()->setCell(scale ? ColCatalogueScale : ColCatalogueEvent, row, storedNameOf(file));
     saveChosenRow(row);
 }

@@ -2,6 +2,7 @@
 // opening another file and closing.
 #include "editor/EditU1.h"
 
+#include "common/DataKeys.h"
 #include "editor/EditorGrid.h"
 #include "editor/GridCells.h"
 #include "editor/RowStore.h"
@@ -39,7 +40,7 @@ void TForm1::StringGrid1KeyDown(QKeyEvent*)
 void TForm1::StringGrid1KeyPress(QChar& Key)
 {
     // Dates are typed with a decimal comma.
-    if (StringGrid1->Col() == 0 && Key == u'.')
+    if (StringGrid1->Col() == SectionColumn && Key == u'.')
         Key = u',';
 }
 
@@ -61,7 +62,7 @@ void TForm1::StringGrid1SelectCell(int, int ARow, bool& CanSelect)
             return;
         }
     }
-    SectionName = StringGrid1->cells()->cell(0, ARow);
+    SectionName = StringGrid1->cells()->cell(SectionColumn, ARow);
     rememberSelectedRow(ARow);
 }
 
@@ -117,7 +118,7 @@ void TForm1::Insreraprs1Click()
 
 void TForm1::Supprimer1Click()
 {
-    const QString name = StringGrid1->cells()->cell(0, StringGrid1->Row());
+    const QString name = StringGrid1->cells()->cell(SectionColumn, StringGrid1->Row());
     IniFile* ini = currentIni();
     if (name.isEmpty() || !ini)
         return;
@@ -136,7 +137,7 @@ void TForm1::EditerlefichierEchelle1Click()
 {
     if (!savePendingRow())
         return;
-    const QString name = StringGrid1->cells()->cell(1, StringGrid1->Row());
+    const QString name = StringGrid1->cells()->cell(ColCatalogueScale, StringGrid1->Row());
     if (name.isEmpty()) {
         ShowErrorMessage(QStringLiteral("Le nom du fichier n'est pas défini !"), this);
         return;
@@ -148,7 +149,7 @@ void TForm1::EditerlefichierEvnement1Click()
 {
     if (!savePendingRow())
         return;
-    const QString name = StringGrid1->cells()->cell(2, StringGrid1->Row());
+    const QString name = StringGrid1->cells()->cell(ColCatalogueEvent, StringGrid1->Row());
     if (name.isEmpty()) {
         ShowErrorMessage(QStringLiteral("Le nom du fichier n'est pas défini !"), this);
         return;

@@ -50,24 +50,24 @@ std::array<int, GridColumnCount> ColumnWidths(TFileKind kind, int gridWidth)
     case TFileKind::Scale: {
         // Dates, names, colour and captions keep fixed widths (640 pixels in
         // all); the four path columns share what is left.
-        w[0] = 40;
-        for (int c = 1; c <= 5; ++c)
+        w[ColDate] = 40;
+        for (int c = ColEon; c <= ColEtage; ++c)
             w[c] = 80;
-        w[6] = 40;
-        w[7] = 80;
-        w[10] = 80;
+        w[ColCouleur] = 40;
+        w[ColLabelBio] = 80;
+        w[ColLabelPaleo] = 80;
         const int path = (gridWidth - 640) / 4 - 10;
-        w[8] = w[9] = w[11] = w[12] = path;
+        w[ColImageBio] = w[ColLienBio] = w[ColImagePaleo] = w[ColLienPaleo] = path;
         break;
     }
     case TFileKind::Event:
-        w[0] = 60;
-        w[1] = gridWidth - 60 - 6;
+        w[ColEventDate] = 60;
+        w[ColEventText] = gridWidth - 60 - 6;
         break;
     case TFileKind::Catalogue:
-        w[0] = 100;
-        w[1] = (gridWidth - 100 - 6) / 2;
-        w[2] = w[1];
+        w[ColDataSetName] = 100;
+        w[ColCatalogueScale] = (gridWidth - 100 - 6) / 2;
+        w[ColCatalogueEvent] = w[ColCatalogueScale];
         break;
     }
     return w;

@@ -13,6 +13,9 @@ enum class TFileKind : int {
 
 // The grid always has 13 columns, whatever the kind.
 inline constexpr int GridColumnCount = 13;
+// Column 0 holds the row's section name, whatever the kind (the columns of
+// each kind are named in common/DataKeys.h).
+inline constexpr int SectionColumn = 0;
 
 // The header texts of columns 0..12 for a kind (empty for unused columns).
 QStringList KindHeaders(TFileKind kind);

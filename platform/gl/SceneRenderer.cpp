@@ -81,32 +81,6 @@ void main()
 }
 )";
 
-struct DrawItem {
-    const TSceneShape* shape;
-    QMatrix4x4 model;
-};
-
-void collect(const TSceneObject& o, const QMatrix4x4& parent, std::vector<DrawItem>& items, const TSceneLight*& light,
-             QMatrix4x4& lightMatrix)
-{
-    const QMatrix4x4 m = parent * o.localMatrix();
-    if (o.visible()) {
-        if (o.kind() == TSceneObject::Kind::Sphere) {
-            QMatrix4x4 scaled = m;
-            const float r = static_cast<const TSceneSphere&>(o).radius();
-            scaled.scale(r);
-            items.push_back({static_cast<const TSceneShape*>(&o), scaled});
-        } else if (o.kind() == TSceneObject::Kind::Pipe) {
-            items.push_back({static_cast<const TSceneShape*>(&o), m});
-        } else if (o.kind() == TSceneObject::Kind::Light && !light) {
-            light = static_cast<const TSceneLight*>(&o);
-            lightMatrix = m;
-        }
-    }
-    for (const auto& child : o.children())
-        collect(*child, m, items, light, lightMatrix);
-}
-
 } // namespace
 
 TSceneRenderer::TSceneRenderer() = default;
@@ -253,95 +227,137 @@ void TSceneRenderer::drawRun(GpuMesh& gpu, const TSceneShape& shape, int count)
     }
 }
 
+void TSceneRenderer::collect(const TSceneObject& o, const QMatrix4x4& parent, Frame& frame)
+{
+    const QMatrix4x4 m = parent * o.localMatrix();
+    if (o.visible()) {
+        if (o.kind() == TSceneObject::Kind::Sphere) {
+            QMatrix4x4 scaled = m;
+            const float r = static_cast<const TSceneSphere&>(o).radius();
+            scaled.scale(r);
+            frame.items.push_back({static_cast<const TSceneShape*>(&o), scaled});
+        } else if (o.kind() == TSceneObject::Kind::Pipe) {
+            frame.items.push_back({static_cast<const TSceneShape*>(&o), m});
+        } else if (o.kind() == TSceneObject::Kind::Light && !frame.light) {
+            frame.light = static_cast<const TSceneLight*>(&o);
+            frame.lightMatrix = m;
+        }
+    }
+    for (const auto& child : o.children())
+        collect(*child, m, frame);
+}
+
 void TSceneRenderer::render(const TScene& scene, const TSceneCamera& camera, QSize viewport,
                             const TRenderOptions& options)
+{
+    clearViewport(scene, viewport);
+    m_drawCalls = 0;
+    if (!m_program)
+        return;
+
+    Frame frame;
+    collect(scene.root(), QMatrix4x4(), frame);
+    frame.view = camera.viewMatrix();
+    const TFrustum frustum = PerspectiveFrustum(viewport, camera.focalLength(), camera.depthOfView);
+    frame.projection = FrustumMatrix(frustum);
+    // Pixels covered by one unit at distance one from the eye.
+    frame.pixelsPerUnit = float(viewport.height() / 2.0 * frustum.nearPlane / frustum.top);
+
+    beginFrame(scene, frame, options);
+    // Opaque objects first, then the blended ones, each in scene order.
+    drawPass(frame, false);
+    drawPass(frame, true);
+    endFrame();
+    dropUnusedPipeMeshes();
+}
+
+void TSceneRenderer::clearViewport(const TScene& scene, QSize viewport)
 {
     const QColor bg = scene.background();
     glViewport(0, 0, viewport.width(), viewport.height());
     glClearColor(float(bg.redF()), float(bg.greenF()), float(bg.blueF()), 1.0f);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    m_drawCalls = 0;
-    if (!m_program)
-        return;
+}
 
-    std::vector<DrawItem> items;
-    const TSceneLight* light = nullptr;
-    QMatrix4x4 lightMatrix;
-    collect(scene.root(), QMatrix4x4(), items, light, lightMatrix);
-
-    const QMatrix4x4 view = camera.viewMatrix();
-    const TFrustum frustum = PerspectiveFrustum(viewport, camera.focalLength(), camera.depthOfView);
-    const QMatrix4x4 projection = FrustumMatrix(frustum);
-    // Pixels covered by one unit at distance one from the eye.
-    const float pixelsPerUnit = float(viewport.height() / 2.0 * frustum.nearPlane / frustum.top);
-
+void TSceneRenderer::beginFrame(const TScene& scene, const Frame& frame, const TRenderOptions& options)
+{
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LESS);
     // The picture stays opaque: material alphas mix colours, never the picture with what is behind the view.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
     m_program->bind();
-    m_program->setUniformValue("uView", view);
-    m_program->setUniformValue("uProjection", projection);
+    m_program->setUniformValue("uView", frame.view);
+    m_program->setUniformValue("uProjection", frame.projection);
     m_program->setUniformValue("uGlobalAmbient", scene.globalAmbient);
     m_twoSided = options.twoSidedLighting;
-    m_program->setUniformValue("uLightOn", light != nullptr);
-    if (light) {
-        m_program->setUniformValue("uLightPosition", (view * lightMatrix).map(QVector3D(0, 0, 0)));
+    m_program->setUniformValue("uLightOn", frame.light != nullptr);
+    if (const TSceneLight* light = frame.light) {
+        m_program->setUniformValue("uLightPosition", (frame.view * frame.lightMatrix).map(QVector3D(0, 0, 0)));
         m_program->setUniformValue("uLightAmbient", light->ambient);
         m_program->setUniformValue("uLightDiffuse", light->diffuse);
         m_program->setUniformValue("uLightSpecular", light->specular);
         m_program->setUniformValue("uAttenuation", QVector3D(light->constantAttenuation, light->linearAttenuation,
                                                              light->quadraticAttenuation));
     }
-
     for (auto& [key, gpu] : m_meshes)
         gpu.used = false;
+}
 
-    // Opaque objects first, then the blended ones, each in scene order. Runs
-    // of objects with the same mesh and material (the event spheres) are one
-    // instanced draw.
-    for (const bool blendedPass : {false, true}) {
-        if (blendedPass) {
-            glEnable(GL_BLEND);
-            glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+// Runs of objects with the same mesh and material (the event spheres) are
+// one instanced draw.
+void TSceneRenderer::drawPass(const Frame& frame, bool blended)
+{
+    if (blended) {
+        glEnable(GL_BLEND);
+        glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    } else {
+        glDisable(GL_BLEND);
+    }
+    const std::vector<DrawItem>& items = frame.items;
+    size_t i = 0;
+    while (i < items.size()) {
+        const TSceneShape* first = items[i].shape;
+        if ((first->material().blending == TBlendingMode::Transparency) != blended) {
+            ++i;
+        } else if (first->kind() != TSceneObject::Kind::Sphere) {
+            m_matrices.assign(items[i].model.constData(), items[i].model.constData() + 16);
+            drawRun(meshFor(*first), *first, 1);
+            ++i;
         } else {
-            glDisable(GL_BLEND);
-        }
-        size_t i = 0;
-        while (i < items.size()) {
-            const TSceneShape* first = items[i].shape;
-            if ((first->material().blending == TBlendingMode::Transparency) != blendedPass) {
-                ++i;
-                continue;
-            }
-            if (first->kind() != TSceneObject::Kind::Sphere) {
-                m_matrices.assign(items[i].model.constData(), items[i].model.constData() + 16);
-                drawRun(meshFor(*first), *first, 1);
-                ++i;
-                continue;
-            }
-            // A run of spheres with one material, drawn by tessellation:
-            // their order does not matter, they are opaque to each other.
-            size_t j = i;
-            std::map<std::pair<int, int>, std::vector<float>> byDetail;
-            for (; j < items.size(); ++j) {
-                const TSceneShape* s = items[j].shape;
-                if (s->kind() != TSceneObject::Kind::Sphere || !(s->material() == first->material()))
-                    break;
-                const auto& sphere = static_cast<const TSceneSphere&>(*s);
-                const float depth = -(view * items[j].model).map(QVector3D(0, 0, 0)).z();
-                const float pixels = depth > 0.0f ? sphere.radius() * pixelsPerUnit / depth : 1e6f;
-                std::vector<float>& m = byDetail[SphereDetailForSize(sphere.slices(), sphere.stacks(), pixels)];
-                m.insert(m.end(), items[j].model.constData(), items[j].model.constData() + 16);
-            }
-            for (auto& [detail, matrices] : byDetail) {
-                m_matrices.swap(matrices);
-                drawRun(sphereMesh(detail), *first, int(m_matrices.size() / 16));
-            }
-            i = j;
+            i = drawSphereRun(frame, i);
         }
     }
+}
+
+// A run of spheres with one material, drawn by tessellation: their order
+// does not matter, they are opaque to each other. Returns the index after
+// the run.
+size_t TSceneRenderer::drawSphereRun(const Frame& frame, size_t i)
+{
+    const std::vector<DrawItem>& items = frame.items;
+    const TSceneShape* first = items[i].shape;
+    size_t j = i;
+    std::map<std::pair<int, int>, std::vector<float>> byDetail;
+    for (; j < items.size(); ++j) {
+        const TSceneShape* s = items[j].shape;
+        if (s->kind() != TSceneObject::Kind::Sphere || !(s->material() == first->material()))
+            break;
+        const auto& sphere = static_cast<const TSceneSphere&>(*s);
+        const float depth = -(frame.view * items[j].model).map(QVector3D(0, 0, 0)).z();
+        const float pixels = depth > 0.0f ? sphere.radius() * frame.pixelsPerUnit / depth : 1e6f;
+        std::vector<float>& m = byDetail[SphereDetailForSize(sphere.slices(), sphere.stacks(), pixels)];
+        m.insert(m.end(), items[j].model.constData(), items[j].model.constData() + 16);
+    }
+    for (auto& [detail, matrices] : byDetail) {
+        m_matrices.swap(matrices);
+        drawRun(sphereMesh(detail), *first, int(m_matrices.size() / 16));
+    }
+    return j;
+}
+
+void TSceneRenderer::endFrame()
+{
     m_program->disableAttributeArray(0);
     m_program->disableAttributeArray(1);
     QOpenGLBuffer::release(QOpenGLBuffer::VertexBuffer);
@@ -350,8 +366,11 @@ void TSceneRenderer::render(const TScene& scene, const TSceneCamera& camera, QSi
     glDisable(GL_BLEND);
     glDisable(GL_CULL_FACE);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+}
 
-    // Drop the buffers of pipes that left the scene.
+// The buffers of pipes that left the scene.
+void TSceneRenderer::dropUnusedPipeMeshes()
+{
     for (auto it = m_meshes.begin(); it != m_meshes.end();) {
         if (it->first.first == 1 && !it->second.used) {
             it->second.vertices.destroy();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMatrix4x4>
 #include <QOpenGLBuffer>
 #include <QOpenGLFunctions>
 #include <QOpenGLShaderProgram>
@@ -10,6 +11,8 @@
 
 class TScene;
 class TSceneCamera;
+class TSceneLight;
+class TSceneObject;
 class TSceneShape;
 struct TMesh;
 
@@ -48,6 +51,28 @@ private:
         quint64 version = 0;
         bool used = false;
     };
+    // What one frame draws: the shapes in scene order with their model
+    // matrices, the first light, and the camera.
+    struct DrawItem {
+        const TSceneShape* shape;
+        QMatrix4x4 model;
+    };
+    struct Frame {
+        std::vector<DrawItem> items;
+        const TSceneLight* light = nullptr;
+        QMatrix4x4 lightMatrix;
+        QMatrix4x4 view;
+        QMatrix4x4 projection;
+        float pixelsPerUnit = 0;
+    };
+    static void collect(const TSceneObject& object, const QMatrix4x4& parent, Frame& frame);
+    void clearViewport(const TScene& scene, QSize viewport);
+    void beginFrame(const TScene& scene, const Frame& frame, const TRenderOptions& options);
+    void drawPass(const Frame& frame, bool blended);
+    size_t drawSphereRun(const Frame& frame, size_t first);
+    void endFrame();
+    void dropUnusedPipeMeshes();
+
     GpuMesh& meshFor(const TSceneShape& shape);
     GpuMesh& sphereMesh(std::pair<int, int> detail);
     void upload(GpuMesh& gpu, const TMesh& mesh);

@@ -10,6 +10,7 @@
 #include "platform/system/WinUtil.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/mainwindow/CommandLine.h"
+#include "viewer/spiral/SpiralGeometry.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -128,8 +129,8 @@ void TQuelmarF1::FormCreate()
     RxSlider1->loadRuler(m_programFolder + QStringLiteral("Echelle_geol.dat"));
 
     CreateEventSpheres();
-    BuildSpiralPipes(5, 0.3, 1.0);
-    PlaceSphereOnSpiral(GLScene1.SpherePos, 5, 0.0, 0.3, 1.0);
+    BuildSpiralPipes(SpiralTurns, SpiralPitch, SpiralRadius);
+    PlaceSphereOnSpiral(GLScene1.SpherePos, SpiralTurns, 0.0, SpiralPitch, SpiralRadius);
     BtnRot1AngleChange(BtnRot3);
     PersonalModified = false;
     LoadCatalogue();

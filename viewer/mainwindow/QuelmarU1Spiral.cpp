@@ -18,24 +18,6 @@ namespace {
 
 const QString MarkerName = QStringLiteral("SpherePos");
 
-void setSphereColours(TSceneSphere* sphere, const QVector4D& diffuse, const QVector3D& emission)
-{
-    TSceneMaterial m = sphere->material();
-    m.diffuse = diffuse;
-    m.emission = QVector4D(emission, m.emission.w());
-    sphere->setMaterial(m);
-}
-
-void setNormalColours(TSceneSphere* s)
-{
-    setSphereColours(s, {0, 0.5f, 0.5f, 1}, {0, 0.5f, 0.5f});
-}
-
-void setHighlightColours(TSceneSphere* s)
-{
-    setSphereColours(s, {0.5f, 0.5f, 0, 1}, {0.5f, 0.5f, 0});
-}
-
 } // namespace
 
 void TQuelmarF1::SetupSpiralView()
@@ -135,13 +117,13 @@ void TQuelmarF1::GLSceneViewer1MouseMove(QMouseEvent* event)
 
     // Hover: the event sphere under the pointer turns yellow and shows its text.
     if (HoveredSphere && HoveredSphere->tag != 0)
-        setNormalColours(HoveredSphere);
+        TSpiralScene::HighlightEvent(*HoveredSphere, false);
     TSceneObject* picked = GLSceneViewer1->pickObject(p);
     if (picked && picked->tag != 0 && picked->kind() == TSceneObject::Kind::Sphere) {
         GLSceneViewer1->setShowHint(false);
         GLSceneViewer1->setCursor(Qt::PointingHandCursor);
         HoveredSphere = static_cast<TSceneSphere*>(picked);
-        setHighlightColours(HoveredSphere);
+        TSpiralScene::HighlightEvent(*HoveredSphere, true);
         Label2->setText(QStringLiteral(" ") + Events.ListBox3.value(picked->tag - 1));
         return;
     }

@@ -14,6 +14,7 @@
 #include "platform/picture/PictureLoader.h"
 #include "platform/system/ShellOpen.h"
 #include "viewer/knob/TBtnRot.h"
+#include "viewer/spiral/SpiralGeometry.h"
 #include "viewer/time/Calendar.h"
 #include "viewer/time/DateDigits.h"
 #include "viewer/time/KnobDate.h"
@@ -103,7 +104,7 @@ void TQuelmarF1::BtnRot1AngleChange(QObject* Sender)
     guarded(DebugMode, "Erreur lecture données", [&] { ShowPeriod(CurrentDate); });
     // 11. The marker on the spiral.
     guarded(DebugMode, "Erreur tracé sphère",
-            [&] { PlaceSphereOnSpiral(GLScene1.SpherePos, 5, CurrentDate, 0.3, 1); });
+            [&] { PlaceSphereOnSpiral(GLScene1.SpherePos, SpiralTurns, CurrentDate, SpiralPitch, SpiralRadius); });
     // 12.
     Label3->setText(QString());
     TouchedEventIndex = -1;

@@ -6,6 +6,13 @@
 
 namespace {
 
+// Tube radii and divisions, set when the scene is made and again each time
+// the tubes are built.
+constexpr float PastRadius = 0.01f;
+constexpr float FutureRadius = 0.005f;
+constexpr float ArrowRadius = 0.03f;
+constexpr int TubeDivisions = 4;
+
 TSceneMaterial pastMaterial()
 {
     TSceneMaterial m;
@@ -57,9 +64,9 @@ TSpiralScene::TSpiralScene()
     ResetBaseFrame();
 
     Spirale = BaseSpirale->addChild(std::make_unique<TScenePipe>(QStringLiteral("Spirale")));
-    Spirale->setRadius(0.01f);
+    Spirale->setRadius(PastRadius);
     Spirale->setSides(6);
-    Spirale->setDivisions(4);
+    Spirale->setDivisions(TubeDivisions);
     Spirale->setSplineMode(TPipeSplineMode::CubicSpline);
     Spirale->setMaterial(pastMaterial());
 
@@ -70,14 +77,14 @@ TSpiralScene::TSpiralScene()
     CollisionManager1.add(SpherePos, TCollisionBounds::Point);
 
     Spirale2 = BaseSpirale->addChild(std::make_unique<TScenePipe>(QStringLiteral("Spirale2")));
-    Spirale2->setRadius(0.005f);
+    Spirale2->setRadius(FutureRadius);
     Spirale2->setSides(6);
-    Spirale2->setDivisions(4);
+    Spirale2->setDivisions(TubeDivisions);
     Spirale2->setSplineMode(TPipeSplineMode::CubicSpline);
     Spirale2->setMaterial(futureMaterial());
 
     Fleche = BaseSpirale->addChild(std::make_unique<TScenePipe>(QStringLiteral("Fleche")));
-    Fleche->setRadius(0.03f);
+    Fleche->setRadius(ArrowRadius);
     Fleche->setSides(16);
     Fleche->setSplineMode(TPipeSplineMode::Lines);
 
@@ -106,8 +113,13 @@ TSceneMaterial TSpiralScene::EventMaterial(const TSceneMaterial& marker, const T
 {
     TSceneMaterial m = marker;
     m.blending = past.blending;
+    return EventColours(m);
+}
+
+TSceneMaterial TSpiralScene::EventColours(TSceneMaterial m)
+{
     m.diffuse = {0, 0.5f, 0.5f, 1};
-    m.emission = {0, 0.5f, 0.5f, marker.emission.w()};
+    m.emission = {0, 0.5f, 0.5f, m.emission.w()};
     return m;
 }
 
@@ -116,6 +128,11 @@ TSceneMaterial TSpiralScene::HighlightMaterial(TSceneMaterial m)
     m.diffuse = {0.5f, 0.5f, 0, 1};
     m.emission = {0.5f, 0.5f, 0, m.emission.w()};
     return m;
+}
+
+void TSpiralScene::HighlightEvent(TSceneSphere& sphere, bool highlighted)
+{
+    sphere.setMaterial(highlighted ? HighlightMaterial(sphere.material()) : EventColours(sphere.material()));
 }
 
 TSceneSphere* TSpiralScene::CreateEventSphere(int index, double date)
@@ -133,21 +150,21 @@ TSceneSphere* TSpiralScene::CreateEventSphere(int index, double date)
 void BuildSpiralPipes(TSpiralScene& scene, int turns, double pitch, double radius)
 {
     scene.Spirale->clearNodes();
-    scene.Spirale->setRadius(0.01f);
-    scene.Spirale->setDivisions(4);
+    scene.Spirale->setRadius(PastRadius);
+    scene.Spirale->setDivisions(TubeDivisions);
     for (const QVector3D& p : PastSpiralNodes(turns, pitch, radius))
         scene.Spirale->addNode(p);
 
     scene.Spirale2->clearNodes();
-    scene.Spirale2->setRadius(0.005f);
-    scene.Spirale2->setDivisions(4);
+    scene.Spirale2->setRadius(FutureRadius);
+    scene.Spirale2->setDivisions(TubeDivisions);
     for (const QVector3D& p : FutureHelixNodes(turns, pitch, radius))
         scene.Spirale2->addNode(p);
 
     scene.Fleche->setMaterial(scene.SpherePos->material());
     scene.Fleche->clearNodes();
-    scene.Fleche->setRadius(0.03f);
-    scene.Fleche->setDivisions(4);
+    scene.Fleche->setRadius(ArrowRadius);
+    scene.Fleche->setDivisions(TubeDivisions);
     const auto arrow = ArrowNodes(turns, pitch, radius);
     scene.Fleche->addNode(arrow[0]);
     scene.Fleche->addNode(arrow[1]);

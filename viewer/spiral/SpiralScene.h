@@ -21,9 +21,15 @@ public:
     TSceneCamera* GLCamera1;
     TCollisionManager CollisionManager1;
 
-    // Materials and the marker's collision role that event spheres copy.
+    // An event sphere's material: the marker's, with the past spiral's
+    // blending and the event colours.
     static TSceneMaterial EventMaterial(const TSceneMaterial& markerMaterial, const TSceneMaterial& pastMaterial);
-    static TSceneMaterial HighlightMaterial(TSceneMaterial eventMaterial);
+    // A material with the event colours, or the yellow of the event under
+    // the pointer; the rest of the material is kept.
+    static TSceneMaterial EventColours(TSceneMaterial material);
+    static TSceneMaterial HighlightMaterial(TSceneMaterial material);
+    // The event sphere under the pointer turns yellow, and back.
+    static void HighlightEvent(TSceneSphere& sphere, bool highlighted);
 
     // A new event sphere for event `index` (0-based) at a date, added after
     // the other children of the base frame.
