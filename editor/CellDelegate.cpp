@@ -1,7 +1,6 @@
 #include "editor/CellDelegate.h"
 
-#include "editor/EditorGrid.h"
-
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -12,8 +11,8 @@ namespace {
 const char* const OriginalTextProperty = "originalText";
 }
 
-TCellDelegate::TCellDelegate(TEditorGrid* grid)
-    : QStyledItemDelegate(grid), m_grid(grid)
+TCellDelegate::TCellDelegate(TCellEditorHost& host, QObject* parent)
+    : QStyledItemDelegate(parent), m_host(host)
 {
 }
 
@@ -23,18 +22,18 @@ QWidget* TCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     editor->setFrame(false);
     editor->setProperty(OriginalTextProperty, index.data(Qt::EditRole).toString());
     const QPersistentModelIndex cell(index);
-    TEditorGrid* grid = m_grid;
-    connect(editor, &QLineEdit::textChanged, grid, [grid, cell](const QString& text) {
+    TCellEditorHost* host = &m_host;
+    connect(editor, &QLineEdit::textChanged, this, [host, cell](const QString& text) {
         if (cell.isValid())
-            grid->editorTextChanged(cell, text);
+            host->editorTextChanged(cell, text);
     });
-    m_grid->editorCreated(editor, index);
+    m_host.editorCreated(editor, index);
     return editor;
 }
 
 void TCellDelegate::destroyEditor(QWidget* editor, const QModelIndex& index) const
 {
-    m_grid->editorDestroyed(editor);
+    m_host.editorDestroyed(editor);
     QStyledItemDelegate::destroyEditor(editor, index);
 }
 
@@ -59,7 +58,7 @@ bool TCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const 
     // The grid's hint shows over every cell.
     if (event->type() != QEvent::ToolTip || !view)
         return false;
-    QToolTip::showText(event->globalPos(), m_grid->toolTip(), view);
+    QToolTip::showText(event->globalPos(), view->toolTip(), view);
     return true;
 }
 
@@ -68,7 +67,7 @@ bool TCellDelegate::eventFilter(QObject* object, QEvent* event)
     auto* line = qobject_cast<QLineEdit*>(object);
     if (line && event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        m_grid->keyDown(key);
+        m_host.keyDown(key);
         if (key->key() == Qt::Key_Escape) {
             line->setText(line->property(OriginalTextProperty).toString());
             line->selectAll();
@@ -76,7 +75,7 @@ bool TCellDelegate::eventFilter(QObject* object, QEvent* event)
         }
         if (key->text().size() == 1) {
             const QChar typed = key->text().at(0);
-            const QChar kept = m_grid->keyPress(typed);
+            const QChar kept = m_host.keyPress(typed);
             if (kept != typed) {
                 QKeyEvent replaced(QEvent::KeyPress, kept == u',' ? int(Qt::Key_Comma) : int(Qt::Key_unknown),
                                    key->modifiers(), QString(kept));

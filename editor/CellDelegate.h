@@ -2,7 +2,23 @@
 
 #include <QStyledItemDelegate>
 
-class TEditorGrid;
+class QKeyEvent;
+class QLineEdit;
+
+// What the cell editor tells its grid.
+class TCellEditorHost {
+public:
+    // Every key pressed in the editor, before the editor acts on it.
+    virtual void keyDown(QKeyEvent* event) = 0;
+    // Every character typed; returns the one to type instead.
+    virtual QChar keyPress(QChar typed) = 0;
+    virtual void editorTextChanged(const QModelIndex& cell, const QString& text) = 0;
+    virtual void editorCreated(QLineEdit* editor, const QModelIndex& cell) = 0;
+    virtual void editorDestroyed(QWidget* editor) = 0;
+
+protected:
+    ~TCellEditorHost() = default;
+};
 
 // The cell editor of the editor's grid: a line edit whose every change goes
 // to the cell at once (so the cells always hold what is typed), and which
@@ -11,7 +27,7 @@ class TEditorGrid;
 class TCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    explicit TCellDelegate(TEditorGrid* grid);
+    TCellDelegate(TCellEditorHost& host, QObject* parent);
 
     QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
@@ -24,5 +40,5 @@ protected:
     bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
-    TEditorGrid* m_grid;
+    TCellEditorHost& m_host;
 };

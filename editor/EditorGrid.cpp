@@ -1,6 +1,5 @@
 #include "editor/EditorGrid.h"
 
-#include "editor/CellDelegate.h"
 #include "editor/GridCells.h"
 #include "editor/GridSelectionModel.h"
 
@@ -14,7 +13,7 @@ TEditorGrid::TEditorGrid(int columnCount, QWidget* parent)
     : QTableView(parent),
       m_cells(new TGridCells(columnCount, this)),
       m_selection(new TGridSelectionModel(m_cells, this)),
-      m_delegate(new TCellDelegate(this))
+      m_delegate(new TCellDelegate(*this, this))
 {
     setModel(m_cells);
     setSelectionModel(m_selection);

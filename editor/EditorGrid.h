@@ -1,12 +1,13 @@
 #pragma once
 
+#include "editor/CellDelegate.h"
+
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableView>
 #include <functional>
 
 class QMenu;
-class TCellDelegate;
 class TGridCells;
 class TGridSelectionModel;
 
@@ -20,7 +21,7 @@ class TGridSelectionModel;
 //                 may refuse the move.
 // Rows are the rows of the cells model; the header is the view's own.
 // A right click opens the pop-up menu and leaves the current cell where it is.
-class TEditorGrid : public QTableView {
+class TEditorGrid : public QTableView, private TCellEditorHost {
     Q_OBJECT
 public:
     explicit TEditorGrid(int columnCount, QWidget* parent = nullptr);
@@ -48,12 +49,11 @@ protected:
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
 private:
-    friend class TCellDelegate;
-    void keyDown(QKeyEvent* event);
-    QChar keyPress(QChar typed);
-    void editorTextChanged(const QModelIndex& cell, const QString& text);
-    void editorCreated(QLineEdit* editor, const QModelIndex& cell);
-    void editorDestroyed(QWidget* editor);
+    void keyDown(QKeyEvent* event) override;
+    QChar keyPress(QChar typed) override;
+    void editorTextChanged(const QModelIndex& cell, const QString& text) override;
+    void editorCreated(QLineEdit* editor, const QModelIndex& cell) override;
+    void editorDestroyed(QWidget* editor) override;
     void showEditorLater();
 
     TGridCells* m_cells;
