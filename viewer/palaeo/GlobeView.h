@@ -1,0 +1,41 @@
+#pragma once
+
+#include "viewer/palaeo/ProjectedShape.h"
+#include "viewer/palaeo/SphereMaths.h"
+
+#include <optional>
+
+// The globe seen from far away above a centre point (orthographic view), on a
+// disc of radius 1: x to the right (east at the centre), y up (north at the
+// centre). Only the hemisphere facing the viewer is seen.
+class GlobeView {
+public:
+    explicit GlobeView(double centreLatDeg = 0.0, double centreLonDeg = 0.0);
+
+    double centreLat() const { return m_lat; }
+    double centreLon() const { return m_lon; }
+    const Vec3& centre() const { return m_centre; }
+
+    // (x, y) on the disc and the height towards the viewer: seen when >= 0.
+    Vec3 toView(const Vec3& p) const
+    {
+        return {Dot(m_east, p), Dot(m_north, p), Dot(m_centre, p)};
+    }
+    // The point of the sphere seen at (x, y); none outside the disc.
+    std::optional<Vec3> pointAt(double x, double y) const;
+
+    // The view after a drag of (dx, dy) disc radii (y up): the globe follows the
+    // hand, one radius of drag turning it one radian; the centre latitude stops
+    // at the poles.
+    GlobeView draggedBy(double dx, double dy) const;
+
+private:
+    double m_lat, m_lon;
+    Vec3 m_centre, m_east, m_north;
+};
+
+// Appends the visible part of a ring (closed: the last point joins the first)
+// or of a line of unit vectors. A ring that goes behind the globe is closed
+// along the rim of the disc; the area filled is the smaller of the ring's two
+// sides, as for any outline of a continent.
+void ProjectOnGlobe(const GlobeView& view, const Vec3* points, int count, bool closed, ProjectedShape& out);
