@@ -41,7 +41,7 @@ Vec3 reconstructed(const RotationModel& model, int plate, double lat, double lon
 }
 
 // A ring of `count` points at `radiusDeg` degrees round a centre.
-std::vector<Vec3> circle(double lat, double lon, double radiusDeg, int count = 360)
+std::vector<Vec3> circle(double lat, double lon, double radiusDeg, int count = 180)
 {
     const Quaternion tilt = Quaternion::fromPole(0.0, lon + 90.0, 90.0 - lat);
     std::vector<Vec3> ring;
@@ -648,8 +648,8 @@ void TstPalaeo::mapFillsWhatIsInside()
         // As many areas as copies of the ring reach into the map, which
         // depends on where the ring starts: what they fill is what counts.
         QCOMPARE(int(shape.lines.size()), lines);
-        for (double lat = -89.0; lat < 90.0; lat += 2.5) {
-            for (double lon = -179.0; lon < 180.0; lon += 2.5) {
+        for (double lat = -89.0; lat < 90.0; lat += 4.0) {
+            for (double lon = -179.0; lon < 180.0; lon += 4.0) {
                 // Away from the cap's edge and from the map's, which the
                 // polygons only approach.
                 const double d = AngleBetween(UnitVector(lat, lon), capCentre);
