@@ -126,7 +126,7 @@ FeatureSet ReadPlateFeatures(const QString& shpPath)
     int records = 0, type = 0;
     SHPGetInfo(shp.get(), &records, &type, nullptr, nullptr);
     if (!isPolygonType(type))
-        reader.fail(QStringLiteral("ne contient pas des polygones"));
+        reader.fail(QStringLiteral("ne contient pas de polygones"));
     if (DBFGetRecordCount(dbf.get()) < records)
         reader.fail(QStringLiteral("la table des attributs a moins d'enregistrements que de formes"));
     const int plateField = reader.field(dbf.get(), "PLATEID1");
