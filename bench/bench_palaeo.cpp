@@ -2,6 +2,9 @@
 // its outlines at one age (what a knob move asks for), and projecting them on
 // the globe and on the flat map.
 //   bench_palaeo [--runs N]
+// Each figure is given in wall-clock time and in the processor time of the
+// thread: on a machine shared with other work the second one says what the
+// code costs, the first what a user would have waited.
 #include "viewer/palaeo/GlobeView.h"
 #include "viewer/palaeo/MapView.h"
 #include "viewer/palaeo/PlateModel.h"
@@ -11,32 +14,44 @@
 #include <QElapsedTimer>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <vector>
 
 namespace {
 
+double threadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 struct Figures {
-    double median, p99;
+    double median, p99, cpuMedian;
 };
 
-Figures summarise(std::vector<double> ms)
+double median(std::vector<double>& ms)
 {
     std::sort(ms.begin(), ms.end());
-    return {ms[ms.size() / 2], ms[std::min(ms.size() - 1, size_t(double(ms.size()) * 0.99))]};
+    return ms[ms.size() / 2];
 }
 
 template <typename F>
 Figures timed(int runs, F&& work)
 {
-    std::vector<double> ms;
-    ms.reserve(size_t(runs));
+    std::vector<double> wall, cpu;
+    wall.reserve(size_t(runs));
+    cpu.reserve(size_t(runs));
     QElapsedTimer timer;
     for (int i = 0; i < runs; ++i) {
+        const double cpuStart = threadMs();
         timer.start();
         work(i);
-        ms.push_back(double(timer.nsecsElapsed()) / 1e6);
+        wall.push_back(double(timer.nsecsElapsed()) / 1e6);
+        cpu.push_back(threadMs() - cpuStart);
     }
-    return summarise(std::move(ms));
+    const double wallMedian = median(wall);
+    return {wallMedian, wall[std::min(wall.size() - 1, size_t(double(wall.size()) * 0.99))], median(cpu)};
 }
 
 } // namespace
@@ -60,15 +75,15 @@ int main(int argc, char* argv[])
 
     PlateReconstructor reconstructor(model.rotations, model.features);
     Reconstruction out;
-    std::printf("%d runs per figure, milliseconds (median / 99th percentile)\n", runs);
+    std::printf("%d runs per figure, milliseconds: wall median / wall 99th percentile / thread processor median\n", runs);
     for (double age : {0.0, 65.0, 200.0, 300.0, 400.0}) {
         const Figures f = timed(runs, [&](int) { reconstructor.reconstruct(age, out); });
-        std::printf("reconstruct at %5.0f Ma: %6.3f / %6.3f   (%zu points in %zu rings shown, %d features without rotation)\n",
-                    age, f.median, f.p99, out.points.size(), out.rings.size(), out.featuresWithoutRotation);
+        std::printf("reconstruct at %5.0f Ma: %6.3f / %6.3f / %6.3f   (%zu points in %zu rings shown, %d features without rotation)\n",
+                    age, f.median, f.p99, f.cpuMedian, out.points.size(), out.rings.size(), out.featuresWithoutRotation);
     }
     // A knob drag: a new age every time, so nothing is left from the last one.
     const Figures drag = timed(runs, [&](int i) { reconstructor.reconstruct(400.0 * i / runs, out); });
-    std::printf("reconstruct, a new age each time (0..400 Ma): %6.3f / %6.3f\n", drag.median, drag.p99);
+    std::printf("reconstruct, a new age each time (0..400 Ma): %6.3f / %6.3f / %6.3f\n", drag.median, drag.p99, drag.cpuMedian);
 
     reconstructor.reconstruct(200.0, out);
     ProjectedShape shape;
@@ -81,10 +96,10 @@ int main(int argc, char* argv[])
     const Figures globe = timed(runs, [&](int) {
         project([&](const Vec3* p, int n) { ProjectOnGlobe(view, p, n, true, shape); });
     });
-    std::printf("project on the globe at 200 Ma: %6.3f / %6.3f   (%zu areas)\n", globe.median, globe.p99, shape.areas.size());
+    std::printf("project on the globe at 200 Ma: %6.3f / %6.3f / %6.3f   (%zu areas)\n", globe.median, globe.p99, globe.cpuMedian, shape.areas.size());
     const Figures map = timed(std::max(1, runs / 5), [&](int) {
         project([&](const Vec3* p, int n) { ProjectOnMap(p, n, true, shape); });
     });
-    std::printf("project on the map at 200 Ma:   %6.3f / %6.3f   (%zu areas)\n", map.median, map.p99, shape.areas.size());
+    std::printf("project on the map at 200 Ma:   %6.3f / %6.3f / %6.3f   (%zu areas)\n", map.median, map.p99, map.cpuMedian, shape.areas.size());
     return 0;
 }
