@@ -58,12 +58,9 @@ void TOpenPictureDialog::showPreview(const QString& path)
     m_preview->clear();
     if (!QFileInfo(path).isFile())
         return;
-    const QImage picture = LoadPicture(path);
-    if (picture.isNull())
+    const Picture picture = LoadPicture(path, QSize(PreviewSide - 4, PreviewSide - 4));
+    if (picture.Image.isNull())
         return;
-    m_size->setText(QStringLiteral("(%1 x %2)").arg(picture.width()).arg(picture.height()));
-    QImage shown = picture;
-    if (shown.width() > PreviewSide - 4 || shown.height() > PreviewSide - 4)
-        shown = shown.scaled(PreviewSide - 4, PreviewSide - 4, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-    m_preview->setPixmap(QPixmap::fromImage(shown));
+    m_size->setText(QStringLiteral("(%1 x %2)").arg(picture.NaturalSize.width()).arg(picture.NaturalSize.height()));
+    m_preview->setPixmap(QPixmap::fromImage(picture.Image));
 }

@@ -1,11 +1,13 @@
 #include "platform/picture/JpegDecoder.h"
 
 #include "platform/picture/PictureLimits.h"
+#include "platform/picture/PictureFit.h"
 
 #include <csetjmp>
 #include <cstdio>
 
 #include <jpeglib.h>
+#include <jerror.h>
 
 namespace {
 
@@ -22,15 +24,48 @@ void errorExit(j_common_ptr cinfo)
     std::longjmp(mgr->jump, 1);
 }
 
-// Warnings (a truncated scan, extraneous bytes) are not printed.
-void outputMessage(j_common_ptr) {}
+// Warnings are not printed. Running out of data is not a warning here: libjpeg
+// would fill the rest of the picture with grey, and a truncated file is
+// unreadable.
+void emitMessage(j_common_ptr cinfo, int level)
+{
+    if (level < 0 && cinfo->err->msg_code == JWRN_JPEG_EOF)
+        errorExit(cinfo);
+}
+
+// Called by libjpeg as it reads the data, with the scans read so far and the
+// parts of the picture the current scan holds: stops a file whose scans would
+// take far longer than any real picture's.
+struct ScanCounter {
+    jpeg_progress_mgr pub;
+    int scan = 0;
+    qint64 pixels = 0;
+};
+
+void countScans(j_common_ptr common)
+{
+    auto* cinfo = reinterpret_cast<j_decompress_ptr>(common);
+    auto* counter = reinterpret_cast<ScanCounter*>(cinfo->progress);
+    if (cinfo->input_scan_number == counter->scan)
+        return;
+    counter->scan = cinfo->input_scan_number;
+    for (int i = 0; i < cinfo->comps_in_scan; ++i) {
+        const jpeg_component_info* component = cinfo->cur_comp_info[i];
+        counter->pixels += qint64(component->width_in_blocks) * component->height_in_blocks * DCTSIZE2;
+    }
+    if (counter->scan > MaxJpegScans || counter->pixels > MaxJpegScanPixels)
+        errorExit(common);
+}
 
 // Everything that must survive a longjmp lives here, outside the frame that
 // calls setjmp, so that no C++ object's destructor is skipped by the jump.
 struct Decoding {
     jpeg_decompress_struct cinfo{};
     ErrorManager err{};
+    ScanCounter progress{};
     QImage image;
+    QSize shownWithin;
+    QSize natural;
 };
 
 void convertCmykRow(const JSAMPLE* cmyk, QRgb* out, JDIMENSION width, bool inverted)
@@ -47,25 +82,42 @@ void convertCmykRow(const JSAMPLE* cmyk, QRgb* out, JDIMENSION width, bool inver
     }
 }
 
+// The smallest scale n/8 whose output still covers the size shown.
+void chooseScale(jpeg_decompress_struct& cinfo, QSize shownWithin)
+{
+    const QSize shown = ShownSize(QSize(int(cinfo.image_width), int(cinfo.image_height)), shownWithin);
+    cinfo.scale_denom = 8;
+    for (unsigned int n = 1; n <= 8; ++n) {
+        cinfo.scale_num = n;
+        jpeg_calc_output_dimensions(&cinfo);
+        if (int(cinfo.output_width) >= shown.width() && int(cinfo.output_height) >= shown.height())
+            return;
+    }
+}
+
 // No local object with a destructor may live in this function: a longjmp
 // from libjpeg lands on the setjmp below.
 bool decode(Decoding& d, const unsigned char* bytes, unsigned long size)
 {
     d.cinfo.err = jpeg_std_error(&d.err.pub);
     d.err.pub.error_exit = errorExit;
-    d.err.pub.output_message = outputMessage;
+    d.err.pub.emit_message = emitMessage;
     if (setjmp(d.err.jump)) {
         jpeg_destroy_decompress(&d.cinfo);
         return false;
     }
     jpeg_create_decompress(&d.cinfo);
+    d.cinfo.mem->max_memory_to_use = long(MaxPictureMegabytes) * 1024 * 1024;
+    d.progress.pub.progress_monitor = countScans;
+    d.cinfo.progress = &d.progress.pub;
     jpeg_mem_src(&d.cinfo, bytes, size);
     jpeg_read_header(&d.cinfo, TRUE);
 
-    if (!PictureSizeAcceptable(d.cinfo.image_width, d.cinfo.image_height)) {
+    if (!PictureSizeAcceptable(d.cinfo.image_width, d.cinfo.image_height, MaxJpegPixels)) {
         jpeg_destroy_decompress(&d.cinfo);
         return false;
     }
+    d.natural = QSize(int(d.cinfo.image_width), int(d.cinfo.image_height));
 
     QImage::Format format = QImage::Format_RGB888;
     const bool cmyk = d.cinfo.jpeg_color_space == JCS_CMYK || d.cinfo.jpeg_color_space == JCS_YCCK;
@@ -77,6 +129,13 @@ bool decode(Decoding& d, const unsigned char* bytes, unsigned long size)
         format = QImage::Format_RGB32;
     } else {
         d.cinfo.out_color_space = JCS_RGB;
+    }
+    if (d.shownWithin.isValid())
+        chooseScale(d.cinfo, d.shownWithin);
+    jpeg_calc_output_dimensions(&d.cinfo);
+    if (!PictureSizeAcceptable(d.cinfo.output_width, d.cinfo.output_height)) {
+        jpeg_destroy_decompress(&d.cinfo);
+        return false;
     }
     jpeg_start_decompress(&d.cinfo);
 
@@ -107,12 +166,15 @@ bool decode(Decoding& d, const unsigned char* bytes, unsigned long size)
 
 } // namespace
 
-QImage DecodeJpeg(const QByteArray& data)
+QImage DecodeJpeg(const QByteArray& data, QSize shownWithin, QSize* naturalSize)
 {
     if (data.isEmpty())
         return {};
     Decoding d;
+    d.shownWithin = shownWithin;
     if (!decode(d, reinterpret_cast<const unsigned char*>(data.constData()), static_cast<unsigned long>(data.size())))
         return {};
+    if (naturalSize)
+        *naturalSize = d.natural;
     return d.image;
 }

@@ -117,9 +117,9 @@ void TstBundled::scaleFiles()
             if (checkedPictures.contains(name))
                 continue;
             checkedPictures.insert(name);
-            const QImage picture = LoadPicture(path(name));
-            QVERIFY2(!picture.isNull(), qPrintable(row + u"picture missing or unreadable: " + name));
-            QVERIFY2(picture.width() >= 320 && picture.height() >= 180,
+            const Picture picture = LoadPicture(path(name), QSize(316, 176));
+            QVERIFY2(!picture.Image.isNull(), qPrintable(row + u"picture missing or unreadable: " + name));
+            QVERIFY2(picture.NaturalSize.width() >= 320 && picture.NaturalSize.height() >= 180,
                      qPrintable(row + u"picture smaller than its frame: " + name));
         }
         for (int column : {ColLienBio, ColLienPaleo}) {

@@ -1,8 +1,15 @@
-// Picture loading by extension: every decoder on a real file, and the files
-// that must be refused (unknown extension, corrupt data, absurd sizes).
+// Picture loading by extension: every extension on a sample written by the
+// library that reads it or by our own small writers (build/pictures, made by
+// tools/picture_samples), the same samples cut short, the files that must be
+// refused (unknown extension, content of another kind, absurd sizes), and the
+// crafted bombs under every extension.
+#include "platform/picture/PictureLimits.h"
 #include "platform/picture/PictureLoader.h"
 
+#include "tools/picture_samples/SamplePicture.h"
+
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QImage>
 #include <QTemporaryDir>
@@ -102,6 +109,35 @@ QByteArray cmykJpeg()
     return bytes;
 }
 
+// A colour JPEG of the given size, written progressively (ten scans).
+QByteArray progressiveJpeg(int width, int height)
+{
+    const QImage image = SamplePicture(width, height).convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct cinfo{};
+    jpeg_error_mgr err{};
+    cinfo.err = jpeg_std_error(&err);
+    jpeg_create_compress(&cinfo);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&cinfo, &out, &size);
+    cinfo.image_width = JDIMENSION(width);
+    cinfo.image_height = JDIMENSION(height);
+    cinfo.input_components = 3;
+    cinfo.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&cinfo);
+    jpeg_simple_progression(&cinfo);
+    jpeg_start_compress(&cinfo, TRUE);
+    while (cinfo.next_scanline < cinfo.image_height) {
+        JSAMPROW row = const_cast<JSAMPROW>(image.constScanLine(int(cinfo.next_scanline)));
+        jpeg_write_scanlines(&cinfo, &row, 1);
+    }
+    jpeg_finish_compress(&cinfo);
+    jpeg_destroy_compress(&cinfo);
+    QByteArray bytes(reinterpret_cast<const char*>(out), qsizetype(size));
+    free(out);
+    return bytes;
+}
+
 // A PNG whose header claims the given size, with a valid checksum so that
 // only the size can make a reader refuse it.
 QByteArray pngClaiming(quint32 width, quint32 height)
@@ -139,6 +175,22 @@ QByteArray bmpClaiming(qint32 width, qint32 height)
     return bmp;
 }
 
+const QString Pictures = QStringLiteral(QUELMAR_BIN_DIR "/../pictures/");
+
+QByteArray sampleBytes(const QString& name)
+{
+    QFile file(Pictures + QStringLiteral("samples/") + name);
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("no sample %s: build the picture_files target", qPrintable(name));
+    return file.readAll();
+}
+
+bool near(QColor a, QColor b, int tolerance)
+{
+    return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
+        && std::abs(a.blue() - b.blue()) <= tolerance;
+}
+
 } // namespace
 
 class TestPicture : public QObject {
@@ -158,11 +210,102 @@ private Q_SLOTS:
     void extensionList()
     {
         QCOMPARE(PictureExtensions(),
-                 QStringList({"jpg", "jpeg", "jpe", "jfif", "png", "gif", "bmp", "dib", "rle", "ico", "tif",
-                              "tiff", "ppm", "pgm", "pbm"}));
+                 QStringList({"bmp", "dib", "rle", "ico", "wmf", "jpg", "jpeg", "jpe", "jfif", "gif", "png", "tif",
+                              "tiff", "fax", "eps", "tga", "vst", "vda", "icb", "win", "pcx", "pcc", "scr", "rpf",
+                              "rla", "sgi", "rgb", "rgba", "bw", "psd", "pdd", "ppm", "pgm", "pbm", "cel", "pic",
+                              "pcd", "cut"}));
         QVERIFY(IsPictureFileName("a/b/Trilobite.JPG"));
-        QVERIFY(!IsPictureFileName("carte.pcx"));
+        QVERIFY(IsPictureFileName("carte.PCX"));
+        QVERIFY(!IsPictureFileName("carte.emf"));
+        QVERIFY(!IsPictureFileName("calque.psp"));
         QVERIFY(!IsPictureFileName("sans_extension"));
+    }
+
+    // Every extension on its sample: the size, and the two halves' colours
+    // within the loss of the format, at full size and at a size shown.
+    void decodesEveryExtension_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QColor>("left");
+        QTest::addColumn<QColor>("right");
+        QTest::addColumn<int>("tolerance"); // -1: size only
+        const QSize sample(SampleWidth, SampleHeight);
+        for (const QString& extension : PictureExtensions()) {
+            QSize size = sample;
+            QColor left = SampleLeft, right = SampleRight;
+            int tolerance = 0;
+            if (extension == "ico") {
+                size = QSize(32, 32);
+            } else if (extension == "fax") {
+                size = QSize(1728, SampleHeight);
+                left = Qt::black;
+                right = Qt::white;
+            } else if (extension == "pbm" || extension == "cut") { // two levels; a CUT without its palette
+                left = Qt::black;
+                right = Qt::white;
+            } else if (extension == "pgm" || extension == "bw") {
+                tolerance = -1;
+            } else if (extension == "pcd") {
+                size = QSize(768, 512);
+                tolerance = 56; // the library's Photo CD colours drift on saturated reds
+            } else if (extension.startsWith("jp") || extension == "jfif") {
+                tolerance = 24;
+            } else if (extension == "cel" || extension == "pic") {
+                tolerance = 4; // 6-bit palette
+            } else if (extension == "wmf") {
+                tolerance = 2;
+            }
+            QTest::newRow(qPrintable(extension)) << "sample." + extension << size << left << right << tolerance;
+        }
+        QTest::newRow("eps with a metafile preview")
+            << "metafile-preview.eps" << sample << SampleLeft << SampleRight << 2;
+    }
+
+    void decodesEveryExtension()
+    {
+        QFETCH(QString, file);
+        QFETCH(QSize, size);
+        QFETCH(QColor, left);
+        QFETCH(QColor, right);
+        QFETCH(int, tolerance);
+        const Picture picture = LoadPicture(Pictures + "samples/" + file);
+        QVERIFY(!picture.Image.isNull());
+        QCOMPARE(picture.Image.size(), size);
+        QCOMPARE(picture.NaturalSize, size);
+        if (tolerance >= 0) {
+            const int y = size.height() / 2;
+            const QColor l(picture.Image.pixel(size.width() / 8, y)), r(picture.Image.pixel(size.width() * 7 / 8, y));
+            QVERIFY2(near(l, left, tolerance), qPrintable(l.name()));
+            QVERIFY2(near(r, right, tolerance), qPrintable(r.name()));
+        }
+
+        // Shown in a small frame: reduced, its own size still known.
+        const Picture shown = LoadPicture(Pictures + "samples/" + file, QSize(24, 24));
+        QCOMPARE(shown.NaturalSize, size);
+        QVERIFY(!shown.Image.isNull());
+        QVERIFY(shown.Image.width() <= 24 && shown.Image.height() <= 24);
+        QVERIFY(shown.Image.width() == 24 || shown.Image.height() == 24);
+    }
+
+    // A sample cut short is refused, never shown with a grey or black part.
+    void truncatedRefused_data()
+    {
+        QTest::addColumn<QString>("extension");
+        QTest::addColumn<double>("kept");
+        for (const QString& extension : PictureExtensions()) {
+            for (double kept : {0.2, 0.6, 0.95})
+                QTest::addRow("%s, %d %%", qPrintable(extension), int(kept * 100)) << extension << kept;
+        }
+    }
+
+    void truncatedRefused()
+    {
+        QFETCH(QString, extension);
+        QFETCH(double, kept);
+        const QByteArray bytes = sampleBytes("sample." + extension);
+        const QString path = write("cut." + extension, bytes.left(qsizetype(bytes.size() * kept)));
+        QVERIFY(LoadPicture(path).Image.isNull());
     }
 
     void decodesEachFamily_data()
@@ -200,7 +343,7 @@ private Q_SLOTS:
         QFETCH(QByteArray, bytes);
         QFETCH(QSize, size);
         QFETCH(bool, exactColours);
-        const QImage image = LoadPicture(write(name, bytes));
+        const QImage image = LoadPicture(write(name, bytes)).Image;
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), size);
         if (exactColours) {
@@ -213,22 +356,22 @@ private Q_SLOTS:
     // and a colour JPEG (within the loss of the compression).
     void pixelsOfHandMadeFiles()
     {
-        const QImage gif = LoadPicture(write("p.gif", smallGif()));
+        const QImage gif = LoadPicture(write("p.gif", smallGif())).Image;
         QCOMPARE(QColor(gif.pixel(0, 0)), QColor(Qt::red));
         QCOMPARE(QColor(gif.pixel(2, 0)), QColor(Qt::blue));
         QCOMPARE(QColor(gif.pixel(0, 1)), QColor(Qt::blue));
 
-        const QImage rle = LoadPicture(write("p.rle", smallRle8()));
+        const QImage rle = LoadPicture(write("p.rle", smallRle8())).Image;
         QCOMPARE(QColor(rle.pixel(0, 1)), QColor(Qt::red));  // bottom row: colour 1
         QCOMPARE(QColor(rle.pixel(0, 0)), QColor(Qt::blue)); // top row starts with colour 0
         QCOMPARE(QColor(rle.pixel(3, 0)), QColor(Qt::red));
 
-        const QImage jpg = LoadPicture(write("p.jpg", encoded(sample(), "jpg")));
+        const QImage jpg = LoadPicture(write("p.jpg", encoded(sample(), "jpg"))).Image;
         const QColor left(jpg.pixel(2, 10)), right(jpg.pixel(37, 10));
         QVERIFY(left.blue() > 180 && left.red() < 60);
         QVERIFY(right.red() > 160 && right.blue() < 80);
 
-        const QImage cmyk = LoadPicture(write("p.jpeg", cmykJpeg()));
+        const QImage cmyk = LoadPicture(write("p.jpeg", cmykJpeg())).Image;
         QCOMPARE(cmyk.size(), QSize(2, 1));
         const QColor red(cmyk.pixel(0, 0)), black(cmyk.pixel(1, 0));
         QVERIFY2(red.red() > 230 && red.green() < 30 && red.blue() < 30, qPrintable(red.name()));
@@ -241,7 +384,10 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray png = encoded(sample(), "png");
         const QByteArray jpg = encoded(sample(), "jpg");
-        QTest::newRow("unknown extension") << "a.pcx" << png;
+        QTest::newRow("unknown extension") << "a.emf" << png;
+        for (const char* extension : {"tga", "pcx", "sgi", "psd", "pcd", "fax", "cut", "wmf", "rla", "cel", "eps"})
+            QTest::addRow("png named %s", extension) << QStringLiteral("b.") + QLatin1String(extension) << png;
+        QTest::newRow("eps without a preview") << "n.eps" << sampleBytes("sample.eps").left(30 + 70);
         QTest::newRow("no extension") << "image" << png;
         QTest::newRow("png named jpg") << "b.jpg" << png;
         QTest::newRow("jpeg named png") << "b.png" << jpg;
@@ -261,14 +407,58 @@ private Q_SLOTS:
     {
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
-        QVERIFY(LoadPicture(write(name, bytes)).isNull());
+        QVERIFY(LoadPicture(write(name, bytes)).Image.isNull());
     }
 
     void missingFileOrFolder()
     {
-        QVERIFY(LoadPicture(dir.filePath("absent.jpg")).isNull());
-        QVERIFY(LoadPicture(dir.path()).isNull());
-        QVERIFY(LoadPicture(QString()).isNull());
+        QVERIFY(LoadPicture(dir.filePath("absent.jpg")).Image.isNull());
+        QVERIFY(LoadPicture(dir.path()).Image.isNull());
+        QVERIFY(LoadPicture(QString()).Image.isNull());
+    }
+
+    // A JPEG is decoded at the smallest scale that covers the size shown;
+    // a progressive one with the usual ten scans is read like any other.
+    void jpegDecodedAtTheSizeShown()
+    {
+        const QString path = write("large.jpg", progressiveJpeg(1600, 1000));
+        const Picture shown = LoadPicture(path, QSize(316, 176));
+        QCOMPARE(shown.NaturalSize, QSize(1600, 1000));
+        QCOMPARE(shown.Image.size(), QSize(282, 176));
+        QVERIFY(near(QColor(shown.Image.pixel(20, 88)), SampleLeft, 24));
+        QVERIFY(near(QColor(shown.Image.pixel(260, 88)), SampleRight, 24));
+        QCOMPARE(LoadPicture(path).Image.size(), QSize(1600, 1000));
+    }
+
+    // The crafted bombs under every extension: refused, or shown within the
+    // frame, never a crash. Those that no decoder should show are named.
+    void bombsUnderEveryExtension_data()
+    {
+        QTest::addColumn<QString>("bomb");
+        QTest::addColumn<bool>("refused");
+        const QDir bombs(Pictures + "bombs");
+        const QStringList names = bombs.entryList(QDir::Files);
+        QVERIFY(names.size() >= 10);
+        const QStringList shownSomewhere{"flat-6000.jpg", "gif-2500.gif", "rle-2500.bmp", "rle-1770.tga",
+                                         "zeros-2500-rgba.png"};
+        for (const QString& name : names)
+            QTest::newRow(qPrintable(name)) << bombs.filePath(name) << !shownSomewhere.contains(name);
+    }
+
+    void bombsUnderEveryExtension()
+    {
+        QFETCH(QString, bomb);
+        QFETCH(bool, refused);
+        QFile file(bomb);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray bytes = file.readAll();
+        for (const QString& extension : PictureExtensions()) {
+            const Picture picture = LoadPicture(write("bomb." + extension, bytes), QSize(316, 176));
+            if (refused)
+                QVERIFY2(picture.Image.isNull(), qPrintable(extension));
+            else if (!picture.Image.isNull())
+                QVERIFY2(picture.Image.width() <= 316 && picture.Image.height() <= 176, qPrintable(extension));
+        }
     }
 };
 

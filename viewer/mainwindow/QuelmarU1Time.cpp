@@ -211,8 +211,12 @@ void TQuelmarF1::LoadPanelPicture(TPanel* panel, QLabel* image, const QString& n
         return;
     }
     image->setScaledContents(false);
-    const QImage picture = LoadPicture(FullDataPath(m_programFolder, name));
-    if (picture.isNull()) {
+    const int bevel = panel->BevelWidth();
+    const QSize inner(panel->width() - 2 * bevel, panel->height() - 2 * bevel);
+    // Decoded at the size it is shown at: a large picture costs little more
+    // than a small one.
+    const Picture picture = LoadPicture(FullDataPath(m_programFolder, name), inner);
+    if (picture.Image.isNull()) {
         // Said once per name: a knob dragged through the period asks again
         // at every move.
         QString& refused = RefusedPictures[image];
@@ -225,11 +229,9 @@ void TQuelmarF1::LoadPanelPicture(TPanel* panel, QLabel* image, const QString& n
     RefusedPictures.remove(image);
     current = name;
 
-    const int bevel = panel->BevelWidth();
-    const QSize inner(panel->width() - 2 * bevel, panel->height() - 2 * bevel);
-    const PictureFit fit = FitPicture(picture.size(), inner, bevel);
+    const PictureFit fit = FitPicture(picture.NaturalSize, inner, bevel);
     image->setGeometry(fit.Geometry);
-    image->setPixmap(QPixmap::fromImage(picture));
+    image->setPixmap(QPixmap::fromImage(picture.Image));
     image->setScaledContents(fit.Stretched);
 }
 

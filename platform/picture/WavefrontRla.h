@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Decodes a Wavefront RLA picture, or its extension the Rich Pixel Format
+// (".rpf", the same layout with more channels after the ones shown): 8-bit
+// red, green and blue channels, or one grey channel, and an optional matte
+// channel, each row run-length encoded. A file of another kind, truncated,
+// with other channel depths, or beyond PictureLimits.h gives a null image.
+QImage DecodeWavefrontRla(const QByteArray& data);

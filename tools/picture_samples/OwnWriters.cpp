@@ -1,0 +1,264 @@
+#include "OwnWriters.h"
+
+#include <QList>
+#include <QtEndian>
+
+#include <algorithm>
+
+namespace {
+
+template <typename T> void putLittle(QByteArray& out, T value)
+{
+    char bytes[sizeof(T)];
+    qToLittleEndian(value, bytes);
+    out.append(bytes, sizeof(T));
+}
+
+template <typename T> void putBig(QByteArray& out, T value)
+{
+    char bytes[sizeof(T)];
+    qToBigEndian(value, bytes);
+    out.append(bytes, sizeof(T));
+}
+
+// Runs of equal bytes of a row: (length, value), lengths up to `longest`.
+QList<std::pair<int, uchar>> runs(const uchar* row, int width, int longest)
+{
+    QList<std::pair<int, uchar>> out;
+    for (int x = 0; x < width;) {
+        int length = 1;
+        while (x + length < width && length < longest && row[x + length] == row[x])
+            ++length;
+        out.append({length, row[x]});
+        x += length;
+    }
+    return out;
+}
+
+} // namespace
+
+QByteArray WriteRle8Bmp(const QImage& image)
+{
+    QByteArray pixels;
+    for (int y = image.height() - 1; y >= 0; --y) { // bottom row first
+        for (const auto& [length, value] : runs(image.constScanLine(y), image.width(), 255)) {
+            pixels.append(char(length));
+            pixels.append(char(value));
+        }
+        pixels.append("\0\0", 2); // end of row
+    }
+    pixels.append("\0\1", 2); // end of picture
+    const QList<QRgb> colours = image.colorTable();
+    QByteArray out("BM");
+    const quint32 offset = 14 + 40 + 4 * quint32(colours.size());
+    putLittle<quint32>(out, offset + quint32(pixels.size()));
+    putLittle<quint32>(out, 0);
+    putLittle<quint32>(out, offset);
+    putLittle<quint32>(out, 40);
+    putLittle<qint32>(out, image.width());
+    putLittle<qint32>(out, image.height());
+    putLittle<quint16>(out, 1);
+    putLittle<quint16>(out, 8);
+    putLittle<quint32>(out, 1); // run-length, 8 bits
+    putLittle<quint32>(out, quint32(pixels.size()));
+    putLittle<qint32>(out, 2835);
+    putLittle<qint32>(out, 2835);
+    putLittle<quint32>(out, quint32(colours.size()));
+    putLittle<quint32>(out, 0);
+    for (QRgb c : colours) {
+        out.append(char(qBlue(c)));
+        out.append(char(qGreen(c)));
+        out.append(char(qRed(c)));
+        out.append('\0');
+    }
+    return out + pixels;
+}
+
+// Dr. Halo CUT ("Encyclopedia of Graphics File Formats", Dr. Halo section):
+// width, height and a reserved word, then each row as its byte count and its
+// packets: a count byte with the top bit set is a run of the next byte, else
+// that many literal bytes follow; a zero count ends the row.
+QByteArray WriteHaloCut(const QImage& image)
+{
+    QByteArray out;
+    putLittle<quint16>(out, quint16(image.width()));
+    putLittle<quint16>(out, quint16(image.height()));
+    putLittle<quint16>(out, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        QByteArray row;
+        for (const auto& [length, value] : runs(image.constScanLine(y), image.width(), 127)) {
+            row.append(char(0x80 | length));
+            row.append(char(value));
+        }
+        row.append('\0');
+        putLittle<quint16>(out, quint16(row.size()));
+        out += row;
+    }
+    return out;
+}
+
+// Wavefront RLA: a 740-byte big-endian header, a table of the offsets of the
+// rows (bottom row first), then each row as its channels, each a byte count
+// and runs: a count byte n >= 0 repeats the next byte n + 1 times, a negative
+// one is followed by -n literal bytes.
+QByteArray WriteWavefrontRla(const QImage& image)
+{
+    const int width = image.width(), height = image.height();
+    QByteArray header;
+    for (int window = 0; window < 2; ++window) { // the window, then the active window
+        putBig<qint16>(header, 0);
+        putBig<qint16>(header, qint16(width - 1));
+        putBig<qint16>(header, 0);
+        putBig<qint16>(header, qint16(height - 1));
+    }
+    putBig<qint16>(header, 1);  // frame
+    putBig<qint16>(header, 0);  // storage type
+    putBig<qint16>(header, 3);  // colour channels
+    putBig<qint16>(header, 0);  // matte channels
+    putBig<qint16>(header, 0);  // auxiliary channels
+    putBig<qint16>(header, -2); // revision
+    header.append(QByteArray("2.2").leftJustified(16, '\0'));
+    header.append(QByteArray(4 * 24, '\0')); // primaries and white point
+    putBig<qint32>(header, 0);              // job number
+    header.append(QByteArray(128 + 128 + 64 + 32 + 32 + 20 + 24 + 8, '\0'));
+    header.append(QByteArray("rgb").leftJustified(32, '\0'));
+    putBig<qint16>(header, 0); // field
+    header.append(QByteArray(12 + 32, '\0'));
+    putBig<qint16>(header, 8); // bits a channel
+    for (int i = 0; i < 4; ++i)
+        putBig<qint16>(header, 0);
+    header.append(QByteArray(32 + 36, '\0'));
+    putBig<qint32>(header, 0);
+    Q_ASSERT(header.size() == 740);
+
+    QList<QByteArray> rows;
+    for (int y = height - 1; y >= 0; --y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        QByteArray row;
+        for (int channel = 0; channel < 3; ++channel) {
+            QByteArray values(width, '\0');
+            for (int x = 0; x < width; ++x)
+                values[x] = char(channel == 0 ? qRed(line[x]) : channel == 1 ? qGreen(line[x]) : qBlue(line[x]));
+            QByteArray packed;
+            for (const auto& [length, value] : runs(reinterpret_cast<const uchar*>(values.constData()), width, 128)) {
+                packed.append(char(length - 1));
+                packed.append(char(value));
+            }
+            putBig<qint16>(row, qint16(packed.size()));
+            row += packed;
+        }
+        rows.append(row);
+    }
+    QByteArray out = header;
+    qint32 offset = 740 + 4 * height;
+    for (const QByteArray& row : rows) {
+        putBig<qint32>(out, offset);
+        offset += qint32(row.size());
+    }
+    for (const QByteArray& row : rows)
+        out += row;
+    return out;
+}
+
+// A placeable metafile (Microsoft's "[MS-WMF]" open specification): the
+// 22-byte placeable header, the 18-byte metafile header, then records of a
+// 32-bit size in words, a 16-bit function and its 16-bit parameters.
+QByteArray WriteMetafile(const QImage& image)
+{
+    QByteArray records;
+    quint32 largest = 0;
+    const auto record = [&](quint16 function, std::initializer_list<quint16> params) {
+        const quint32 words = 3 + quint32(params.size());
+        largest = std::max(largest, words);
+        putLittle<quint32>(records, words);
+        putLittle<quint16>(records, function);
+        for (quint16 p : params)
+            putLittle<quint16>(records, p);
+    };
+    const int width = image.width(), height = image.height();
+    record(0x020B, {0, 0});                                     // window origin y, x
+    record(0x020C, {quint16(height), quint16(width)});          // window extent y, x
+    record(0x02FA, {5, 0, 0, 0, 0});                            // a null pen
+    record(0x012D, {0});                                        // select it
+    // Each row's runs of one colour, each a rectangle with a brush of its own.
+    for (int y = 0; y < height; ++y) {
+        const QRgb* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < width;) {
+            int end = x + 1;
+            while (end < width && line[end] == line[x])
+                ++end;
+            const QRgb c = line[x] | 0xff000000u;
+            record(0x02FC, {0, quint16(qRed(c) | qGreen(c) << 8), quint16(qBlue(c)), 0}); // solid brush
+            record(0x012D, {1});
+            // A rectangle drawn with a null pen covers its right and bottom
+            // edges less one: one more on each side.
+            record(0x041B, {quint16(y + 2), quint16(end + 1), quint16(y), quint16(x)});
+            record(0x01F0, {1});
+            x = end;
+        }
+    }
+    record(0x0000, {}); // end of file
+
+    QByteArray placeable;
+    putLittle<quint32>(placeable, 0x9AC6CDD7u);
+    putLittle<quint16>(placeable, 0);
+    putLittle<qint16>(placeable, 0);
+    putLittle<qint16>(placeable, 0);
+    putLittle<qint16>(placeable, qint16(width));
+    putLittle<qint16>(placeable, qint16(height));
+    putLittle<quint16>(placeable, 72); // units an inch: one a pixel at 72 dpi
+    putLittle<quint32>(placeable, 0);
+    quint16 checksum = 0;
+    for (int i = 0; i < 10; ++i)
+        checksum ^= qFromLittleEndian<quint16>(placeable.constData() + 2 * i);
+    putLittle<quint16>(placeable, checksum);
+
+    QByteArray header;
+    putLittle<quint16>(header, 1); // in memory
+    putLittle<quint16>(header, 9); // header words
+    putLittle<quint16>(header, 0x0300);
+    putLittle<quint32>(header, quint32(9 + records.size() / 2));
+    putLittle<quint16>(header, 2); // objects
+    putLittle<quint32>(header, largest);
+    putLittle<quint16>(header, 0);
+    return placeable + header + records;
+}
+
+QByteArray WriteAnimatorPicture(const QImage& image)
+{
+    QByteArray out;
+    putLittle<quint16>(out, 0x9119);
+    putLittle<quint16>(out, quint16(image.width()));
+    putLittle<quint16>(out, quint16(image.height()));
+    putLittle<qint16>(out, 0);
+    putLittle<qint16>(out, 0);
+    out.append(char(8));
+    out.append(char(0));
+    putLittle<quint32>(out, quint32(image.width() * image.height()));
+    out.append(QByteArray(16, '\0'));
+    const QList<QRgb> colours = image.colorTable();
+    for (int i = 0; i < 256; ++i) {
+        const QRgb c = i < colours.size() ? colours[i] : 0;
+        out.append(char(qRed(c) * 63 / 255));
+        out.append(char(qGreen(c) * 63 / 255));
+        out.append(char(qBlue(c) * 63 / 255));
+    }
+    for (int y = 0; y < image.height(); ++y)
+        out.append(reinterpret_cast<const char*>(image.constScanLine(y)), image.width());
+    return out;
+}
+
+QByteArray WriteEpsWithPreview(const QByteArray& preview, bool tiff)
+{
+    const QByteArray postscript = "%!PS-Adobe-3.0 EPSF-3.0\n%%BoundingBox: 0 0 64 40\nshowpage\n%%EOF\n";
+    QByteArray out("\xC5\xD0\xD3\xC6", 4);
+    const quint32 psAt = 30, previewAt = psAt + quint32(postscript.size());
+    putLittle<quint32>(out, psAt);
+    putLittle<quint32>(out, quint32(postscript.size()));
+    putLittle<quint32>(out, tiff ? 0 : previewAt);
+    putLittle<quint32>(out, tiff ? 0 : quint32(preview.size()));
+    putLittle<quint32>(out, tiff ? previewAt : 0);
+    putLittle<quint32>(out, tiff ? quint32(preview.size()) : 0);
+    putLittle<quint16>(out, 0xFFFF);
+    return out + postscript + preview;
+}

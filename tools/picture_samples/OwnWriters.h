@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+// Small writers for the sample files of formats no library here writes. Each
+// writes a picture of at most 256 colours (the indices of `image`, an
+// Indexed8 picture) unless said otherwise.
+
+// A Windows bitmap with 8-bit run-length encoding.
+QByteArray WriteRle8Bmp(const QImage& image);
+// A Dr. Halo CUT picture (without its palette file: read as grey levels).
+QByteArray WriteHaloCut(const QImage& image);
+// A Wavefront RLA picture of three 8-bit channels from a colour picture.
+QByteArray WriteWavefrontRla(const QImage& image);
+// A placeable Windows metafile that paints each run of one colour of a colour
+// picture as a rectangle, one metafile unit a pixel.
+QByteArray WriteMetafile(const QImage& image);
+// An original Autodesk Animator picture.
+QByteArray WriteAnimatorPicture(const QImage& image);
+// An EPS file with the binary header, a short PostScript program and the
+// given TIFF or metafile preview.
+QByteArray WriteEpsWithPreview(const QByteArray& preview, bool tiff);

@@ -1,0 +1,165 @@
+// picture_samples FOLDER: writes a sample picture of every extension the
+// programs read into FOLDER/samples, each made by the library that reads it
+// (ImageMagick, Qt, libjpeg) where it can write it, else by our own small
+// writers, the crafted bombs into FOLDER/bombs, and both as the picture
+// fuzzer's seeds into FOLDER/fuzz-seeds. The tests, the picture benchmark and
+// the fuzzer use them; none of them is committed.
+#include "Bombs.h"
+#include "OwnWriters.h"
+#include "SamplePicture.h"
+
+#include "platform/picture/PictureLoader.h"
+#include "platform/picture/PictureWriter.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QImage>
+#include <QTemporaryDir>
+
+#include <cstdio>
+
+#include <magick/MagickCore.h>
+
+namespace {
+
+QByteArray withQt(const QImage& image, const char* format)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, format))
+        qFatal("Qt cannot write %s", format);
+    return bytes;
+}
+
+// The picture through one of ImageMagick's writers.
+QByteArray withMagick(const QImage& picture, const char* coder, ImageType type = UndefinedType)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+    ExceptionInfo* exception = AcquireExceptionInfo();
+    Image* magick = ConstituteImage(size_t(image.width()), size_t(image.height()), "BGRA", CharPixel,
+                                    image.constBits(), exception);
+    if (!magick)
+        qFatal("ImageMagick cannot take the sample: %s", exception->reason);
+    magick->matte = MagickFalse;
+    if (type != UndefinedType)
+        SetImageType(magick, type);
+    ImageInfo* info = AcquireImageInfo();
+    CopyMagickString(info->magick, coder, MaxTextExtent);
+    CopyMagickString(magick->magick, coder, MaxTextExtent);
+    size_t length = 0;
+    void* blob = ImageToBlob(info, magick, &length, exception);
+    if (!blob)
+        qFatal("ImageMagick cannot write %s: %s", coder, exception->reason);
+    QByteArray bytes(static_cast<const char*>(blob), qsizetype(length));
+    RelinquishMagickMemory(blob);
+    DestroyImage(magick);
+    DestroyImageInfo(info);
+    DestroyExceptionInfo(exception);
+    return bytes;
+}
+
+QByteArray gif(const QImage& image)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("sample.gif");
+    QFile file(path);
+    if (!WriteGif(image, path) || !file.open(QIODevice::ReadOnly))
+        qFatal("cannot write the GIF sample");
+    return file.readAll();
+}
+
+// The sample with at most 256 colours, for the palette formats.
+QImage indexed(const QImage& image)
+{
+    return image.convertToFormat(QImage::Format_Indexed8, {SampleLeft.rgb(), SampleRight.rgb()});
+}
+
+// The sample's halves in black and white, for the two-level formats.
+QImage blackAndWhite(int width)
+{
+    QImage image = SamplePicture(width, SampleHeight);
+    image.fill(Qt::white);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < width / 2; ++x)
+            image.setPixel(x, y, qRgb(0, 0, 0));
+    return image;
+}
+
+void write(const QDir& dir, const QString& name, const QByteArray& bytes)
+{
+    QFile file(dir.filePath(name));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(file.fileName()));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: picture_samples FOLDER\n");
+        return 2;
+    }
+    MagickCoreGenesis(argv[0], MagickFalse);
+    const QDir root(QString::fromLocal8Bit(argv[1]));
+    QDir(root.filePath("bombs")).removeRecursively();
+    root.mkpath("samples");
+    root.mkpath("bombs");
+    const QDir samples(root.filePath("samples")), bombs(root.filePath("bombs"));
+
+    const QImage picture = SamplePicture();
+    const QByteArray bmp = withQt(picture, "bmp"), jpeg = withQt(picture, "jpg"), tiff = withQt(picture, "tiff");
+    const QByteArray targa = withMagick(picture, "TGA"), pcx = withMagick(picture, "PCX");
+    const QByteArray sgi = withMagick(picture, "SGI"), psd = withMagick(picture, "PSD");
+    const QByteArray rla = WriteWavefrontRla(picture), cel = WriteAnimatorPicture(indexed(picture));
+    const QByteArray wmf = WriteMetafile(picture);
+    const QList<std::pair<const char*, QByteArray>> files = {
+        {"bmp", bmp}, {"dib", bmp}, {"rle", WriteRle8Bmp(indexed(picture))},
+        {"ico", withQt(picture.scaled(32, 32), "ico")}, {"wmf", wmf},
+        {"jpg", jpeg}, {"jpeg", jpeg}, {"jpe", jpeg}, {"jfif", jpeg},
+        {"gif", gif(picture)}, {"png", withQt(picture, "png")}, {"tif", tiff}, {"tiff", tiff},
+        // A fax page is 1728 pixels wide, in black and white.
+        {"fax", withMagick(blackAndWhite(1728), "FAX", BilevelType)},
+        {"eps", WriteEpsWithPreview(tiff, true)},
+        {"tga", targa}, {"vst", targa}, {"vda", targa}, {"icb", targa}, {"win", targa},
+        {"pcx", pcx}, {"pcc", pcx}, {"scr", pcx},
+        {"rpf", rla}, {"rla", rla},
+        {"sgi", sgi}, {"rgb", sgi}, {"rgba", withMagick(picture.convertToFormat(QImage::Format_ARGB32), "SGI")},
+        {"bw", withMagick(picture, "SGI", GrayscaleType)},
+        {"psd", psd}, {"pdd", psd},
+        {"ppm", withQt(picture, "ppm")}, {"pgm", withQt(picture, "pgm")}, {"pbm", withQt(blackAndWhite(SampleWidth), "pbm")},
+        {"cel", cel}, {"pic", cel},
+        // A Photo CD picture is 768 x 512: a smaller one is centred on a blank one.
+        {"pcd", withMagick(SamplePicture(768, 512), "PCD")},
+        {"cut", WriteHaloCut(indexed(picture))},
+    };
+    for (const auto& [extension, bytes] : files)
+        write(samples, QStringLiteral("sample.") + QLatin1String(extension), bytes);
+    // The other preview an EPS file may carry.
+    write(samples, QStringLiteral("metafile-preview.eps"), WriteEpsWithPreview(wmf, false));
+
+    for (const PictureBomb& bomb : PictureBombs())
+        write(bombs, bomb.name, bomb.bytes);
+
+    // The picture fuzzer's seeds: the index of the extension, then the file.
+    QDir(root.filePath("fuzz-seeds")).removeRecursively();
+    root.mkpath("fuzz-seeds");
+    const QDir seeds(root.filePath("fuzz-seeds"));
+    const QStringList extensions = PictureExtensions();
+    const auto seed = [&](const QString& name, const QString& extension, const QByteArray& bytes) {
+        const int index = int(extensions.indexOf(extension));
+        if (index >= 0)
+            write(seeds, name, QByteArray(1, char(index)) + bytes);
+    };
+    for (const auto& [extension, bytes] : files)
+        seed(QStringLiteral("sample-") + QLatin1String(extension), QLatin1String(extension), bytes);
+    for (const PictureBomb& bomb : PictureBombs())
+        seed(QStringLiteral("bomb-") + bomb.name, QFileInfo(bomb.name).suffix(), bomb.bytes);
+    MagickCoreTerminus();
+    return 0;
+}
