@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 
+#include <algorithm>
 #include <cstring>
 #include <mutex>
 
@@ -68,7 +69,7 @@ bool setUp()
     SetMagickResourceLimit(MapResource, 0);
     SetMagickResourceLimit(DiskResource, 0);
     SetMagickResourceLimit(ThreadResource, 1);
-    SetMagickResourceLimit(ListLengthResource, 16);
+    SetMagickResourceLimit(ListLengthResource, 256);
     return policed;
 }
 
@@ -94,6 +95,9 @@ MagickBooleanType withinTime(const char*, const MagickOffsetType, const MagickSi
 // page) tells how many rows to make room for, up to a long page.
 constexpr int FaxWidth = 1728;
 constexpr int MaxFaxRows = 2800;
+// A long page of single-pixel runs, the worst case of the coding, takes under
+// 3 MB; a larger file is not a fax.
+constexpr qsizetype MaxFaxBytes = 4 * 1024 * 1024;
 
 // A fax page begins with an end-of-line code, after fill bits of zero: a file
 // whose first one bit comes sooner is not a fax.
@@ -128,8 +132,8 @@ int faxRows(const QByteArray& data)
 }
 
 // A Photo CD picture is stored at 768 x 512 (its base size, or 512 x 768),
-// at a quarter of it and at a sixteenth; the library numbers them 3, 2 and 1.
-// The quarter is read when it covers the size shown.
+// at a quarter of it and at a sixteenth; the quarter, the library's scene 2,
+// is read when it covers the size shown.
 constexpr int PhotoCdQuarterScene = 2;
 
 bool photoCdQuarterCovers(QSize shownWithin)
@@ -158,16 +162,6 @@ QImage toQImage(Image* image, ExceptionInfo* exception)
 
 } // namespace
 
-bool MagickCoderAvailable(const char* coder)
-{
-    if (!known(coder) || !ready())
-        return false;
-    ExceptionInfo* exception = AcquireExceptionInfo();
-    const MagickInfo* info = GetMagickInfo(coder, exception);
-    DestroyExceptionInfo(exception);
-    return info && info->decoder;
-}
-
 QImage DecodeWithMagick(const QByteArray& data, const char* coder, QSize shownWithin, QSize* naturalSize)
 {
     if (data.isEmpty() || !known(coder) || !ready())
@@ -183,7 +177,7 @@ QImage DecodeWithMagick(const QByteArray& data, const char* coder, QSize shownWi
     const bool photoCd = std::strcmp(coder, "PCD") == 0;
     const bool photoCdQuarter = photoCd && photoCdQuarterCovers(shownWithin);
     if (std::strcmp(coder, "FAX") == 0) {
-        if (!startsAsFax(data)) {
+        if (data.size() > MaxFaxBytes || !startsAsFax(data)) {
             DestroyImageInfo(info);
             return {};
         }

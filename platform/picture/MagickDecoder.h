@@ -17,6 +17,3 @@
 // receives the picture's own size.
 QImage DecodeWithMagick(const QByteArray& data, const char* coder, QSize shownWithin = QSize(),
                         QSize* naturalSize = nullptr);
-
-// Whether the coder is one of those above and the library offers it.
-bool MagickCoderAvailable(const char* coder);
