@@ -7,11 +7,11 @@
 // may declare any size; a picture beyond these bounds is refused before a
 // byte of it is allocated.
 //
-// 6 Mpixels (3000 x 2000) is 24 MB at four bytes a pixel, and decodes in
-// about a fifth of a second: far above any picture a data set shows in a
+// 4 Mpixels (2048 x 2048) is 16 MB at four bytes a pixel, and decodes in
+// under a fifth of a second: far above any picture a data set shows in a
 // 316 x 176 frame. No decoder takes more than 64 MB for one picture.
 inline constexpr int MaxPictureSide = 32767;
-inline constexpr qint64 MaxPicturePixels = qint64(6) * 1024 * 1024;
+inline constexpr qint64 MaxPicturePixels = qint64(4) * 1024 * 1024;
 inline constexpr int MaxPictureMegabytes = 64;
 
 // ImageMagick holds 8 bytes a pixel and its coders of the older formats read

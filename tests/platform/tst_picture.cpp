@@ -439,8 +439,8 @@ private Q_SLOTS:
         const QDir bombs(Pictures + "bombs");
         const QStringList names = bombs.entryList(QDir::Files);
         QVERIFY(names.size() >= 10);
-        const QStringList shownSomewhere{"flat-6000.jpg", "gif-2500.gif", "rle-2500.bmp", "rle-1770.tga",
-                                         "zeros-2500-rgba.png"};
+        const QStringList shownSomewhere{"flat-6000.jpg", "gif-2048.gif", "rle-2048.bmp", "rle-1440.tga",
+                                         "zeros-2048-rgba.png"};
         for (const QString& name : names)
             QTest::newRow(qPrintable(name)) << bombs.filePath(name) << !shownSomewhere.contains(name);
     }
