@@ -91,6 +91,11 @@ function(quelmar_check_includes)
         continue()
       endif()
       cmake_path(ABSOLUTE_PATH source BASE_DIRECTORY ${dir} NORMALIZE OUTPUT_VARIABLE path)
+      # Files the build generates (compiled resources) do not exist yet and
+      # include nothing of the project.
+      if(NOT EXISTS ${path})
+        continue()
+      endif()
       file(STRINGS ${path} lines REGEX "^#include \"")
       foreach(line IN LISTS lines)
         string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" header "${line}")

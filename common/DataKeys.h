@@ -63,3 +63,8 @@ inline constexpr const char* CatalogueFileName = "Donnees.ini";
 inline constexpr const char* DefaultScaleFileName = "Echelle.ini";
 inline constexpr const char* DefaultEventFileName = "Evenement.ini";
 inline constexpr const char* FriezeFileName = "Echelle_geol.dat";
+
+// Files of the installation, which stay in the program folder: the unlock
+// password, and the installation's settings (the default unlock password).
+inline constexpr const char* PasswordFileName = "MotDePasse.ini";
+inline constexpr const char* InstallationSettingsFileName = "Installation.ini";

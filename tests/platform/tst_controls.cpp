@@ -1,9 +1,11 @@
 #include "platform/controls/Colors.h"
 #include "platform/controls/DotMatrix.h"
 #include "platform/controls/SevenSegment.h"
+#include "platform/controls/TJvTransparentButton2.h"
 #include "platform/controls/TLEDDisplay.h"
 #include "platform/controls/TLMDLEDLabel.h"
 #include "platform/controls/TLMDShapeButton.h"
+#include "platform/controls/TPanel.h"
 #include "platform/controls/TRxSlider.h"
 #include "platform/controls/TScrewPanel.h"
 
@@ -26,6 +28,8 @@ private Q_SLOTS:
     void sliderRuler();
     void screwsSitInTheCorners();
     void roundButtonAnswersOnTheDiscOnly();
+    void zoneShowsThroughOrFills();
+    void zoneFrameFollowsPointer();
 };
 
 namespace {
@@ -205,6 +209,83 @@ void TstControls::roundButtonAnswersOnTheDiscOnly()
     QCOMPARE(clicked.count(), 0);
     QTest::mouseClick(&b, Qt::LeftButton, {}, QPoint(15, 15));
     QCOMPARE(clicked.count(), 1);
+}
+
+namespace {
+
+// A zone over a red picture on a blue panel.
+struct ZoneOverPicture {
+    TPanel panel;
+    QWidget* picture = new QWidget(&panel);
+    TJvTransparentButton2* zone = new TJvTransparentButton2(&panel);
+    ZoneOverPicture()
+    {
+        panel.resize(60, 40);
+        panel.setColor(Qt::blue);
+        panel.setBevels(BevelKind::None, BevelKind::None);
+        picture->setGeometry(0, 0, 60, 40);
+        picture->setAutoFillBackground(true);
+        QPalette pal = picture->palette();
+        pal.setColor(QPalette::Window, Qt::red);
+        picture->setPalette(pal);
+        zone->setGeometry(10, 10, 40, 20);
+    }
+    QColor at(int x, int y) { return render(panel).pixelColor(x, y); }
+};
+
+} // namespace
+
+void TstControls::zoneShowsThroughOrFills()
+{
+    ZoneOverPicture z;
+    QVERIFY(z.zone->Transparent());
+    QCOMPARE(z.at(30, 20), QColor(Qt::red));
+
+    // Opaque without a colour of its own: the panel's colour.
+    z.zone->setTransparent(false);
+    QVERIFY(z.zone->ParentColor());
+    QCOMPARE(z.at(30, 20), QColor(Qt::blue));
+    QCOMPARE(z.at(5, 5), QColor(Qt::red)); // only its own rectangle
+
+    z.zone->setColor(clTeal);
+    QCOMPARE(z.at(30, 20), clTeal);
+    z.zone->setTransparent(true);
+    QCOMPARE(z.at(30, 20), QColor(Qt::red));
+}
+
+void TstControls::zoneFrameFollowsPointer()
+{
+    ZoneOverPicture z;
+    TJvTransparentButton2& zone = *z.zone;
+    QCOMPARE(zone.cursor().shape(), Qt::PointingHandCursor);
+    QVERIFY(zone.text().isEmpty());
+    QVERIFY(!zone.isCheckable());
+    QSignalSpy clicked(&zone, &QAbstractButton::clicked);
+    const QColor light(255, 255, 255), dark(128, 128, 128);
+
+    QCOMPARE(zone.CurrentFrame(), TJvTransparentButton2::Frame::None);
+    QCOMPARE(z.at(10, 10), QColor(Qt::red));
+
+    QEnterEvent enter(QPointF(5, 5), QPointF(15, 15), QPointF(15, 15));
+    QCoreApplication::sendEvent(&zone, &enter);
+    QCOMPARE(zone.CurrentFrame(), TJvTransparentButton2::Frame::Raised);
+    QCOMPARE(z.at(10, 10), light);
+    QCOMPARE(z.at(49, 29), dark);
+    QCOMPARE(z.at(30, 20), QColor(Qt::red)); // still transparent inside
+
+    QTest::mousePress(&zone, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(zone.CurrentFrame(), TJvTransparentButton2::Frame::Sunken);
+    QCOMPARE(z.at(10, 10), dark);
+    QCOMPARE(z.at(49, 29), light);
+    QTest::mouseRelease(&zone, Qt::LeftButton, {}, QPoint(5, 5));
+    QCOMPARE(clicked.count(), 1);
+    QVERIFY(!zone.isDown()); // a plain push button: it does not stay down
+    QCOMPARE(zone.CurrentFrame(), TJvTransparentButton2::Frame::Raised);
+
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&zone, &leave);
+    QCOMPARE(zone.CurrentFrame(), TJvTransparentButton2::Frame::None);
+    QCOMPARE(z.at(10, 10), QColor(Qt::red));
 }
 
 QTEST_MAIN(TstControls)

@@ -54,9 +54,12 @@ TQuelmarF1::TQuelmarF1(const QString& programFolder, const QStringList& argument
     OpenDialog1.FileMustExist = true;
     OpenDialog2.Filter = QStringLiteral("Configurations personnalisées (*.cfg)|*.cfg");
     OpenDialog2.DefaultExt = QStringLiteral("*.cfg");
+    OpenDialog2.PathMustExist = true;
+    OpenDialog2.FileMustExist = true;
     SaveDialog2.Filter = QStringLiteral("Configurations personnalisés (*.cfg)|*.cfg");
     SaveDialog2.DefaultExt = QStringLiteral("cfg");
     SaveDialog2.OverwritePrompt = true;
+    SaveDialog2.PathMustExist = true;
 
     // An error escaping the creation handler is shown, the rest of the
     // handler is skipped and the window lives on.

@@ -2,6 +2,8 @@
 
 #include "platform/dialogs/TFileDialog.h"
 #include "viewer/data/Tables.h"
+#include "viewer/interface/InterfaceSwitches.h"
+#include "viewer/interface/UnlockSecret.h"
 #include "viewer/spiral/SpiralScene.h"
 #include "viewer/time/PeriodFinder.h"
 
@@ -150,7 +152,7 @@ public:
     QString EventFileName;
     QString ConfigFileName;
     QList<TSceneSphere*> EventSpheres;
-    QString UnlockPassword;
+    UnlockSecret UnlockPassword;
 
     // ---- The other windows (owned by the start-up sequence, not here) ------
     TAboutBox* AboutBox = nullptr;
@@ -223,6 +225,16 @@ public:
 
     // ---- Interface configuration and lock (QuelmarU1Interface.cpp) ---------
     void ApplyConfiguration(const QString& fileName);
+    // The component that a switch governs, without its companions.
+    QWidget* InterfaceComponent(InterfaceSwitch s) const;
+    // The switches as the components are in the window (shown, or for the
+    // date on one year enabled), whether the window is on screen or not.
+    InterfaceSwitches CurrentInterface() const;
+    // Shows or hides a part with its companions, as a configuration does.
+    void SetInterfacePart(InterfaceSwitch s, bool shown);
+    // Turns a part over as its zone of the setup window does; returns whether
+    // it is now shown (enabled).
+    bool ToggleInterfacePart(InterfaceSwitch s);
     void Motdepasse1Click(QObject* Sender);
     void Blocage1Click(QObject* Sender);
     void Paramtrerlinterface1Click(QObject* Sender);

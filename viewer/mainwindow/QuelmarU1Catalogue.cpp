@@ -7,6 +7,7 @@
 #include "platform/controls/Colors.h"
 #include "platform/controls/TPanel.h"
 #include "viewer/data/Catalogue.h"
+#include "viewer/interface/UnlockSecret.h"
 #include "viewer/knob/TBtnRot.h"
 
 #include <QAction>
@@ -40,6 +41,8 @@ void TQuelmarF1::LoadCatalogue()
         Donnes1->addAction(item);
         connectItem(item, &TQuelmarF1::SelectDataSet);
     }
+    UnlockPassword = ReadUnlockPassword(m_programFolder + QLatin1String(PasswordFileName),
+                                        m_programFolder + QLatin1String(InstallationSettingsFileName));
 }
 
 void TQuelmarF1::SelectDataSet(QObject* Sender)

@@ -1,26 +1,160 @@
-// The main window's interface configuration and lock commands.
+// The main window's interface configuration and lock commands: the parts of
+// the window that a configuration hides, the ".cfg" files, and the lock over
+// changing and saving them.
 #include "viewer/mainwindow/QuelmarU1.h"
 
-void TQuelmarF1::ApplyConfiguration(const QString&)
+#include "platform/controls/HintSwitch.h"
+#include "platform/controls/TLMDLEDLabel.h"
+#include "platform/controls/TLMDStaticText.h"
+#include "platform/controls/TPanel.h"
+#include "platform/controls/TRxSlider.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/ini/IniFile.h"
+#include "viewer/interface/Configuration.h"
+#include "viewer/interface/QuelmarU8.h"
+#include "viewer/interface/QuelmarU9.h"
+#include "viewer/knob/TBtnRot.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QToolButton>
+
+QWidget* TQuelmarF1::InterfaceComponent(InterfaceSwitch s) const
 {
+    switch (s) {
+    case InterfaceSwitch::Frise: return RxSlider1;
+    case InterfaceSwitch::BoutonStrati: return BtnStrati;
+    case InterfaceSwitch::Ere: return Label1;
+    case InterfaceSwitch::CouleurEre: return PanelColor;
+    case InterfaceSwitch::Date1An: return DateLabel1;
+    case InterfaceSwitch::Evenement: return Label3;
+    case InterfaceSwitch::AffichageBio: return Image1;
+    case InterfaceSwitch::AffichagePaleo: break;
+    }
+    return Image2;
 }
 
-void TQuelmarF1::Motdepasse1Click(QObject*)
+InterfaceSwitches TQuelmarF1::CurrentInterface() const
 {
+    InterfaceSwitches switches;
+    for (InterfaceSwitch s : AllInterfaceSwitches) {
+        const QWidget* w = InterfaceComponent(s);
+        switches[s] = s == InterfaceSwitch::Date1An ? w->isEnabledTo(this) : w->isVisibleTo(this);
+    }
+    return switches;
 }
 
-void TQuelmarF1::Blocage1Click(QObject*)
+void TQuelmarF1::SetInterfacePart(InterfaceSwitch s, bool shown)
 {
+    switch (s) {
+    case InterfaceSwitch::Date1An:
+        // Disabled, the label lights no dot: the moment cannot be read.
+        DateLabel1->setEnabled(shown);
+        BtnHlpDate->setVisible(shown);
+        SetShowHint(DateLabel1, shown);
+        break;
+    case InterfaceSwitch::AffichageBio:
+        Image1->setVisible(shown);
+        LMDStaticTextBio->setVisible(shown);
+        BtnNavBio->setVisible(shown);
+        break;
+    case InterfaceSwitch::AffichagePaleo:
+        Image2->setVisible(shown);
+        LMDStaticTextPaleo->setVisible(shown);
+        BtnNavPaleo->setVisible(shown);
+        break;
+    default:
+        InterfaceComponent(s)->setVisible(shown);
+        break;
+    }
 }
 
-void TQuelmarF1::Paramtrerlinterface1Click(QObject*)
+bool TQuelmarF1::ToggleInterfacePart(InterfaceSwitch s)
 {
+    const auto flip = [this](QWidget* w) { w->setVisible(!w->isVisibleTo(this)); };
+    switch (s) {
+    case InterfaceSwitch::Date1An:
+        SetInterfacePart(s, !DateLabel1->isEnabledTo(this));
+        // Every display written anew, the date unchanged.
+        BtnRot1AngleChange(BtnRot3);
+        break;
+    case InterfaceSwitch::AffichageBio:
+        // Each one turned over on its own: a configuration brings them together.
+        flip(Image1);
+        flip(BtnNavBio);
+        flip(LMDStaticTextBio);
+        break;
+    case InterfaceSwitch::AffichagePaleo:
+        flip(Image2);
+        flip(BtnNavPaleo);
+        flip(LMDStaticTextPaleo);
+        break;
+    default:
+        flip(InterfaceComponent(s));
+        break;
+    }
+    return CurrentInterface()[s];
+}
+
+void TQuelmarF1::ApplyConfiguration(const QString& fileName)
+{
+    if (fileName.isEmpty())
+        return;
+    const InterfaceSwitches switches = ReadConfiguration(fileName);
+    for (InterfaceSwitch s : AllInterfaceSwitches)
+        SetInterfacePart(s, switches[s]);
+    if (ParamInterface)
+        ParamInterface->ShowSwitches(switches);
+    setWindowTitle(ConfigurationCaption(fileName));
 }
 
 void TQuelmarF1::Ouvrirconfiguration1Click(QObject*)
 {
+    if (OpenDialog2.Execute(this))
+        ApplyConfiguration(OpenDialog2.FileName);
 }
 
 void TQuelmarF1::Sauvegarderconfiguration1Click(QObject*)
 {
+    if (!SaveDialog2.Execute(this))
+        return;
+    try {
+        WriteConfiguration(SaveDialog2.FileName, CurrentInterface());
+    } catch (const IniWriteError& e) {
+        ShowException(e.message(), this);
+        return;
+    }
+    setWindowTitle(ConfigurationCaption(SaveDialog2.FileName));
+}
+
+void TQuelmarF1::Paramtrerlinterface1Click(QObject*)
+{
+    Paramtrerlinterface1->setChecked(!Paramtrerlinterface1->isChecked());
+    if (ParamInterface)
+        ParamInterface->setVisible(Paramtrerlinterface1->isChecked());
+}
+
+void TQuelmarF1::Motdepasse1Click(QObject*)
+{
+    if (!PasswordDlg || PasswordDlg->exec() != QDialog::Accepted)
+        return;
+    Paramtrer1->setIcon(ImagesMenu.value(0));
+    Paramtrerlinterface1->setEnabled(true);
+    Sauvegarderconfiguration1->setEnabled(true);
+    Motdepasse1->setVisible(false);
+    Blocage1->setVisible(true);
+    Paramtrerlinterface1->trigger(); // opens the setup window
+}
+
+void TQuelmarF1::Blocage1Click(QObject*)
+{
+    Paramtrer1->setIcon(ImagesMenu.value(1));
+    Paramtrerlinterface1->setEnabled(false);
+    Sauvegarderconfiguration1->setEnabled(false);
+    Paramtrerlinterface1->setChecked(false);
+    if (ParamInterface)
+        ParamInterface->hide();
+    Motdepasse1->setVisible(true);
+    Blocage1->setVisible(false);
 }

@@ -141,7 +141,8 @@ void TQuelmarF1::buildTopBand(QWidget* client)
     Label1 = aquaLabel(Panel4, "Label1", Panel4->innerRect(), DesignFont(QStringLiteral("MS Sans Serif"), 13));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    BtnStrati = speedButton(Panel4, "BtnStrati", 401 - 1 - 58, 1, 58, 18, QStringLiteral("Afficher l'échelle stratigraphique"));
+    // The size the setup window's picture shows it at, under its click zone.
+    BtnStrati = speedButton(Panel4, "BtnStrati", 401 - 1 - 72, 1, 72, 22, QStringLiteral("Afficher l'échelle stratigraphique"));
     BtnStrati->setText(QStringLiteral("Afficher..."));
     BtnStrati->setFont(WindowFont());
     PanelColor = make<TPanel>(ScrewPanel1, "PanelColor", 832, 10, 25, 68);

@@ -3,6 +3,7 @@
 #include "platform/controls/Fonts.h"
 #include "platform/dialogs/FrenchTranslation.h"
 #include "platform/system/SpecialFolderPath.h"
+#include "viewer/interface/Configuration.h"
 #include "viewer/interface/QuelmarU8.h"
 #include "viewer/interface/QuelmarU9.h"
 #include "viewer/mainwindow/QuelmarU1.h"
@@ -63,9 +64,15 @@ void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStrin
                      [main] { main->Pointdevue1->setChecked(false); });
     w.EchelleStrati = std::make_unique<TEchelleStrati>(main->Scale, [main](double date) { main->GoToDate(date); });
     main->EchelleStrati = w.EchelleStrati.get();
-    w.ParamInterface = std::make_unique<TParamInterface>(InterfaceSwitches{});
+    InterfaceActions interfaceActions{
+        [main](InterfaceSwitch s) { return main->ToggleInterfacePart(s); },
+        [main] { main->setWindowTitle(QString::fromLatin1(InterfaceCaption)); },
+    };
+    w.ParamInterface = std::make_unique<TParamInterface>(interfaceActions, main->CurrentInterface(), main);
     main->ParamInterface = w.ParamInterface.get();
-    w.PasswordDlg = std::make_unique<TPasswordDlg>();
+    QObject::connect(w.ParamInterface.get(), &TParamInterface::FormClose, main,
+                     [main] { main->Paramtrerlinterface1->setChecked(false); });
+    w.PasswordDlg = std::make_unique<TPasswordDlg>(main->UnlockPassword);
     main->PasswordDlg = w.PasswordDlg.get();
 }
 

@@ -1,0 +1,32 @@
+#include "viewer/interface/HashPasswordCommand.h"
+
+#include "platform/system/SecretInput.h"
+#include "viewer/interface/UnlockSecret.h"
+
+namespace {
+
+int fail(std::FILE* messages, const char* text)
+{
+    std::fputs(text, messages);
+    return 1;
+}
+
+} // namespace
+
+int RunHashPasswordCommand(std::FILE* in, std::FILE* out, std::FILE* messages)
+{
+    const std::optional<QString> password = ReadSecretLine(QStringLiteral("Mot de passe : "), in, messages);
+    if (!password)
+        return fail(messages, "Aucun mot de passe lu.\n");
+    if (IsTerminal(in)) {
+        const std::optional<QString> again = ReadSecretLine(QStringLiteral("Mot de passe, à nouveau : "), in, messages);
+        if (!again || *again != *password)
+            return fail(messages, "Les deux saisies diffèrent.\n");
+    }
+    const QString hash = HashUnlockPassword(*password);
+    if (hash.isEmpty())
+        return fail(messages, "Le mot de passe n'a pas pu être haché.\n");
+    std::fputs(hash.toLatin1().constData(), out);
+    std::fputc('\n', out);
+    return 0;
+}
