@@ -249,8 +249,27 @@ def rtf_escape(text):
         elif code < 128:
             out.append(ch)
         else:
-            out.append("\\'%02x" % ch.encode("cp1252")[0])
+            try:
+                out.append("\\'%02x" % ch.encode("cp1252")[0])
+            except UnicodeEncodeError:
+                # Beyond Windows-1252: the character's number, then "?" for
+                # readers that do not know it.
+                out.append("\\u%d?" % (code if code < 32768 else code - 65536))
     return "".join(out)
+
+
+# The plate model of the palaeogeographic maps. Its credit is listed once its
+# data is bundled in data/: set PLATE_MODEL_BUNDLED to True then.
+PLATE_MODEL_BUNDLED = False
+PLATE_MODEL_CITATION = (
+    "Müller, R.D., Zahirovic, S., Williams, S.E., Cannon, J., Seton, M., Bower, D.J., "
+    "Tetley, M.G., Heine, C., Le Breton, E., Liu, S., Russell, S.H.J., Yang, T., "
+    "Leonard, J. & Gurnis, M. (2019), ")
+PLATE_MODEL_TITLE = ("A global plate model including lithospheric deformation along major "
+                     "rifts and orogens since the Triassic")
+PLATE_MODEL_SOURCE = ", Tectonics 38 : 1884\u20131907, doi:10.1029/2018TC005462."
+PLATE_MODEL_LICENCE = ("Mod\u00e8le de plaques EarthByte, licence Creative Commons Attribution - "
+                       "Partage dans les m\u00eames conditions 4.0 (CC BY-SA 4.0).")
 
 
 def credits_rtf():
@@ -284,6 +303,7 @@ def credits_rtf():
         par(e("\u00a9 International Commission on Stratigraphy, licence Creative Commons "
               "Attribution 4.0 (CC BY 4.0). Quelmar fait commencer l'Hadéen à 4 569 millions "
               "d'années, âge qu'il donne à la Terre, au lieu de 4 567 sur la charte.")),
+    ] + plate_model_credit(heading, par) + [
         heading("Les événements"),
         par(e("Les textes des événements ont été écrits pour Quelmar. Leurs dates viennent "
               "d'articles et d'ouvrages publiés, notamment : Science, Nature, Science Advances, "
@@ -303,9 +323,31 @@ def credits_rtf():
                                             "Group.")),
         par("{\\b zlib} " + e("\u2014 Jean-loup Gailly et Mark Adler ; licence zlib.")),
         par("{\\b giflib} " + e("\u2014 images GIF ; licence MIT.")),
+        par("{\\b libimagequant} " + e("\u2014 Kornel Lesi\u0144ski ; r\u00e9duction des "
+                                           "couleurs des images GIF export\u00e9es ; licence "
+                                           "GNU GPL version 3 ou ult\u00e9rieure.")),
+        heading("Licence"),
+        par(e("Quelmar et Tessaron sont des logiciels libres : vous pouvez les redistribuer et "
+              "les modifier selon les termes de la licence publique g\u00e9n\u00e9rale GNU "
+              "(GNU GPL), version 3 ou toute version ult\u00e9rieure, qui les r\u00e9git parce "
+              "qu'ils utilisent libimagequant. Ils sont fournis sans aucune garantie. Le texte "
+              "de la licence est livr\u00e9 avec le programme (fichier LICENSE) et se lit \u00e0 "
+              "l'adresse https://www.gnu.org/licenses/gpl-3.0.html.")),
         "{\\pard\\sb200\\qc\\cf2\\fs16 %s\\par}\n" % e("Merci à toutes celles et tous ceux "
                                                        "qui partagent leurs données et leurs "
                                                        "logiciels."),
         "}\n",
     ]
     return "".join(body)
+
+
+def plate_model_credit(heading, par):
+    """The paragraphs crediting the plate model, once its data is bundled."""
+    if not PLATE_MODEL_BUNDLED:
+        return []
+    e = rtf_escape
+    return [
+        heading("Les cartes des continents"),
+        par(e(PLATE_MODEL_CITATION) + "{\\i " + e(PLATE_MODEL_TITLE) + "}" + e(PLATE_MODEL_SOURCE)),
+        par(e(PLATE_MODEL_LICENCE)),
+    ]
