@@ -64,7 +64,8 @@ inline constexpr const char* DefaultScaleFileName = "Echelle.ini";
 inline constexpr const char* DefaultEventFileName = "Evenement.ini";
 inline constexpr const char* FriezeFileName = "Echelle_geol.dat";
 
-// Files of the installation, which stay in the program folder: the unlock
+// Files of the installation, which stay in the program folder and are never
+// part of a user's copy of the data set (see DataFolder.h): the unlock
 // password, and the installation's settings (the default unlock password).
 inline constexpr const char* PasswordFileName = "MotDePasse.ini";
 inline constexpr const char* InstallationSettingsFileName = "Installation.ini";

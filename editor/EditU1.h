@@ -30,6 +30,10 @@ public:
     ~TForm1() override;
 
     const QString& programFolder() const { return m_programFolder; }
+    // The folder opened files are in cannot be written: the first change
+    // offers to copy its data set into `folder` and goes on in the copy.
+    // Empty (the default) when the folder is writable.
+    void setDataCopyFolder(const QString& folder) { m_dataCopyFolder = folder; }
 
     // Controls.
     QFrame* Panel1;
@@ -132,7 +136,24 @@ private:
     QString storedNameOf(const QString& chosenFile) const;
     void showErrorLater(const QString& text);
 
+    // Before a change is written: true when the files may be written, after
+    // the user has accepted the copy of a read-only data set (and it was
+    // made); false when the change must be dropped.
+    bool mayWriteData();
+    // The same, asked once the grid's own handling of a move is over; the
+    // pending row is then written, or dropped.
+    void offerDataCopyLater();
+    // Forgets a pending row that will not be written: the grid shows its
+    // file again, the current cell kept.
+    void dropPendingRow();
+    // Opens the same files again from the copy of the data set in `folder`.
+    void moveToDataCopy(const QString& folder);
+    // True when the row differs from what its file holds and has a name.
+    bool rowNeedsWriting(int row) const;
+
     QString m_programFolder;
+    QString m_dataCopyFolder;
+    bool m_copyQuestionPending = false;
     bool m_shown = false;
     bool m_errorPending = false;
     // The selected row's cells when it was selected or last written: a row

@@ -1,5 +1,7 @@
 // The commands that fill a cell from a dialog: colour, pictures, links and
-// the files of a data set. Each writes the row at once.
+// the files of a data set. Each writes the row at once. A read-only data set
+// is offered for copying before the dialog opens, so that the dialog starts
+// in the folder that the chosen name will be relative to.
 #include "editor/EditU1.h"
 
 #include "common/DataKeys.h"
@@ -68,6 +70,8 @@ void TForm1::Choisircouleur1Click()
         }
         reference = *value;
     }
+    if (!mayWriteData())
+        return;
     ColorDialog1->setCurrentColor(colorFromReference(reference));
     if (ColorDialog1->exec() != QDialog::Accepted)
         return;
@@ -81,6 +85,8 @@ void TForm1::Choisirimage1Click(QObject* Sender)
     const bool biosphere = Sender == Choisirimage1 || Sender == ChoisirImage2;
     const QString title = (biosphere ? QStringLiteral("Image biosphère pour ") : QStringLiteral("Image Paléo. pour "))
         + StringGrid1->cells()->cell(SectionColumn, row);
+    if (!mayWriteData())
+        return;
     const QString file = chooseFile(OpenPictureDialog1, folder() + QStringLiteral("Images"), title);
     if (file.isEmpty())
         return;
@@ -94,6 +100,8 @@ void TForm1::ChoisirLienBiosphre1Click(QObject* Sender)
     const bool biosphere = Sender == ChoisirLienBiosphre1 || Sender == ChoisirlienBiosphre2;
     const QString title = (biosphere ? QStringLiteral("Lien pour image biosphère") : QStringLiteral("Lien pour Image Paléo."))
         + StringGrid1->cells()->cell(SectionColumn, row);
+    if (!mayWriteData())
+        return;
     const QString file = chooseFile(OpenDialog1, folder() + QStringLiteral("Html"), title);
     if (file.isEmpty())
         return;
@@ -107,6 +115,8 @@ void TForm1::ChoisirfichierEchelle1Click(QObject* Sender)
     const bool scale = Sender == ChoisirfichierEchelle1 || Sender == ChoisirFichierEchelle2;
     const QString title = (scale ? QStringLiteral("Fichier Echelle pour ") : QStringLiteral("Fichier Evénement pour "))
         + StringGrid1->cells()->cell(SectionColumn, row);
+    if (!mayWriteData())
+        return;
     const QString file = chooseFile(OpenDialog2, folder(), title);
     if (file.isEmpty())
         return;

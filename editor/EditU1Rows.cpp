@@ -52,6 +52,12 @@ void TForm1::StringGrid1SetEditText(int, int ARow, const QString&)
 void TForm1::StringGrid1SelectCell(int, int ARow, bool& CanSelect)
 {
     if (RowModified) {
+        if (!m_dataCopyFolder.isEmpty() && rowNeedsWriting(EditedRow)) {
+            // The cell stays where it is until the user has answered.
+            CanSelect = false;
+            offerDataCopyLater();
+            return;
+        }
         try {
             SaveRow(EditedRow);
         } catch (const std::runtime_error& error) {
@@ -91,6 +97,10 @@ bool TForm1::savePendingRow()
 {
     if (!RowModified)
         return true;
+    if (rowNeedsWriting(EditedRow) && !mayWriteData()) {
+        dropPendingRow();
+        return true;
+    }
     try {
         SaveRow(EditedRow);
     } catch (const std::runtime_error& error) {
@@ -119,11 +129,13 @@ void TForm1::Insreraprs1Click()
 void TForm1::Supprimer1Click()
 {
     const QString name = StringGrid1->cells()->cell(SectionColumn, StringGrid1->Row());
-    IniFile* ini = currentIni();
-    if (name.isEmpty() || !ini)
+    if (name.isEmpty() || !currentIni())
         return;
     if (!ConfirmOkCancel(QStringLiteral("Supprimer la ligne relative à\nla date : ") + name, this))
         return;
+    if (!mayWriteData())
+        return;
+    IniFile* ini = currentIni();
     try {
         ini->eraseSection(name);
     } catch (const std::runtime_error& error) {

@@ -1,3 +1,4 @@
+#include "common/DataFolder.h"
 #include "editor/EditorGrid.h"
 #include "editor/EditU1.h"
 #include "editor/FileKind.h"
@@ -182,6 +183,9 @@ private Q_SLOTS:
     void renamingOntoAnotherSectionIsRefused();
     void pictureBesideTheProgramFolder();
     void colourCommand();
+    void readOnlyDataIsCopiedAtTheFirstChange();
+    void refusedCopyDropsTheChange();
+    void choiceAndDeletionAskBeforeChanging();
 
 private:
     QString path(const QString& name) const { return m_programFolder + name; }
@@ -642,6 +646,105 @@ void TstEditor::colourCommand()
     QCOMPARE(m_window->StringGrid1->cells()->cell(6, rowOf(QStringLiteral("-541,0"))), QStringLiteral("16711680"));
     QCOMPARE(lastSection(file).value(0), QStringLiteral("[-541,0]"));
     QVERIFY(lastSection(file).contains(QStringLiteral("couleur=16711680")));
+}
+
+// The data set of the program folder taken for read-only: the first change
+// offers the copy, and the editing goes on in it.
+void TstEditor::readOnlyDataIsCopiedAtTheFirstChange()
+{
+    const QString copy = m_dir->path() + QStringLiteral("/user/Quelmar/");
+    const QByteArray catalogueBefore = readBytes(path(QStringLiteral("Donnees.ini")));
+    const QByteArray scaleBefore = readBytes(path(QStringLiteral("Echelle.ini")));
+    showWindow();
+    m_window->setDataCopyFolder(copy);
+    openScale();
+    // Passing through rows is no change.
+    press(Qt::Key_Down);
+    QCOMPARE(m_boxes->Shown.size(), 0);
+
+    clickCell(5, rowOf(QStringLiteral("-4569")));
+    type(QStringLiteral("Isuen"));
+    m_boxes->Answers = {TMessageAnswer::Yes};
+    press(Qt::Key_Down);
+    QTRY_COMPARE(m_boxes->texts(TMessageKind::Question),
+                 QStringList{"Les données du programme ne sont pas modifiables. "
+                             "Copier le jeu de données dans votre dossier personnel ?"});
+    QTRY_VERIFY(!m_window->RowModified);
+    QVERIFY(HoldsDataSetCopy(copy));
+    QCOMPARE(m_window->programFolder(), copy);
+    QCOMPARE(m_window->ScaleIni->fileName(), copy + QStringLiteral("Echelle.ini"));
+    QCOMPARE(lastSection(copy + QStringLiteral("Echelle.ini")).mid(0, 6),
+             (QStringList{"[-4569]", "eon=Hadéen", "ere=", "systeme=", "serie=", "etage=Isuen"}));
+    QCOMPARE(readBytes(path(QStringLiteral("Echelle.ini"))), scaleBefore);
+
+    // From then on the copy is edited without a question.
+    waitForEditor();
+    m_window->OuvrirDonnes1->trigger();
+    QCOMPARE(m_window->CatalogueIni->fileName(), copy + QStringLiteral("Donnees.ini"));
+    QTRY_VERIFY(editor() != nullptr);
+    clickCell(2, 1);
+    type(QStringLiteral("Mars.ini"));
+    press(Qt::Key_Up);
+    QCOMPARE(m_boxes->Shown.size(), 1);
+    QCOMPARE(lastSection(copy + QStringLiteral("Donnees.ini")), (QStringList{"[Mars]", "Echelle=", "Evenement=Mars.ini"}));
+    QCOMPARE(readBytes(path(QStringLiteral("Donnees.ini"))), catalogueBefore);
+}
+
+void TstEditor::refusedCopyDropsTheChange()
+{
+    const QString copy = m_dir->path() + QStringLiteral("/user/Quelmar/");
+    const QByteArray before = readBytes(path(QStringLiteral("Donnees.ini")));
+    showWindow();
+    m_window->setDataCopyFolder(copy);
+    clickCell(2, 0);
+    editor()->selectAll();
+    type(QStringLiteral("Autre.ini"));
+    m_boxes->Answers = {TMessageAnswer::No};
+    press(Qt::Key_Down);
+    QTRY_COMPARE(m_boxes->Shown.size(), 1);
+    // Nothing written anywhere; the grid shows the file again, the cell
+    // where it was.
+    QTRY_VERIFY(!m_window->RowModified);
+    QCOMPARE(m_window->StringGrid1->cells()->cell(2, 0), QStringLiteral("Evenement.ini"));
+    QCOMPARE(m_window->StringGrid1->Row(), 0);
+    QCOMPARE(readBytes(path(QStringLiteral("Donnees.ini"))), before);
+    QVERIFY(!QFileInfo::exists(copy));
+
+    // The next change asks again; closing with a typed row asks too, and
+    // closes either way.
+    waitForEditor();
+    type(QStringLiteral("x"));
+    m_boxes->Answers = {TMessageAnswer::No};
+    QVERIFY(m_window->close());
+    QCOMPARE(m_boxes->Shown.size(), 2);
+    QCOMPARE(readBytes(path(QStringLiteral("Donnees.ini"))), before);
+    QVERIFY(!QFileInfo::exists(copy));
+}
+
+void TstEditor::choiceAndDeletionAskBeforeChanging()
+{
+    const QString copy = m_dir->path() + QStringLiteral("/user/Quelmar/");
+    showWindow();
+    m_window->setDataCopyFolder(copy);
+    openScale();
+    clickCell(6, rowOf(QStringLiteral("-4569")));
+    // Refused: no colour dialog opens.
+    m_boxes->Answers = {TMessageAnswer::No};
+    m_window->Choisircouleur1->trigger();
+    QCOMPARE(m_boxes->Shown.size(), 1);
+    QVERIFY(!m_window->ColorDialog1->isVisible());
+
+    // Deleting asks its own question first, then for the copy, and deletes
+    // in the copy.
+    clickCell(0, rowOf(QStringLiteral("-66,0")));
+    m_boxes->Answers = {TMessageAnswer::Ok, TMessageAnswer::Yes};
+    m_window->Supprimer1->trigger();
+    QCOMPARE(m_boxes->Shown.size(), 3);
+    QVERIFY(m_boxes->Shown[1].text.startsWith(QStringLiteral("Supprimer la ligne")));
+    QVERIFY(HoldsDataSetCopy(copy));
+    QCOMPARE(sectionsOf(copy + QStringLiteral("Echelle.ini")), (QStringList{"-541,0", "-4569"}));
+    QCOMPARE(sectionsOf(path(QStringLiteral("Echelle.ini"))), (QStringList{"-541,0", "-4569", "-66,0"}));
+    QCOMPARE(m_window->StringGrid1->cells()->rowCount(), 2);
 }
 
 QTEST_MAIN(TstEditor)

@@ -26,3 +26,25 @@ bool NeedsPlainRendering(int bitsPerPixel)
 {
     return bitsPerPixel != 32;
 }
+
+QString QuelmarUsage(const QString& command, const QString& dataFolders)
+{
+    return QStringLiteral("Utilisation : ") + command + QStringLiteral(" [ARGUMENT]\n"
+        "\n"
+        "Quelmar montre l'histoire de la Terre, de sa formation il y a 4 569 millions\n"
+        "d'années jusqu'à 30 millions d'années dans le futur, sur une spirale du temps.\n"
+        "\n"
+        "Seul le premier argument est lu :\n"
+        "  NOM.cfg      applique la configuration d'interface NOM.cfg du dossier des\n"
+        "               données ; son premier caractère choisit aussi le rendu 3D\n"
+        "  0            sans la vue 3D\n"
+        "  1            vue 3D sans options de rendu\n"
+        "  DEBUG        affiche les messages d'erreur du calcul et des boutons\n"
+        "  --help       affiche cette aide et quitte\n"
+        "  --version    affiche la version et quitte\n"
+        "  --hash-password\n"
+        "               demande un mot de passe et affiche la valeur chiffrée à écrire\n"
+        "               dans MotDePasse.ini (Mdp) ou Installation.ini\n"
+        "\n")
+        + dataFolders;
+}

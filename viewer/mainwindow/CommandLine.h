@@ -15,6 +15,10 @@ struct CommandLine {
 
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& programFolder);
 
+// The text of "--help": what the first argument may be, and `dataFolders`,
+// the French text saying where the data files are read.
+QString QuelmarUsage(const QString& command, const QString& dataFolders);
+
 // The drawing surface's bits per pixel for a display depth: a 24-bit X11
 // visual stores 32 bits per pixel.
 int BitsPerPixel(int depth);

@@ -1,0 +1,53 @@
+#include "common/ProgramInfo.h"
+
+#include "common/DataFolder.h"
+
+#include <cstdio>
+#include <cstring>
+
+InfoOption InfoOptionOf(int argc, const char* const* argv)
+{
+    if (argc < 2 || !argv[1])
+        return InfoOption::None;
+    if (std::strcmp(argv[1], "--help") == 0)
+        return InfoOption::Help;
+    if (std::strcmp(argv[1], "--version") == 0)
+        return InfoOption::Version;
+    return InfoOption::None;
+}
+
+QString ProgramVersion()
+{
+    return QStringLiteral(QUELMAR_VERSION);
+}
+
+QString VersionText(const QString& programName)
+{
+    return programName + u' ' + ProgramVersion() + QStringLiteral("\n"
+        "Copyright © les auteurs de Quelmar et de Tessaron.\n"
+        "Licence GPL-3.0 ou ultérieure : GNU General Public License, version 3 ou\n"
+        "toute version ultérieure <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
+        "Ce programme est un logiciel libre : vous pouvez le redistribuer et le\n"
+        "modifier. Il est fourni SANS AUCUNE GARANTIE, dans les limites permises\n"
+        "par la loi.");
+}
+
+QString DataFolderText(const QString& programFolder, const DataFolders& folders)
+{
+    QString text = QStringLiteral("Dossier du programme : ") + programFolder + u'\n'
+        + QStringLiteral("Données lues dans : ") + folders.data;
+    if (!folders.copyTarget.isEmpty())
+        text += QStringLiteral("\nCe dossier n'est pas modifiable : à la première modification, Tessaron\n"
+                               "propose de copier le jeu de données dans ")
+            + folders.copyTarget + QStringLiteral(",\nque les deux programmes liront ensuite.");
+    return text;
+}
+
+void PrintInfo(const QString& text)
+{
+    QByteArray bytes = text.toUtf8();
+    if (!bytes.endsWith('\n'))
+        bytes += '\n';
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
+    std::fflush(stdout);
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+struct DataFolders;
+
+// What both programs answer on their command line without opening a window:
+// "--help" and "--version" as the first argument. Any other first argument,
+// even one that starts with "--", is the program's own.
+enum class InfoOption { None, Help, Version };
+
+InfoOption InfoOptionOf(int argc, const char* const* argv);
+
+// The version of the programs, as the build numbers it.
+QString ProgramVersion();
+
+// "<name> <version>", the copyright and the licence, in French.
+QString VersionText(const QString& programName);
+
+// Where the data files are read, in French, for the help texts: the program
+// folder, the data folder, and the user's copy when one may be made.
+QString DataFolderText(const QString& programFolder, const DataFolders& folders);
+
+// Writes the text on the standard output, UTF-8, with a final line break.
+void PrintInfo(const QString& text);
