@@ -21,9 +21,18 @@ set(QUELMAR_HOMEPAGE "https://quelmar.fr/" CACHE STRING
 install(TARGETS Quelmar Tessaron RUNTIME DESTINATION ${QUELMAR_PROGRAM_FOLDER})
 install(DIRECTORY ${CMAKE_SOURCE_DIR}/data/ DESTINATION ${QUELMAR_PROGRAM_FOLDER}
         PATTERN CMakeLists.txt EXCLUDE PATTERN .keep EXCLUDE)
-# The installation's settings, when the build writes them into its program
-# folder (the name is InstallationSettingsFileName in common/DataKeys.h).
+# The settings files of the installation that the build writes into its
+# program folder go with the programs: Installation.ini (the name is
+# InstallationSettingsFileName in common/DataKeys.h) when it is there, and any
+# other that a CMakeLists.txt names with
+#   set_property(GLOBAL APPEND PROPERTY QUELMAR_INSTALLATION_SETTINGS <file>)
+# Their values come from CMake options, which scripts/package passes on.
 install(FILES ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Installation.ini DESTINATION ${QUELMAR_PROGRAM_FOLDER} OPTIONAL)
+get_property(installation_settings GLOBAL PROPERTY QUELMAR_INSTALLATION_SETTINGS)
+list(REMOVE_ITEM installation_settings ${CMAKE_RUNTIME_OUTPUT_DIRECTORY}/Installation.ini)
+if(installation_settings)
+  install(FILES ${installation_settings} DESTINATION ${QUELMAR_PROGRAM_FOLDER})
+endif()
 
 set(links ${CMAKE_BINARY_DIR}/install-links)
 file(MAKE_DIRECTORY ${links})

@@ -258,9 +258,8 @@ def rtf_escape(text):
     return "".join(out)
 
 
-# The plate model of the palaeogeographic maps. Its credit is listed once its
-# data is bundled in data/: set PLATE_MODEL_BUNDLED to True then.
-PLATE_MODEL_BUNDLED = False
+# The plate model of the palaeogeographic maps, bundled in data/Plaques/ under
+# CC BY-SA 4.0, which asks for this credit.
 PLATE_MODEL_CITATION = (
     "Müller, R.D., Zahirovic, S., Williams, S.E., Cannon, J., Seton, M., Bower, D.J., "
     "Tetley, M.G., Heine, C., Le Breton, E., Liu, S., Russell, S.H.J., Yang, T., "
@@ -303,7 +302,11 @@ def credits_rtf():
         par(e("\u00a9 International Commission on Stratigraphy, licence Creative Commons "
               "Attribution 4.0 (CC BY 4.0). Quelmar fait commencer l'Hadéen à 4 569 millions "
               "d'années, âge qu'il donne à la Terre, au lieu de 4 567 sur la charte.")),
-    ] + plate_model_credit(heading, par) + [
+        heading("Les cartes des continents"),
+        par(e(PLATE_MODEL_CITATION) + "{\\i " + e(PLATE_MODEL_TITLE) + "}" + e(PLATE_MODEL_SOURCE)),
+        par(e(PLATE_MODEL_LICENCE + " Les fichiers du mod\u00e8le sont livr\u00e9s tels que "
+              "leurs auteurs les distribuent, dans le dossier Plaques, avec le texte de cette "
+              "licence.")),
         heading("Les événements"),
         par(e("Les textes des événements ont été écrits pour Quelmar. Leurs dates viennent "
               "d'articles et d'ouvrages publiés, notamment : Science, Nature, Science Advances, "
@@ -323,6 +326,13 @@ def credits_rtf():
                                             "Group.")),
         par("{\\b zlib} " + e("\u2014 Jean-loup Gailly et Mark Adler ; licence zlib.")),
         par("{\\b giflib} " + e("\u2014 images GIF ; licence MIT.")),
+        par("{\\b shapelib} " + e("\u2014 Frank Warmerdam et contributeurs ; lecture des "
+                                      "contours des continents (fichiers shapefile) ; "
+                                      "licence MIT ou GNU LGPL version 2 ou ult\u00e9rieure, "
+                                      "au choix.")),
+        par("{\\b ImageMagick} " + e("\u2014 ImageMagick Studio LLC ; MagickCore 6, lecture "
+                                         "des images des anciens formats ; licence "
+                                         "ImageMagick.")),
         par("{\\b libimagequant} " + e("\u2014 Kornel Lesi\u0144ski ; r\u00e9duction des "
                                            "couleurs des images GIF export\u00e9es ; licence "
                                            "GNU GPL version 3 ou ult\u00e9rieure.")),
@@ -339,15 +349,3 @@ def credits_rtf():
         "}\n",
     ]
     return "".join(body)
-
-
-def plate_model_credit(heading, par):
-    """The paragraphs crediting the plate model, once its data is bundled."""
-    if not PLATE_MODEL_BUNDLED:
-        return []
-    e = rtf_escape
-    return [
-        heading("Les cartes des continents"),
-        par(e(PLATE_MODEL_CITATION) + "{\\i " + e(PLATE_MODEL_TITLE) + "}" + e(PLATE_MODEL_SOURCE)),
-        par(e(PLATE_MODEL_LICENCE)),
-    ]

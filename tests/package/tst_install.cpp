@@ -167,7 +167,9 @@ void TstInstall::installedTree()
     }
     // The whole data set, as it is in the sources, beside the programs.
     const QStringList data = bundledDataFiles();
-    QVERIFY(data.contains(QStringLiteral("Donnees.ini")) && data.contains(QStringLiteral("Credits.rtf")));
+    for (const QString name : {"Donnees.ini", "Credits.rtf", "Plaques.ini", "Plaques/Global_coastlines_2019_v1_low_res.shp",
+                               "Plaques/LICENCE-CC-BY-SA-4.0.txt"})
+        QVERIFY2(data.contains(name), qPrintable(name));
     for (const QString& name : data)
         QVERIFY2(readFile(programFolder() + name) == readFile(SourceDir + QStringLiteral("/data/") + name), qPrintable(name));
     QVERIFY(!QFileInfo::exists(programFolder() + QStringLiteral("CMakeLists.txt")));
@@ -178,7 +180,11 @@ void TstInstall::installedTree()
     QCOMPARE(readFile(share(QStringLiteral("doc/quelmar/LICENSE"))), readFile(SourceDir + QStringLiteral("/LICENSE")));
     QVERIFY(readFile(share(QStringLiteral("doc/quelmar/LICENSE"))).contains("GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
     QVERIFY(readFile(share(QStringLiteral("doc/quelmar/copyright"))).contains("License: GPL-3.0-or-later"));
-    QVERIFY(readFile(programFolder() + QStringLiteral("Credits.rtf")).contains("GNU GPL"));
+    // The credits name every library and data source with its licence.
+    const QByteArray credits = readFile(programFolder() + QStringLiteral("Credits.rtf"));
+    for (const char* named : {"Qt 6", "libjpeg-turbo", "zlib", "giflib", "shapelib", "ImageMagick", "libimagequant", "GNU GPL",
+                              "CC BY 4.0", "CC BY-SA 4.0", "doi:10.1029/2018TC005462"})
+        QVERIFY2(credits.contains(named), named);
 }
 
 void TstInstall::menuEntriesAndDescription()
@@ -288,7 +294,8 @@ void TstInstall::package()
     qInfo().noquote() << "Content of" << QFileInfo(deb).fileName() << ":\n" << contents.out;
     for (const QString entry : {"./usr/bin/quelmar -> ../lib/quelmar/Quelmar", "./usr/bin/tessaron -> ../lib/quelmar/Tessaron",
                                 "./usr/lib/quelmar/Quelmar", "./usr/lib/quelmar/Tessaron", "./usr/lib/quelmar/Donnees.ini",
-                                "./usr/lib/quelmar/Html/", "./usr/share/applications/fr.quelmar.Quelmar.desktop",
+                                "./usr/lib/quelmar/Html/", "./usr/lib/quelmar/Plaques.ini",
+                                "./usr/lib/quelmar/Plaques/Global_250-0Ma_Rotations_2019_v2.rot", "./usr/share/applications/fr.quelmar.Quelmar.desktop",
                                 "./usr/share/metainfo/fr.quelmar.Quelmar.metainfo.xml",
                                 "./usr/share/mime/packages/fr.quelmar.Quelmar.xml",
                                 "./usr/share/icons/hicolor/scalable/apps/fr.quelmar.Tessaron.svg",
@@ -370,22 +377,32 @@ void TstInstall::ordinaryUserOfAReadOnlyInstallation()
         return run(c.first(), c.mid(1), env);
     };
     // Starts a program and waits for its window; the process runs until
-    // stopped.
-    auto start = [&](Program& process, const QString& name, const QString& window) {
+    // stopped. Empty, or why the window did not show. The display server resets when its last client leaves, and
+    // refuses connections meanwhile: a program that could not connect is
+    // started again.
+    auto start = [&](Program& process, const QString& name, const QString& window) -> QString {
         process.setProcessEnvironment(env);
         const QStringList c = command(name, {});
-        process.start(c.first(), c.mid(1));
-        if (!process.waitForStarted())
-            return false;
-        for (int tries = 0; tries < 240 && process.state() == QProcess::Running; ++tries) {
-            if (run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                                                QString::number(process.processId()), QStringLiteral("--name"), window})
-                    .code
-                == 0)
-                return true;
-            QTest::qWait(250);
+        for (int attempt = 0; attempt < 5; ++attempt) {
+            process.start(c.first(), c.mid(1));
+            if (!process.waitForStarted())
+                return process.errorString();
+            for (int tries = 0; tries < 240 && process.state() == QProcess::Running; ++tries) {
+                if (run(QStringLiteral("xdotool"), {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--onlyvisible"),
+                                                    QStringLiteral("--pid"), QString::number(process.processId()),
+                                                    QStringLiteral("--name"), window})
+                        .code
+                    == 0)
+                    return QString();
+                QTest::qWait(250);
+            }
+            process.waitForFinished(1000);
+            const QString errors = QString::fromUtf8(process.readAllStandardError());
+            if (process.state() != QProcess::NotRunning || !errors.contains(QStringLiteral("could not connect to display")))
+                return name + QStringLiteral(" showed no window: ") + errors;
+            QTest::qWait(500);
         }
-        return false;
+        return name + QStringLiteral(" could not connect to the display");
     };
 
     const QString copy = home + QStringLiteral("/.local/share/Quelmar/");
@@ -397,7 +414,8 @@ void TstInstall::ordinaryUserOfAReadOnlyInstallation()
     QVERIFY2(before.out.contains(QStringLiteral("propose de copier le jeu de données dans ") + copy), qPrintable(before.out));
     {
         Program viewer;
-        QVERIFY2(start(viewer, QStringLiteral("quelmar"), ViewerWindow), qPrintable(viewer.readAllStandardError()));
+        const QString failed = start(viewer, QStringLiteral("quelmar"), ViewerWindow);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         const QString errors = viewer.stop();
         QVERIFY2(!errors.contains(QStringLiteral("Impossible")), qPrintable(errors));
     }
@@ -406,7 +424,8 @@ void TstInstall::ordinaryUserOfAReadOnlyInstallation()
     // Tessaron's first change: the question, the copy, the row written there.
     {
         Program editor;
-        QVERIFY2(start(editor, QStringLiteral("tessaron"), EditorWindow), qPrintable(editor.readAllStandardError()));
+        const QString failed = start(editor, QStringLiteral("tessaron"), EditorWindow);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
         const QString pid = QString::number(editor.processId());
         const Run typed = run(QStringLiteral("xdotool"),
                               {QStringLiteral("search"), QStringLiteral("--all"), QStringLiteral("--pid"), pid, QStringLiteral("--name"), EditorWindow,
@@ -438,7 +457,8 @@ void TstInstall::ordinaryUserOfAReadOnlyInstallation()
     QVERIFY2(after.out.contains(QStringLiteral("Données lues dans : ") + copy), qPrintable(after.out + after.err));
     {
         Program viewer;
-        QVERIFY2(start(viewer, QStringLiteral("quelmar"), ViewerWindow), qPrintable(viewer.readAllStandardError()));
+        const QString failed = start(viewer, QStringLiteral("quelmar"), ViewerWindow);
+        QVERIFY2(failed.isEmpty(), qPrintable(failed));
     }
     QCOMPARE(treeState(m_prefix), installed);
 }
