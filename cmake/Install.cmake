@@ -54,8 +54,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/debian/copyright ${CMAKE_SOURCE_DIR}
 # The Debian package: quelmar_<version>_<architecture>.deb. The libraries it
 # needs are found by dpkg-shlibdeps from the programs themselves; only what
 # the programs load at run time without linking it is named here: the
-# toolkit's TIFF reader and French texts, the OpenGL drivers, the fonts the
-# windows are drawn with and the opener of help pages.
+# toolkit's TIFF reader and French texts, ImageMagick's WMF coder, the OpenGL
+# drivers, the fonts the windows are drawn with and the opener of help pages.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quelmar)
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
@@ -77,7 +77,7 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${QUELMAR_HOMEPAGE})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "qt6-image-formats-plugins, qt6-translations-l10n, libgl1-mesa-dri, fonts-liberation, xdg-utils")
+    "qt6-image-formats-plugins, qt6-translations-l10n, libmagickcore-6.q16-6-extra, libgl1-mesa-dri, fonts-liberation, xdg-utils")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -286,7 +286,7 @@ void TstInstall::package()
     // The libraries come from the programs themselves; the rest is named.
     const QString depends = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")}).out;
     for (const QString needed : {"libqt6widgets6", "libqt6opengl6", "libimagequant0", "libjpeg62-turbo", "libgif7", "libc6",
-                                 "qt6-translations-l10n", "fonts-liberation"})
+                                 "libmagickcore-6.q16-6", "qt6-translations-l10n", "fonts-liberation"})
         QVERIFY2(depends.contains(needed), qPrintable(depends));
 
     const Run contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});
