@@ -333,6 +333,8 @@ def credits_rtf():
         par("{\\b ImageMagick} " + e("\u2014 ImageMagick Studio LLC ; MagickCore 6, lecture "
                                          "des images des anciens formats ; licence "
                                          "ImageMagick.")),
+        par("{\\b libsodium} " + e("\u2014 Frank Denis ; empreintes Argon2id des mots de passe "
+                                       "de l'interface ; licence ISC.")),
         par("{\\b libimagequant} " + e("\u2014 Kornel Lesi\u0144ski ; r\u00e9duction des "
                                            "couleurs des images GIF export\u00e9es ; licence "
                                            "GNU GPL version 3 ou ult\u00e9rieure.")),

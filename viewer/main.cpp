@@ -24,5 +24,8 @@ int main(int argc, char* argv[])
         return 0;
     }
     QApplication app(argc, argv);
-    return RunQuelmar(app, ChooseDataFolders(ProgramFolder(), UserDataFolder()).data, app.arguments().mid(1));
+    // The data may be the user's copy; the password stays the installation's.
+    StartupOptions options;
+    options.installationFolder = ProgramFolder();
+    return RunQuelmar(app, ChooseDataFolders(ProgramFolder(), UserDataFolder()).data, app.arguments().mid(1), options);
 }

@@ -182,7 +182,7 @@ void TstInstall::installedTree()
     QVERIFY(readFile(share(QStringLiteral("doc/quelmar/copyright"))).contains("License: GPL-3.0-or-later"));
     // The credits name every library and data source with its licence.
     const QByteArray credits = readFile(programFolder() + QStringLiteral("Credits.rtf"));
-    for (const char* named : {"Qt 6", "libjpeg-turbo", "zlib", "giflib", "shapelib", "ImageMagick", "libimagequant", "GNU GPL",
+    for (const char* named : {"Qt 6", "libjpeg-turbo", "zlib", "giflib", "shapelib", "ImageMagick", "libsodium", "libimagequant", "GNU GPL",
                               "CC BY 4.0", "CC BY-SA 4.0", "doi:10.1029/2018TC005462"})
         QVERIFY2(credits.contains(named), named);
 }
@@ -286,7 +286,7 @@ void TstInstall::package()
     // The libraries come from the programs themselves; the rest is named.
     const QString depends = run(QStringLiteral("dpkg-deb"), {QStringLiteral("-f"), deb, QStringLiteral("Depends")}).out;
     for (const QString needed : {"libqt6widgets6", "libqt6opengl6", "libimagequant0", "libjpeg62-turbo", "libgif7", "libc6",
-                                 "libmagickcore-6.q16-6", "qt6-translations-l10n", "fonts-liberation"})
+                                 "libmagickcore-6.q16-6", "libsodium23", "qt6-translations-l10n", "fonts-liberation"})
         QVERIFY2(depends.contains(needed), qPrintable(depends));
 
     const Run contents = run(QStringLiteral("dpkg-deb"), {QStringLiteral("--contents"), deb});

@@ -81,9 +81,9 @@ struct Viewer {
     TQuelmarF1* main = nullptr;
     TParamInterface* setup = nullptr;
     TPasswordDlg* password = nullptr;
-    Viewer(const QString& folder, const QStringList& arguments = {})
+    Viewer(const QString& folder, const QStringList& arguments = {}, const QString& installationFolder = {})
     {
-        CreateWindows(windows, folder, arguments);
+        CreateWindows(windows, folder, arguments, installationFolder);
         main = windows.QuelmarF1.get();
         setup = windows.ParamInterface.get();
         password = windows.PasswordDlg.get();
@@ -496,6 +496,21 @@ private Q_SLOTS:
         checkLocked(v, !unlocks);
         QCOMPARE(boxes->texts(), unlocks ? QStringList() : QStringList{QStringLiteral("Erreur de mot de passe")});
         QVERIFY(v.password->Password->text().isEmpty());
+    }
+
+    // Data read from the user's copy: the password is the installation's,
+    // whatever the copy holds.
+    void passwordOfTheInstallation()
+    {
+        writeFile(folder->file(QStringLiteral("MotDePasse.ini")), "[Mot de passe]\r\nMdp=copie\r\n");
+        QTemporaryDir installation;
+        writeFile(installation.filePath(QStringLiteral("MotDePasse.ini")), "[Mot de passe]\r\nMdp=installee\r\n");
+        Viewer v(folder->path, {}, installation.path() + u'/');
+        QVERIFY(v.show());
+        v.unlockWith(QStringLiteral("copie"));
+        checkLocked(v, true);
+        v.unlockWith(QStringLiteral("installee"));
+        checkLocked(v, false);
     }
 
     // Each zone lies over the component it governs in the picture of the

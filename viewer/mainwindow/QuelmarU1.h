@@ -176,6 +176,11 @@ public:
     void LoadScale();   // ScaleFileName into Scale
     void LoadEvents();  // EventFileName into Events
     void LoadCatalogue();
+    // UnlockPassword from the installation's files in `installationFolder`
+    // (with its separator). Read from the data folder at creation; an
+    // installation whose data are read from the user's copy reads it again
+    // from its program folder, which the user cannot write.
+    void LoadUnlockPassword(const QString& installationFolder);
     void SelectDataSet(QObject* Sender);
 
     // ---- Time (QuelmarU1Time.cpp) ------------------------------------------

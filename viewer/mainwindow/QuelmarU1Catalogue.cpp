@@ -41,8 +41,13 @@ void TQuelmarF1::LoadCatalogue()
         Donnes1->addAction(item);
         connectItem(item, &TQuelmarF1::SelectDataSet);
     }
-    UnlockPassword = ReadUnlockPassword(m_programFolder + QLatin1String(PasswordFileName),
-                                        m_programFolder + QLatin1String(InstallationSettingsFileName));
+    LoadUnlockPassword(m_programFolder);
+}
+
+void TQuelmarF1::LoadUnlockPassword(const QString& installationFolder)
+{
+    UnlockPassword = ReadUnlockPassword(installationFolder + QLatin1String(PasswordFileName),
+                                        installationFolder + QLatin1String(InstallationSettingsFileName));
 }
 
 void TQuelmarF1::SelectDataSet(QObject* Sender)

@@ -46,7 +46,8 @@ QuelmarWindows::~QuelmarWindows()
     QuelmarF1.reset();
 }
 
-void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStringList& arguments)
+void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStringList& arguments,
+                   const QString& installationFolder)
 {
     w.QuelmarF1 = std::make_unique<TQuelmarF1>(programFolder, arguments);
     TQuelmarF1* main = w.QuelmarF1.get();
@@ -72,6 +73,8 @@ void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStrin
     main->ParamInterface = w.ParamInterface.get();
     QObject::connect(w.ParamInterface.get(), &TParamInterface::FormClose, main,
                      [main] { main->Paramtrerlinterface1->setChecked(false); });
+    if (!installationFolder.isEmpty())
+        main->LoadUnlockPassword(installationFolder);
     w.PasswordDlg = std::make_unique<TPasswordDlg>(main->UnlockPassword);
     main->PasswordDlg = w.PasswordDlg.get();
 }
@@ -94,7 +97,7 @@ int RunQuelmar(QApplication& app, const QString& programFolder, const QStringLis
     windows.AboutBox->repaint();
     QApplication::processEvents();
 
-    CreateWindows(windows, programFolder, arguments);
+    CreateWindows(windows, programFolder, arguments, options.installationFolder);
 
     windows.AboutBox->close(); // held until the splash has been seen long enough
 

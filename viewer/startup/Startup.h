@@ -40,6 +40,9 @@ struct StartupOptions {
     std::function<void(TQuelmarF1&)> mainShown;
     // Names the single-instance lock; empty runs without the guard.
     QString instanceKey = QStringLiteral("Quelmar");
+    // The folder of the installation's own files (the password file and the
+    // installation's settings), with its separator; empty: the data folder.
+    QString installationFolder;
 };
 
 // The name of the single-instance guard for this user's display.
@@ -51,7 +54,9 @@ void BringToFront(QWidget& window);
 
 // Creates the windows after the splash, in the start-up order, and tells the
 // main window where the others are.
-void CreateWindows(QuelmarWindows& windows, const QString& programFolder, const QStringList& arguments);
+// The unlock password is read from `installationFolder` when one is given.
+void CreateWindows(QuelmarWindows& windows, const QString& programFolder, const QStringList& arguments,
+                   const QString& installationFolder = {});
 
 // The whole start of the viewer: one instance per user, French dialogs, the
 // splash, the windows, the splash's hold, then the main window and the
