@@ -55,7 +55,7 @@ PlainReal ReadPlainReal(QStringView text)
     return ok ? PlainReal{true, v, 0} : fail(start);
 }
 
-double DateFromText(QStringView text)
+std::optional<double> ReadDateText(QStringView text)
 {
     const PlainReal first = ReadPlainReal(text);
     if (first.ok)
@@ -70,5 +70,12 @@ double DateFromText(QStringView text)
             changed[at] = u',';
     }
     const PlainReal second = ReadPlainReal(changed);
-    return second.ok ? second.value : -1.0;
+    if (second.ok)
+        return second.value;
+    return std::nullopt;
+}
+
+double DateFromText(QStringView text)
+{
+    return ReadDateText(text).value_or(-1.0);
 }

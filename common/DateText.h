@@ -2,6 +2,8 @@
 
 #include <QStringView>
 
+#include <optional>
+
 // Result of reading a text in the plain decimal form.
 struct PlainReal {
     bool ok = false;
@@ -15,5 +17,8 @@ PlainReal ReadPlainReal(QStringView text);
 
 // The one rule by which both programs turn a date text (Ma) into a number:
 // the plain form; else the character at the failure position swapped between
-// "," and "." and read again; else -1.
+// "," and "." and read again. Nothing when neither reading succeeds.
+std::optional<double> ReadDateText(QStringView text);
+
+// The date of a text by that rule; -1 for a text that cannot be read.
 double DateFromText(QStringView text);

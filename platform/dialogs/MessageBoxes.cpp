@@ -96,7 +96,7 @@ TMessageAnswer show(TMessageKind kind, const QString& text, TQuestionButtons but
         TMessageAnswer answer = defaultAnswer(choices);
         if (kind == TMessageKind::Question && !activeHook->Answers.isEmpty())
             answer = activeHook->Answers.takeFirst();
-        activeHook->Shown.append({kind, titleOf(kind), text, answer});
+        activeHook->Shown.append({kind, titleOf(kind), text, answer, buttons});
         return answer;
     }
     const std::unique_ptr<QMessageBox> box = CreateMessageBox(kind, text, buttons, owner);
@@ -113,7 +113,11 @@ std::unique_ptr<QMessageBox> CreateMessageBox(TMessageKind kind, const QString& 
                                               QWidget* owner)
 {
     const QList<ButtonText> choices = buttonsOf(kind, buttons);
-    auto box = std::make_unique<QMessageBox>(iconOf(kind), titleOf(kind), text, QMessageBox::NoButton, owner);
+    // The texts break their lines with a carriage return, as message boxes
+    // have always shown them; Qt breaks lines at a line feed only.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    auto box = std::make_unique<QMessageBox>(iconOf(kind), titleOf(kind), shown, QMessageBox::NoButton, owner);
     box->setObjectName(QStringLiteral("MessageBox"));
     for (const ButtonText& b : choices)
         box->addButton(b.button)->setText(QString::fromUtf8(b.text));

@@ -55,6 +55,7 @@ public:
         QString title;
         QString text;
         TMessageAnswer answer;
+        TQuestionButtons buttons; // as asked; OkCancel for a message
     };
 
     TMessageBoxHook();

@@ -300,16 +300,38 @@ void IniFile::update(const std::function<void(IniDocument&)>& change)
 {
     // Start from what is on the disk now, so that nothing written there since
     // this file was opened is lost.
-    const QFileInfo info(m_fileName);
+    checkWritable();
     IniDocument doc;
-    if (info.exists()) {
+    if (QFileInfo::exists(m_fileName)) {
         QFile current(m_fileName);
-        if (info.isDir() || !(info.permissions() & QFileDevice::WriteOwner) || !current.open(QIODevice::ReadOnly))
+        if (!current.open(QIODevice::ReadOnly))
             throw IniWriteError(m_fileName);
         doc = IniDocument::fromBytes(current.readAll());
     }
     change(doc);
+    commit(std::move(doc));
+}
 
+void IniFile::replace(IniDocument doc)
+{
+    checkWritable();
+    commit(std::move(doc));
+}
+
+void IniFile::checkWritable() const
+{
+    const QFileInfo info(m_fileName);
+    // The permission bits, not what the process may do: a program run by an
+    // administrator still leaves a write-protected file or folder alone.
+    if (info.exists() && (info.isDir() || !(info.permissions() & QFileDevice::WriteOwner)))
+        throw IniWriteError(m_fileName);
+    const QFileInfo folder(info.absolutePath());
+    if (folder.exists() && !(folder.permissions() & QFileDevice::WriteOwner))
+        throw IniWriteError(m_fileName);
+}
+
+void IniFile::commit(IniDocument doc)
+{
     const QByteArray bytes = doc.toBytes();
     QSaveFile out(m_fileName);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()

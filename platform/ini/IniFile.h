@@ -102,8 +102,14 @@ public:
     void eraseSection(const QString& section);
     // Several changes written as one update of the file: all of them or none.
     void update(const std::function<void(IniDocument&)>& change);
+    // The document becomes the file's whole content, whatever the file held.
+    void replace(IniDocument doc);
 
 private:
+    // Raises IniWriteError when the file, or a new file in its folder, may not be written.
+    void checkWritable() const;
+    void commit(IniDocument doc);
+
     QString m_fileName;
     // Read on first use: a file opened only to be written is read once.
     mutable IniDocument m_doc;

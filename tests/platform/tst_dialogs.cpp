@@ -20,6 +20,7 @@ private Q_SLOTS:
     void boxes();
     void questionsAnswerWithThePressedButton();
     void hookAnswersQuestionsFromItsQueue();
+    void carriageReturnsBreakLines();
     void frenchTranslationIsInstalled();
 };
 
@@ -106,6 +107,7 @@ void TstDialogs::hookAnswersQuestionsFromItsQueue()
     QCOMPARE(hook.Shown[2].title, QStringLiteral("Erreur"));
     QCOMPARE(hook.Shown[5].title, QStringLiteral("Quelmar"));
     QCOMPARE(hook.Shown[5].kind, TMessageKind::Exception);
+    QCOMPARE(hook.Shown[3].buttons, TQuestionButtons::YesNo);
 
     // A hook made inside another takes the boxes until it goes.
     {
@@ -115,6 +117,14 @@ void TstDialogs::hookAnswersQuestionsFromItsQueue()
     }
     ShowMessage(QStringLiteral("dehors"));
     QCOMPARE(hook.texts().last(), QStringLiteral("dehors"));
+}
+
+void TstDialogs::carriageReturnsBreakLines()
+{
+    const auto box = CreateMessageBox(TMessageKind::Error, QStringLiteral("Ecriture du fichier : \r/d/a.cal\rimpossible !"));
+    QCOMPARE(box->text(), QStringLiteral("Ecriture du fichier : \n/d/a.cal\nimpossible !"));
+    const auto windowsLines = CreateMessageBox(TMessageKind::Information, QStringLiteral("un\r\ndeux"));
+    QCOMPARE(windowsLines->text(), QStringLiteral("un\ndeux"));
 }
 
 void TstDialogs::frenchTranslationIsInstalled()

@@ -1,11 +1,17 @@
 #include "viewer/mainwindow/CommandLine.h"
 
-CommandLine ParseCommandLine(const QStringList& arguments, const QString& programFolder)
+#include <QDir>
+
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& programFolder, const QString& currentFolder)
 {
     CommandLine cl;
     if (arguments.isEmpty())
         return cl;
     const QString& arg = arguments.constFirst();
+    if (arg.endsWith(QStringLiteral(".cal"), Qt::CaseInsensitive)) {
+        cl.personalFileName = QDir::cleanPath(QDir(currentFolder).absoluteFilePath(arg));
+        return cl;
+    }
     cl.hasArgument = true;
     if (!arg.isEmpty())
         cl.viewMode = arg.front();

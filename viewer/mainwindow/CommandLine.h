@@ -6,14 +6,24 @@
 
 // What the first command-line argument asks of the main window; the other
 // arguments are ignored.
+//
+// A personal event file (a name ending in ".cal", in any letter case) is
+// only that: the program starts in personal mode with its events. Its first
+// character chooses no rendering mode (a file "0mes.cal" keeps the 3D view),
+// so the display decides as without an argument, and it is no configuration
+// and no "DEBUG". A file manager hands such a file over as a full path; a
+// name typed in a shell is relative to the current folder.
 struct CommandLine {
-    bool hasArgument = false;
+    bool hasArgument = false; // an argument for the window: mode, configuration, debug
     QChar viewMode;          // the argument's first character (null when it is empty)
     QString configFileName;  // program folder + the argument, when it names a ".cfg"
     bool debugMode = false;  // the argument is "DEBUG", in any letter case
+    QString personalFileName; // the full path of a ".cal" argument
 };
 
-CommandLine ParseCommandLine(const QStringList& arguments, const QString& programFolder);
+// currentFolder is the folder a relative ".cal" name is taken from.
+CommandLine ParseCommandLine(const QStringList& arguments, const QString& programFolder,
+                             const QString& currentFolder = QString());
 
 // The text of "--help": what the first argument may be, and `dataFolders`,
 // the French text saying where the data files are read.

@@ -14,6 +14,8 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
@@ -93,7 +95,8 @@ int TQuelmarF1::ColourDepth() const
 
 void TQuelmarF1::applyCommandLine()
 {
-    const CommandLine cl = ParseCommandLine(m_arguments, m_programFolder);
+    const CommandLine cl = ParseCommandLine(m_arguments, m_programFolder, QDir::currentPath());
+    m_personalStartFile = cl.personalFileName;
     if (!cl.hasArgument) {
         if (NeedsPlainRendering(ColourDepth()))
             SetViewMode(u'1');
@@ -143,6 +146,14 @@ void TQuelmarF1::FormCreate()
     OpenDialog1.InitialDir = documents;
     SaveDialog2.InitialDir = m_programFolder;
     OpenDialog2.InitialDir = m_programFolder;
+
+    // A personal event file named on the command line: personal mode with
+    // its events, as if chosen with "Personnalisée" then "Ouvrir". A name
+    // that is no file starts the program as usual.
+    if (QFileInfo(m_personalStartFile).isFile()) {
+        Personnalise1Click(Personnalise1);
+        OpenPersonalFile(m_personalStartFile);
+    }
 }
 
 void TQuelmarF1::FormShow()

@@ -146,7 +146,7 @@ public:
     QString CurrentPaleoImage;
     TSceneSphere* HoveredSphere = nullptr;
     bool DebugMode = false;
-    int TouchedEventIndex = 0;
+    int TouchedEventIndex = -1;
     bool PersonalModified = false;
     QString ScaleFileName;
     QString EventFileName;
@@ -227,6 +227,9 @@ public:
     void Editervnement1Click(QObject* Sender);
     void Sauvegarder1Click(QObject* Sender);
     void Ouvrir1Click(QObject* Sender);
+    // Replaces the event list by the events of a personal event file, then
+    // the spheres and the recompute follow; the list now is the file's.
+    void OpenPersonalFile(const QString& fileName);
 
     // ---- Interface configuration and lock (QuelmarU1Interface.cpp) ---------
     void ApplyConfiguration(const QString& fileName);
@@ -275,5 +278,6 @@ private:
 
     QString m_programFolder;
     QStringList m_arguments;
+    QString m_personalStartFile; // a ".cal" named on the command line
     bool m_shown = false;
 };

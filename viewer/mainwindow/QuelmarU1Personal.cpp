@@ -1,18 +1,123 @@
-// The main window's personal spiral commands.
+// The main window's personal spiral: personal mode, the events edited
+// through the event dialog, and the personal event files (".cal").
 #include "viewer/mainwindow/QuelmarU1.h"
 
-void TQuelmarF1::Personnalise1Click(QObject*)
+#include "common/DateText.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "viewer/knob/TBtnRot.h"
+#include "viewer/personal/PersonalEvents.h"
+#include "viewer/personal/QuelmarU3.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+const QString LeaveQuestion = QStringLiteral("Quitter la spirale personnalisée\rsans la sauvegarder ?");
+const QString ReplaceQuestion = QStringLiteral("Remplacer la spirale personnalisée\rsans la sauvegarder ?");
+
+bool confirmedNoOk(const QString& question, QWidget* owner)
 {
+    return AskQuestion(question, TQuestionButtons::NoOk, owner) == TMessageAnswer::Ok;
+}
+
+} // namespace
+
+void TQuelmarF1::Personnalise1Click(QObject* Sender)
+{
+    if (PersonalModified && Personnalise1->isChecked() && !confirmedNoOk(LeaveQuestion, this))
+        return;
+    PersonalModified = false;
+    Personnalise1->setChecked(!Personnalise1->isChecked());
+    const bool personal = Personnalise1->isChecked();
+    Editervnement1->setEnabled(personal);
+    Sauvegarder1->setEnabled(personal);
+    Ouvrir1->setEnabled(personal);
+    // Entering keeps the events shown as the first personal list. Leaving
+    // for a data set or for good (the "Données" menu as sender) reloads
+    // nothing: the caller goes on.
+    if (personal || Sender == Donnes1)
+        return;
+    LoadEvents();
+    FreeEventSpheres();
+    CreateEventSpheres();
+    BtnRot1AngleChange(BtnRot3);
 }
 
 void TQuelmarF1::Editervnement1Click(QObject*)
 {
+    if (!EditionEven)
+        return;
+    EditionEven->SetEventDate(CurrentDate);
+    EditionEven->SetEventText(QString());
+    EditionEven->BtnModif->setText(QStringLiteral("Ajouter"));
+    EditionEven->BtnSupp->setEnabled(false);
+    // The event the marker touches is modified or deleted; with none, one is added.
+    const int n = TouchedEventIndex;
+    const bool touched = n >= 0 && n < Events.count();
+    if (touched) {
+        EditionEven->SetEventText(Events.ListBox3[n]);
+        EditionEven->SetEventDate(DateFromText(Events.ListBox2[n]));
+        EditionEven->BtnModif->setText(QStringLiteral("Modifier"));
+        EditionEven->BtnSupp->setEnabled(true);
+    }
+
+    switch (EditionEven->EditEvent()) {
+    case TEditionEven::AddEvent:
+        Events.ListBox2.append(EventDateText(EditionEven->EventDate));
+        Events.ListBox3.append(EditionEven->EventText);
+        break;
+    case TEditionEven::ModifyEvent:
+        if (!touched)
+            return;
+        Events.ListBox3[n] = EditionEven->EventText; // the date stays
+        break;
+    case TEditionEven::DeleteEvent:
+        if (!touched)
+            return;
+        Events.ListBox2.removeAt(n);
+        Events.ListBox3.removeAt(n);
+        break;
+    default:
+        return;
+    }
+    PersonalModified = true;
+    FreeEventSpheres();
+    CreateEventSpheres();
+    BtnRot1AngleChange(BtnRot3); // the touched event and its label follow the new list
 }
 
 void TQuelmarF1::Sauvegarder1Click(QObject*)
 {
+    if (!SaveDialog1.Execute(this))
+        return;
+    if (!WriteCalFile(SaveDialog1.FileName, Events)) {
+        ShowErrorMessage(QStringLiteral("Ecriture du fichier : \r") + SaveDialog1.FileName + QStringLiteral("\rimpossible !"),
+                         this);
+        return;
+    }
+    PersonalModified = false;
 }
 
 void TQuelmarF1::Ouvrir1Click(QObject*)
 {
+    // Unsaved events are not replaced without the user's word.
+    if (PersonalModified && !confirmedNoOk(ReplaceQuestion, this))
+        return;
+    if (!OpenDialog1.Execute(this))
+        return;
+    OpenPersonalFile(OpenDialog1.FileName);
+}
+
+void TQuelmarF1::OpenPersonalFile(const QString& fileName)
+{
+    Events = EventTable();
+    FreeEventSpheres();
+    // A personal event file reads as an event file.
+    ::LoadEvents(fileName, Events);
+    CreateEventSpheres();
+    BtnRot1AngleChange(BtnRot3);
+    // The events shown are those of the file: nothing is left to save.
+    PersonalModified = false;
 }

@@ -1,12 +1,46 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
-// The personal event edit dialog, made hidden at start-up. It edits one
-// event at a time: the main window gives it the event's date and text and
-// changes the event table by the answer.
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// "Edition d'un événement": the dialog that adds, modifies or deletes one
+// personal event. It is made hidden at start-up and knows nothing of the
+// main window: the main window gives it one event at a time (SetEventDate,
+// SetEventText, the caption of BtnModif and whether BtnSupp may be used),
+// asks EditEvent, and changes its event list by the answer.
 class TEditionEven : public QDialog {
     Q_OBJECT
 public:
+    // What the user chose in the dialog.
+    enum Action { NoAction = 0, AddEvent = 1, ModifyEvent = 2, DeleteEvent = 3 };
+
     explicit TEditionEven(QWidget* parent = nullptr);
+
+    QLabel* Label2 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* BtnModif = nullptr;
+    QPushButton* BtnSupp = nullptr;
+    QPushButton* BtnCancel = nullptr;
+
+    double EventDate = 0;  // Ma
+    QString EventText;
+    int EditAction = NoAction;
+
+    // The date shown, in the form of an added event's date text.
+    void SetEventDate(double date);
+    void SetEventText(const QString& text);
+    // Shows the dialog modally; returns EditAction.
+    int EditEvent();
+
+    void FormShow();
+    void BtnModifClick();
+    void BtnSuppClick();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 };

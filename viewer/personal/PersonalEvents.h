@@ -1,0 +1,35 @@
+#pragma once
+
+#include "viewer/data/Tables.h"
+
+#include <QString>
+#include <QStringList>
+
+// The personal event file (".cal"): one section per event in list order,
+// named by the event's date text, holding the key Evenement with its text.
+// It is read like any event file (LoadEvents).
+
+// The date text of an event added at a date, also the date the event dialog
+// shows: exactly three decimals with a decimal comma, whatever the user's
+// locale, and never more than seven significant digits (the date is rounded
+// at the third decimal, or at the seventh digit when that comes first).
+// -65 gives "-65,000", -4550 gives "-4550,000"; a date that rounds to zero
+// is "0,000", without a sign. `date` is finite.
+QString EventDateText(double date);
+
+// Another text of the same date: the mantissa one digit longer ("-65,000"
+// gives "-65,0000", "-66" gives "-66,0"). A text that cannot be read, which
+// counts as -1, gives "-1,0".
+QString LongerDateText(const QString& dateText);
+
+// The section names of a list of date texts. Two events of the same date
+// text would be one section in the file and the first would be lost, so each
+// repeated text is made longer, keeping its date, until no name of the list
+// has it (names compare as the file compares them: case and surrounding
+// blanks aside). The other texts are kept as they are.
+QStringList CalSectionNames(const QStringList& dateTexts);
+
+// Writes the events as the whole new content of the file, in one atomic
+// replacement. False when the file cannot be written; it is then left as it
+// was.
+bool WriteCalFile(const QString& fileName, const EventTable& events);
