@@ -208,6 +208,21 @@ void TstIni::failedWriteLeavesFileAlone()
 
     IniFile inMissingFolder(m_dir.filePath(u"no/such/folder.ini"_qs));
     QVERIFY_THROWS_EXCEPTION(IniWriteError, inMissingFolder.writeString(u"a"_qs, u"k"_qs, u"1"_qs));
+
+    // A write-protected folder: its files are neither changed nor replaced,
+    // and no file is made in it, even for an administrator.
+    const QString folder = m_dir.filePath(u"locked"_qs);
+    QVERIFY(QDir().mkpath(folder));
+    const QString inside = folder + u"/data.ini"_qs;
+    QVERIFY(writeAll(inside, content));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    IniFile locked(inside);
+    QVERIFY_THROWS_EXCEPTION(IniWriteError, locked.writeString(u"a"_qs, u"k"_qs, u"2"_qs));
+    QVERIFY_THROWS_EXCEPTION(IniWriteError, locked.replace(IniDocument()));
+    QVERIFY_THROWS_EXCEPTION(IniWriteError, IniFile(folder + u"/new.ini"_qs).replace(IniDocument()));
+    QVERIFY(QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+    QCOMPARE(readAll(inside), content);
+    QVERIFY(!QFile::exists(folder + u"/new.ini"_qs));
 }
 
 void TstIni::updateIsOneWrite()

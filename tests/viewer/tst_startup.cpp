@@ -260,12 +260,11 @@ void TstStartup::checkItemsLeaveTheMarkToTheirHandler()
     QVERIFY(window.N2->isSeparator() && window.N3->isSeparator());
     QCOMPARE(window.Aide1->shortcut(), QKeySequence(Qt::Key_F1));
 
-    // Until its handler sets it, choosing a check item leaves its mark.
-    window.Personnalise1->trigger();
-    QVERIFY(!window.Personnalise1->isChecked());
-    window.Personnalise1->setChecked(true);
+    // The handler alone turns the mark over, once per choice.
     window.Personnalise1->trigger();
     QVERIFY(window.Personnalise1->isChecked());
+    window.Personnalise1->trigger();
+    QVERIFY(!window.Personnalise1->isChecked());
 }
 
 void TstStartup::stateAfterCreation()
