@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QStringView>
+#include <optional>
 
 #include <optional>
 
@@ -22,3 +23,4 @@ std::optional<double> ReadDateText(QStringView text);
 
 // The date of a text by that rule; -1 for a text that cannot be read.
 double DateFromText(QStringView text);
+

@@ -13,6 +13,7 @@ TPointSlider::TPointSlider(Qt::Orientation orientation, QWidget* parent)
     : QWidget(parent), m_orientation(orientation)
 {
     setCursor(Qt::PointingHandCursor);
+    InstallAccessibleControls();
 }
 
 void TPointSlider::setRange(int minimum, int maximum)
@@ -36,6 +37,7 @@ void TPointSlider::setValue(int value)
         return;
     m_value = value;
     update();
+    NotifyAccessibleValue(this);
     Q_EMIT Change(this);
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/controls/Accessible.h"
+
 #include <QWidget>
 
 // A slider with points along its track (one every `increment` from the
 // minimum), dragged smoothly to any whole value. Vertical sliders have their
 // minimum at the top. The value is kept within minimum .. maximum and
 // `Change` is reported only when it really changed.
-class TPointSlider : public QWidget {
+class TPointSlider : public QWidget, public TAccessibleControl {
     Q_OBJECT
 public:
     explicit TPointSlider(Qt::Orientation orientation = Qt::Vertical, QWidget* parent = nullptr);
@@ -24,6 +26,9 @@ public:
     int valueAt(int position) const;
 
     QSize sizeHint() const override;
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Slider; }
+    QString AccessibleValue() const override { return QString::number(m_value); }
 
 Q_SIGNALS:
     void Change(QObject* Sender);

@@ -7,6 +7,7 @@
 TLEDDisplay::TLEDDisplay(QWidget* parent) : QWidget(parent), m_background(Qt::black)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibleControls();
 }
 
 void TLEDDisplay::setNumDigits(int digits)
@@ -59,6 +60,7 @@ void TLEDDisplay::setValue(qint64 value)
         return;
     m_value = value;
     update();
+    NotifyAccessibleValue(this);
 }
 
 QString TLEDDisplay::text() const

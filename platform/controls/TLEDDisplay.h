@@ -1,12 +1,13 @@
 #pragma once
 
+#include "platform/controls/Accessible.h"
 #include "platform/controls/SevenSegment.h"
 
 #include <QWidget>
 
 // A number on seven-segment digits, as on a rack instrument: a fixed count of
 // digits, leading zeros shown or blank, lit and unlit segments.
-class TLEDDisplay : public QWidget {
+class TLEDDisplay : public QWidget, public TAccessibleControl {
     Q_OBJECT
 public:
     explicit TLEDDisplay(QWidget* parent = nullptr);
@@ -32,6 +33,9 @@ public:
     void setValue(qint64 value);
     // The digits as shown, e.g. "0042" (a minus sign takes the first digit).
     QString text() const;
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
+    QString AccessibleValue() const override { return text(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -10,6 +10,7 @@ TLMDLEDLabel::TLMDLEDLabel(QWidget* parent)
     : QWidget(parent), m_background(clTeal), m_lit(clAqua), m_unlit(clTeal.darker(115))
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibleControls();
 }
 
 void TLMDLEDLabel::setCaption(const QString& caption)
@@ -18,6 +19,7 @@ void TLMDLEDLabel::setCaption(const QString& caption)
         return;
     m_caption = caption;
     update();
+    NotifyAccessibleValue(this);
 }
 
 void TLMDLEDLabel::setCharCount(int chars)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/controls/Accessible.h"
+
 #include <QWidget>
 
 // A one-line text drawn as lit dots on a dark matrix, like a station's
 // departure board. Disabled, no dot is lit.
-class TLMDLEDLabel : public QWidget {
+class TLMDLEDLabel : public QWidget, public TAccessibleControl {
     Q_OBJECT
 public:
     explicit TLMDLEDLabel(QWidget* parent = nullptr);
@@ -16,6 +18,9 @@ public:
     int CharCount() const { return m_charCount; }
     void setCharCount(int chars);
     void setColors(const QColor& background, const QColor& lit, const QColor& unlit);
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
+    QString AccessibleValue() const override { return m_caption; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

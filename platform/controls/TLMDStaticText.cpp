@@ -2,7 +2,10 @@
 
 #include <QPainter>
 
-TLMDStaticText::TLMDStaticText(QWidget* parent) : QWidget(parent), m_textColor(64, 64, 64) {}
+TLMDStaticText::TLMDStaticText(QWidget* parent) : QWidget(parent), m_textColor(64, 64, 64)
+{
+    InstallAccessibleControls();
+}
 
 void TLMDStaticText::setCaption(const QString& caption)
 {
@@ -10,6 +13,7 @@ void TLMDStaticText::setCaption(const QString& caption)
         return;
     m_caption = caption;
     update();
+    NotifyAccessibleValue(this);
 }
 
 void TLMDStaticText::setAlignment(Qt::Alignment alignment)

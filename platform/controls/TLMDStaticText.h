@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/controls/Accessible.h"
+
 #include <QWidget>
 
 // A caption with a sunken 3D look: the text seems pressed into the panel
 // behind it (a light copy one pixel down and right, under the text).
-class TLMDStaticText : public QWidget {
+class TLMDStaticText : public QWidget, public TAccessibleControl {
     Q_OBJECT
 public:
     explicit TLMDStaticText(QWidget* parent = nullptr);
@@ -19,6 +21,10 @@ public:
 
     static void paint(QPainter& painter, const QRect& rect, const QString& caption, const QFont& font,
                       Qt::Alignment alignment, const QColor& text, const QColor& light);
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::StaticText; }
+    QString AccessibleValue() const override { return m_caption; }
+    QString AccessibleDefaultName() const override { return m_caption; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

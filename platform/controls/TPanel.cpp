@@ -4,7 +4,10 @@
 
 #include <QPainter>
 
-TPanel::TPanel(QWidget* parent) : QWidget(parent), m_color(clBtnFace) {}
+TPanel::TPanel(QWidget* parent) : QWidget(parent), m_color(clBtnFace)
+{
+    InstallAccessibleControls();
+}
 
 void TPanel::setColor(const QColor& color)
 {
@@ -16,6 +19,14 @@ void TPanel::setCaption(const QString& caption)
 {
     m_caption = caption;
     update();
+}
+
+void TPanel::setAccessibleValue(const QString& value)
+{
+    if (value == m_accessibleValue)
+        return;
+    m_accessibleValue = value;
+    NotifyAccessibleValue(this);
 }
 
 void TPanel::setBevels(BevelKind outer, BevelKind inner, int width)

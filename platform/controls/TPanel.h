@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/Accessible.h"
 #include "platform/controls/Bevel.h"
 
 #include <QWidget>
@@ -7,7 +8,7 @@
 // A plain panel: a filled rectangle with an outer and an inner bevel and an
 // optional caption centred on it, which shows wherever children leave it
 // uncovered. Children are placed at fixed positions.
-class TPanel : public QWidget {
+class TPanel : public QWidget, public TAccessibleControl {
     Q_OBJECT
 public:
     explicit TPanel(QWidget* parent = nullptr);
@@ -24,12 +25,20 @@ public:
     // The rectangle inside the bevels, where aligned children go.
     QRect innerRect() const;
 
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Pane; }
+    QString AccessibleValue() const override { return m_accessibleValue; }
+    QString AccessibleDefaultName() const override { return m_caption; }
+    // What the panel stands for as a whole (the date of the date panel),
+    // for a screen reader.
+    void setAccessibleValue(const QString& value);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     QColor m_color;
     QString m_caption;
+    QString m_accessibleValue;
     BevelKind m_outer = BevelKind::Raised;
     BevelKind m_inner = BevelKind::None;
     int m_bevelWidth = 1;

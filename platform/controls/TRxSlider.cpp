@@ -15,6 +15,7 @@ TRxSlider::TRxSlider(QWidget* parent) : QWidget(parent), m_color(clTeal)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::NoFocus);
+    InstallAccessibleControls();
 }
 
 void TRxSlider::setRange(int minValue, int maxValue)
@@ -32,6 +33,7 @@ void TRxSlider::setValue(int value)
         return;
     m_value = value;
     update();
+    NotifyAccessibleValue(this);
 }
 
 void TRxSlider::setRuler(const QImage& ruler)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "platform/controls/Accessible.h"
+
 #include <QImage>
 #include <QWidget>
 
 // A horizontal gauge: a ruler picture with a thumb at the value. The main
 // window uses it disabled, as a display of the date; it is drawn the same
 // whether enabled or not.
-class TRxSlider : public QWidget {
+class TRxSlider : public QWidget, public TAccessibleControl {
     Q_OBJECT
 public:
     explicit TRxSlider(QWidget* parent = nullptr);
@@ -35,6 +37,9 @@ public:
     // Horizontal span of the thumb's centre, and the thumb's centre for a value.
     static QRect track(const QRect& rect);
     static int thumbCentre(const QRect& rect, int minValue, int maxValue, int value);
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Slider; }
+    QString AccessibleValue() const override { return QString::number(m_value); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

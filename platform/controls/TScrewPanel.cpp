@@ -8,6 +8,7 @@
 TScrewPanel::TScrewPanel(QWidget* parent) : QWidget(parent)
 {
     m_look.color = clBtnFace;
+    InstallAccessibleControls();
 }
 
 void TScrewPanel::setScrewSize(int size)

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/controls/Accessible.h"
+
 #include <QWidget>
 
 // The decorative panel of the main window's bands: a raised plate with a
 // screw head in each corner.
-class TScrewPanel : public QWidget {
+class TScrewPanel : public QWidget, public TAccessibleControl {
     Q_OBJECT
 public:
     struct Look {
@@ -25,6 +27,10 @@ public:
     // The centres of the four screws of a panel of this size.
     static QList<QPointF> screwCentres(const QRect& rect, const Look& look);
     static void paint(QPainter& painter, const QRect& rect, const Look& look);
+
+    // A plate that holds controls shows nothing of its own.
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Grouping; }
+    QString AccessibleValue() const override { return QString(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

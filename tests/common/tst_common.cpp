@@ -23,34 +23,41 @@ void TstCommon::dateFromText_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("expected");
-    QTest::newRow("decimal comma") << "-541,0" << -541.0;
-    QTest::newRow("decimal point") << "-541.0" << -541.0;
-    QTest::newRow("plus sign") << "+30" << 30.0;
-    QTest::newRow("leading space") << " -541" << -541.0;
-    QTest::newRow("small comma") << "-0,0042" << -0.0042;
-    QTest::newRow("comma then exponent") << "1,5e3" << 1500.0;
-    QTest::newRow("lone point") << "." << 0.0;
-    QTest::newRow("bare exponent") << "E5" << 0.0;
-    QTest::newRow("point without integer part") << "-,5" << -0.5;
-    QTest::newRow("trailing space") << "-541 " << -1.0;
-    QTest::newRow("two commas") << "1,2,3" << -1.0;
-    QTest::newRow("two points") << "4.5.6" << -1.0;
-    QTest::newRow("letters") << "abc" << -1.0;
-    QTest::newRow("empty") << "" << -1.0;
-    QTest::newRow("lone minus") << "-" << -1.0;
-    QTest::newRow("inner space") << "-54 1" << -1.0;
-    QTest::newRow("hexadecimal") << "0x10" << -1.0;
-    QTest::newRow("infinity word") << "inf" << -1.0;
-    QTest::newRow("nan word") << "nan" << -1.0;
-    QTest::newRow("exponent without digits") << "1e" << -1.0;
-    QTest::newRow("tab before") << "\t-5" << -1.0;
+    QTest::addColumn<bool>("readable"); // false: the rule's -1 for a text that is no date
+    QTest::newRow("decimal comma") << "-541,0" << -541.0 << true;
+    QTest::newRow("decimal point") << "-541.0" << -541.0 << true;
+    QTest::newRow("plus sign") << "+30" << 30.0 << true;
+    QTest::newRow("leading space") << " -541" << -541.0 << true;
+    QTest::newRow("small comma") << "-0,0042" << -0.0042 << true;
+    QTest::newRow("comma then exponent") << "1,5e3" << 1500.0 << true;
+    QTest::newRow("lone point") << "." << 0.0 << true;
+    QTest::newRow("bare exponent") << "E5" << 0.0 << true;
+    QTest::newRow("point without integer part") << "-,5" << -0.5 << true;
+    QTest::newRow("minus one") << "-1" << -1.0 << true;
+    QTest::newRow("trailing space") << "-541 " << -1.0 << false;
+    QTest::newRow("two commas") << "1,2,3" << -1.0 << false;
+    QTest::newRow("two points") << "4.5.6" << -1.0 << false;
+    QTest::newRow("letters") << "abc" << -1.0 << false;
+    QTest::newRow("empty") << "" << -1.0 << false;
+    QTest::newRow("lone minus") << "-" << -1.0 << false;
+    QTest::newRow("inner space") << "-54 1" << -1.0 << false;
+    QTest::newRow("hexadecimal") << "0x10" << -1.0 << false;
+    QTest::newRow("infinity word") << "inf" << -1.0 << false;
+    QTest::newRow("nan word") << "nan" << -1.0 << false;
+    QTest::newRow("exponent without digits") << "1e" << -1.0 << false;
+    QTest::newRow("tab before") << "\t-5" << -1.0 << false;
 }
 
 void TstCommon::dateFromText()
 {
     QFETCH(QString, text);
     QFETCH(double, expected);
+    QFETCH(bool, readable);
     QCOMPARE(DateFromText(text), expected);
+    const std::optional<double> read = ReadDateText(text);
+    QCOMPARE(read.has_value(), readable);
+    if (readable)
+        QCOMPARE(*read, expected);
 }
 
 void TstCommon::plainRealErrorPosition_data()

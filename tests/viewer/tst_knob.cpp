@@ -273,6 +273,62 @@ private Q_SLOTS:
         QVERIFY(std::fabs(k.turn.TotalAngle() - stop) > 0.1);
     }
 
+    // A turn from the keyboard: the same knob position as the pointer taken
+    // round the centre back to its place, then released; held at a limit.
+    void turnBy_data()
+    {
+        QTest::addColumn<double>("start");
+        QTest::addColumn<int>("turns");
+        QTest::addColumn<QString>("block");
+        QTest::addColumn<double>("expected");
+        QTest::newRow("one turn on") << 1.0 << 1 << "" << 1 + TwoPi;
+        QTest::newRow("one turn back from -7") << -7.0 << -1 << "" << -7 - TwoPi;
+        QTest::newRow("across zero") << -0.5 << 1 << "" << TwoPi - 0.5;
+        QTest::newRow("held at the maximum") << 60 * M_PI - 0.2 << 1 << "max" << 60 * M_PI;
+        QTest::newRow("held at the minimum") << -9138 * M_PI / 100 + 0.2 << -1 << "min" << -9138 * M_PI / 100;
+        QTest::newRow("at the maximum already") << 60 * M_PI << 1 << "max" << 60 * M_PI;
+    }
+    void turnBy()
+    {
+        QFETCH(double, start);
+        QFETCH(int, turns);
+        QFETCH(QString, block);
+        QFETCH(double, expected);
+        Knob k;
+        k.turn.BlockMax = block == "max";
+        k.turn.BlockMin = block == "min";
+        k.turn.AngleMax = 60 * M_PI;
+        k.turn.AngleMin = -9138 * M_PI / 100;
+        k.turn.SetAngleBtn(start);
+        k.clear();
+        k.turn.TurnBy(turns);
+        QVERIFY2(std::fabs(k.turn.TotalAngle() - expected) < 1e-12, qPrintable(QString::number(k.turn.TotalAngle(), 'g', 17)));
+        QCOMPARE(k.turn.Angle(), k.turn.Teta0());
+        QCOMPARE(k.host.log, (QStringList{"draw now", "change", QString("up %1 0,0").arg(int(Qt::LeftButton))}));
+        QVERIFY(!k.turn.Dragging());
+
+        if (!block.isEmpty())
+            return;
+        // The drag of the same turns ends on the same position.
+        Knob d;
+        d.turn.SetAngleBtn(start);
+        press(d, at(30));
+        sweep(d, 30, 360.0 * turns);
+        QVERIFY(std::fabs(d.turn.TotalAngle() - k.turn.TotalAngle()) < 1e-12);
+        QCOMPARE(d.turn.Tour(), k.turn.Tour());
+    }
+
+    // While the pointer holds the knob, a key does not turn it.
+    void turnByWhileDragging()
+    {
+        Knob k;
+        press(k, at(0));
+        k.clear();
+        k.turn.TurnBy(1);
+        QVERIFY(k.host.log.isEmpty());
+        QCOMPARE(k.turn.TotalAngle(), 0.0);
+    }
+
     // The release ends the drag; later moves are ignored.
     void releaseEndsDrag()
     {

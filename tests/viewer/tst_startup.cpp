@@ -169,23 +169,24 @@ void TstStartup::hintsAndCaptions_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("hint");
     QTest::addColumn<QString>("caption");
-    QTest::newRow("BtnRot1") << "BtnRot1" << "1 tour = 100 millons d'années" << "";
-    QTest::newRow("BtnRot2") << "BtnRot2" << "1 tour = 1 millon d'années" << "";
-    QTest::newRow("BtnRot3") << "BtnRot3" << "1 tour = 10 000 ans" << "";
-    QTest::newRow("LMDShapeButton1") << "LMDShapeButton1" << "Retour à zéro" << "0";
-    QTest::newRow("BtnStrati") << "BtnStrati" << "Afficher l'échelle stratigraphique" << "Afficher...";
-    QTest::newRow("PanelColor") << "PanelColor" << "Couleur conventionnelle de la période" << "";
+    QTest::addColumn<QString>("keys"); // the hint's second line, if any
+    QTest::newRow("BtnRot1") << "BtnRot1" << "1 tour = 100 millons d'années" << "" << "Clavier : Ctrl + Page haut plus tard, Ctrl + Page bas plus tôt";
+    QTest::newRow("BtnRot2") << "BtnRot2" << "1 tour = 1 millon d'années" << "" << "Clavier : Page haut plus tard, Page bas plus tôt";
+    QTest::newRow("BtnRot3") << "BtnRot3" << "1 tour = 10 000 ans" << "" << "Clavier : flèche droite plus tard, flèche gauche plus tôt";
+    QTest::newRow("LMDShapeButton1") << "LMDShapeButton1" << "Retour à zéro" << "0" << "Clavier : touche Début (Origine)";
+    QTest::newRow("BtnStrati") << "BtnStrati" << "Afficher l'échelle stratigraphique" << "Afficher..." << "Clavier : Ctrl + flèche gauche ou droite, début de la période précédente ou suivante";
+    QTest::newRow("PanelColor") << "PanelColor" << "Couleur conventionnelle de la période" << "" << "";
     // The first recompute replaces the design caption "31 decembre 23h59".
-    QTest::newRow("DateLabel1") << "DateLabel1" << "Date ramenée à une année" << "31 Decembre 23h59:59";
-    QTest::newRow("BtnHlpDate") << "BtnHlpDate" << "Informations complémentaires..." << "";
-    QTest::newRow("BtnNavBio") << "BtnNavBio" << "Informations complémentaires..." << "";
-    QTest::newRow("BtnNavPaleo") << "BtnNavPaleo" << "Informations complémentaires..." << "";
-    QTest::newRow("Image2") << "Image2" << "Double clic pour informations supplémentaires..." << "";
-    QTest::newRow("GLSceneViewer1") << "GLSceneViewer1" << "Utiliser les boutons de la souris pour changer le point de vue..." << "";
-    QTest::newRow("Signe") << "Signe" << "" << "+";
-    QTest::newRow("Label4") << "Label4" << "" << ",";
-    QTest::newRow("LMDStaticText1") << "LMDStaticText1" << "" << "Ma";
-    QTest::newRow("Panel1") << "Panel1" << "" << "Affichage 3D impossible car non compatible OpenGL";
+    QTest::newRow("DateLabel1") << "DateLabel1" << "Date ramenée à une année" << "31 Decembre 23h59:59" << "";
+    QTest::newRow("BtnHlpDate") << "BtnHlpDate" << "Informations complémentaires..." << "" << "";
+    QTest::newRow("BtnNavBio") << "BtnNavBio" << "Informations complémentaires..." << "" << "";
+    QTest::newRow("BtnNavPaleo") << "BtnNavPaleo" << "Informations complémentaires..." << "" << "";
+    QTest::newRow("Image2") << "Image2" << "Double clic pour informations supplémentaires..." << "" << "";
+    QTest::newRow("GLSceneViewer1") << "GLSceneViewer1" << "Utiliser les boutons de la souris pour changer le point de vue..." << "" << "";
+    QTest::newRow("Signe") << "Signe" << "" << "+" << "";
+    QTest::newRow("Label4") << "Label4" << "" << "," << "";
+    QTest::newRow("LMDStaticText1") << "LMDStaticText1" << "" << "Ma" << "";
+    QTest::newRow("Panel1") << "Panel1" << "" << "Affichage 3D impossible car non compatible OpenGL" << "";
 }
 
 void TstStartup::hintsAndCaptions()
@@ -193,10 +194,11 @@ void TstStartup::hintsAndCaptions()
     QFETCH(QString, name);
     QFETCH(QString, hint);
     QFETCH(QString, caption);
+    QFETCH(QString, keys);
     TQuelmarF1 window(binFolder(), {});
     QWidget* w = window.findChild<QWidget*>(name);
     QVERIFY(w);
-    QCOMPARE(w->toolTip(), hint);
+    QCOMPARE(w->toolTip(), keys.isEmpty() ? hint : hint + u'\n' + keys);
     if (!caption.isEmpty())
         QCOMPARE(captionOf(w), caption);
 }
@@ -537,9 +539,9 @@ void TstStartup::windowsAreCreatedHidden()
     CreateWindows(windows, binFolder(), {});
     TQuelmarF1& main = *windows.QuelmarF1;
     QVERIFY(main.EditionEven && main.QuelmarRTF && main.QuelmarImageSpirale && main.PilotageSpirale
-            && main.EchelleStrati && main.ParamInterface && main.PasswordDlg);
+            && main.EchelleStrati && main.ParamInterface && main.PasswordDlg && main.AllerA);
     const QStringList names = {"EditionEven", "QuelmarRTF", "QuelmarImageSpirale", "PilotageSpirale",
-                               "EchelleStrati", "ParamInterface", "PasswordDlg"};
+                               "EchelleStrati", "ParamInterface", "PasswordDlg", "AllerA"};
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (names.contains(w->objectName()))
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));

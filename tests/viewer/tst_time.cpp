@@ -1,11 +1,14 @@
 // The date's displays, the calendar-year text and the period lookup, to the
-// last digit.
+// last digit; the keys, period steps and names that lead to a date.
 #include "viewer/time/Calendar.h"
 #include "viewer/time/DateDigits.h"
+#include "viewer/time/GoToTargets.h"
 #include "viewer/time/KnobDate.h"
 #include "viewer/knob/KnobTurn.h"
 #include "viewer/time/PeriodFinder.h"
 #include "viewer/time/PeriodPanels.h"
+#include "viewer/time/PeriodSteps.h"
+#include "viewer/time/TimeKeys.h"
 
 #include <QRandomGenerator>
 #include <QTest>
@@ -24,6 +27,37 @@ ScaleRow rowOf(const QStringList& levels)
     for (int i = 0; i < levels.size(); ++i)
         row[size_t(ColEon + i)] = levels[i];
     return row;
+}
+
+// A scale for the names: an eon over two eras, a system in two rows that
+// differ in their pictures only, a series name used under two systems, a
+// start that is not a date, and a period before the Earth.
+ScaleTable namedScale()
+{
+    ScaleTable t;
+    t.StringGrid1.clear();
+    const auto add = [&](const QString& start, const QStringList& levels) {
+        ScaleRow row = rowOf(levels);
+        row[ColDate] = start;
+        t.ListBox1 << start;
+        t.StringGrid1 << row;
+    };
+    add("-4600", {"Avant"});
+    add("-541", {"Phanérozoïque", "Paléozoïque", "Cambrien"});
+    add("-485,4", {"Phanérozoïque", "Paléozoïque", "Ordovicien", "Inférieur"});
+    add("-470", {"Phanérozoïque", "Paléozoïque", "Ordovicien", "Inférieur"}); // pictures differ
+    add("-201,3", {"Phanérozoïque", "Mésozoïque", "Jurassique", "Inférieur"});
+    add("-145", {"Phanérozoïque", "Mésozoïque", "Crétacé", "Œnien"});
+    add("x", {"Phanérozoïque", "Mésozoïque", "Crétacé", "Illisible"});
+    return t;
+}
+
+EventTable namedEvents()
+{
+    EventTable e;
+    e.ListBox2 = {"-66", "-252", "abc", "-66,0"};
+    e.ListBox3 = {"Extinction des dinosaures", "Grande extinction du Permien", "Date illisible", "Chicxulub"};
+    return e;
 }
 
 } // namespace
@@ -300,6 +334,194 @@ private Q_SLOTS:
         QCOMPARE(PeriodColour(""), std::nullopt);
         QVERIFY_THROWS_EXCEPTION(PeriodColourError, PeriodColour("rouge"));
         QVERIFY_THROWS_EXCEPTION(PeriodColourError, PeriodColour("12.5"));
+    }
+
+    void colourOfText()
+    {
+        QCOMPARE(ColourOfText("255"), QColor(255, 0, 0));
+        QCOMPARE(ColourOfText(" 0x0000FF"), QColor(255, 0, 0));
+        QCOMPARE(ColourOfText(""), std::nullopt);
+        QCOMPARE(ColourOfText("rouge"), std::nullopt);
+    }
+
+    void dateReadout_data()
+    {
+        QTest::addColumn<double>("date");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("-65.5") << -65.5 << "-65,500 Ma";
+        QTest::newRow("present") << 0.0 << "+0,000 Ma";
+        QTest::newRow("future") << 12.25 << "+12,250 Ma";
+        QTest::newRow("formation") << -4569.0 << "-4569,000 Ma";
+    }
+    void dateReadout()
+    {
+        QFETCH(double, date);
+        QTEST(DateReadout(DigitsOfDate(date)), "text");
+    }
+
+    void timeKeys_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("kind"); // -1: no command
+        QTest::addColumn<int>("knob");
+        QTest::addColumn<int>("turns");
+        const int turn = TimeKeyCommand::Turn;
+        const int ctrl = int(Qt::ControlModifier);
+        QTest::newRow("Right") << int(Qt::Key_Right) << 0 << turn << int(TimeKnob::Fine) << 1;
+        QTest::newRow("Left") << int(Qt::Key_Left) << 0 << turn << int(TimeKnob::Fine) << -1;
+        QTest::newRow("Page Up") << int(Qt::Key_PageUp) << 0 << turn << int(TimeKnob::Middle) << 1;
+        QTest::newRow("Page Down") << int(Qt::Key_PageDown) << 0 << turn << int(TimeKnob::Middle) << -1;
+        QTest::newRow("Ctrl+Page Up") << int(Qt::Key_PageUp) << ctrl << turn << int(TimeKnob::Coarse) << 1;
+        QTest::newRow("Ctrl+Page Down") << int(Qt::Key_PageDown) << ctrl << turn << int(TimeKnob::Coarse) << -1;
+        QTest::newRow("keypad Right") << int(Qt::Key_Right) << int(Qt::KeypadModifier) << turn << int(TimeKnob::Fine) << 1;
+        QTest::newRow("Home") << int(Qt::Key_Home) << 0 << int(TimeKeyCommand::Present) << 0 << 0;
+        QTest::newRow("Ctrl+Left") << int(Qt::Key_Left) << ctrl << int(TimeKeyCommand::PreviousPeriod) << 0 << 0;
+        QTest::newRow("Ctrl+Right") << int(Qt::Key_Right) << ctrl << int(TimeKeyCommand::NextPeriod) << 0 << 0;
+        QTest::newRow("Shift+Right") << int(Qt::Key_Right) << int(Qt::ShiftModifier) << -1 << 0 << 0;
+        QTest::newRow("Ctrl+Home") << int(Qt::Key_Home) << ctrl << -1 << 0 << 0;
+        QTest::newRow("Up") << int(Qt::Key_Up) << 0 << -1 << 0 << 0;
+    }
+    void timeKeys()
+    {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, kind);
+        const std::optional<TimeKeyCommand> c = TimeKeyCommandOf(key, Qt::KeyboardModifiers(modifiers));
+        QCOMPARE(c.has_value(), kind >= 0);
+        if (!c)
+            return;
+        QCOMPARE(int(c->kind), kind);
+        if (c->kind == TimeKeyCommand::Turn) {
+            QTEST(int(c->knob), "knob");
+            QTEST(c->turns, "turns");
+        }
+    }
+
+    // The start just before or after a date: unsorted starts, unreadable
+    // ones and ones out of the knobs' reach skipped, a date a hair off a
+    // start counted as on it.
+    void periodSteps_data()
+    {
+        QTest::addColumn<double>("date");
+        QTest::addColumn<double>("previous"); // NaN: none
+        QTest::addColumn<double>("next");
+        const double none = std::numeric_limits<double>::quiet_NaN();
+        QTest::newRow("inside") << -100.0 << -145.0 << -66.0;
+        QTest::newRow("on a start") << -66.0 << -145.0 << -2.58;
+        QTest::newRow("a hair below a start") << -66.00000000000001 << -145.0 << -2.58;
+        QTest::newRow("a hair above a start") << -65.99999999999999 << -145.0 << -2.58;
+        QTest::newRow("at the present") << 0.0 << -2.58 << 30.0;
+        QTest::newRow("at the last start") << 30.0 << 0.0 << none;
+        QTest::newRow("at the first start in reach") << -4569.0 << none << -145.0;
+    }
+    void periodSteps()
+    {
+        QFETCH(double, date);
+        QFETCH(double, previous);
+        QFETCH(double, next);
+        const QStringList starts = {"-66,0", "-4600", "-145", "abc", "30", "-2.58", "+40", "0", "-4569"};
+        const std::optional<double> p = PreviousPeriodStart(starts, date);
+        const std::optional<double> n = NextPeriodStart(starts, date);
+        QCOMPARE(p.has_value(), !std::isnan(previous));
+        QCOMPARE(n.has_value(), !std::isnan(next));
+        if (p)
+            QCOMPARE(*p, previous);
+        if (n)
+            QCOMPARE(*n, next);
+    }
+
+    void fold_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("folded");
+        QTest::newRow("accents and case") << "Crétacé" << "cretace";
+        QTest::newRow("diaeresis") << "Phanérozoïque" << "phanerozoique";
+        QTest::newRow("capital with accent") << "Éoarchéen" << "eoarcheen";
+        QTest::newRow("ligature") << "Œnien" << "oenien";
+        QTest::newRow("cedilla") << "Français" << "francais";
+    }
+    void fold()
+    {
+        QFETCH(QString, text);
+        QTEST(FoldForSearch(text), "folded");
+    }
+
+    // One target per period and level, runs merged to their oldest row, a
+    // series name kept apart under two systems; unreadable dates left out.
+    void goToTargets()
+    {
+        const QList<GoToTarget> t = GoToTargets(namedScale(), namedEvents());
+        QStringList listed;
+        for (const GoToTarget& g : t)
+            listed << GoToLabel(g);
+        QCOMPARE(listed, (QStringList{
+                             "Avant (éon, -4600 Ma)", "Phanérozoïque (éon, -541 Ma)",
+                             "Paléozoïque (ère, -541 Ma)", "Mésozoïque (ère, -201,3 Ma)",
+                             "Cambrien (système, -541 Ma)", "Ordovicien (système, -485,4 Ma)",
+                             "Jurassique (système, -201,3 Ma)", "Crétacé (système, -145 Ma)",
+                             "Inférieur (série, -485,4 Ma)", "Inférieur (série, -201,3 Ma)", "Œnien (série, -145 Ma)",
+                             "Extinction des dinosaures (événement, -66 Ma)",
+                             "Grande extinction du Permien (événement, -252 Ma)", "Chicxulub (événement, -66,0 Ma)",
+                         }));
+    }
+
+    // What "Aller à..." makes of a typed text.
+    void resolveGoTo_data()
+    {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<double>("date");
+        const int found = GoToAnswer::Found;
+        QTest::newRow("decimal comma") << "-65,5" << found << -65.5;
+        QTest::newRow("decimal point") << "-65.5" << found << -65.5;
+        QTest::newRow("zero") << "0" << found << 0.0;
+        QTest::newRow("plus sign") << "+12" << found << 12.0;
+        QTest::newRow("spaces around") << "  -1  " << found << -1.0;
+        QTest::newRow("the upper end") << "30" << found << 30.0;
+        QTest::newRow("the lower end") << "-4569" << found << -4569.0;
+        QTest::newRow("name without accents") << "cretace" << found << -145.0;
+        QTest::newRow("name in capitals") << "JURASSIQUE" << found << -201.3;
+        QTest::newRow("name with accents") << "Crétacé" << found << -145.0;
+        QTest::newRow("ligature typed out") << "oenien" << found << -145.0;
+        QTest::newRow("a run: its oldest row") << "Ordovicien" << found << -485.4;
+        QTest::newRow("eon") << "phanerozoique" << found << -541.0;
+        QTest::newRow("part of one name only") << "dinosaure" << found << -66.0;
+        QTest::newRow("event text") << "Grande extinction du Permien" << found << -252.0;
+        QTest::newRow("empty") << "  " << int(GoToAnswer::Empty) << 0.0;
+        QTest::newRow("unknown") << "Dévonien" << int(GoToAnswer::Unknown) << 0.0;
+        QTest::newRow("date too old") << "-4570" << int(GoToAnswer::OutOfRange) << -4570.0;
+        QTest::newRow("date too far") << "30,5" << int(GoToAnswer::OutOfRange) << 30.5;
+        QTest::newRow("period before the Earth") << "avant" << int(GoToAnswer::OutOfRange) << -4600.0;
+        QTest::newRow("one name, two periods") << "inferieur" << int(GoToAnswer::Ambiguous) << 0.0;
+        QTest::newRow("part of several names") << "extinction" << int(GoToAnswer::Ambiguous) << 0.0;
+        QTest::newRow("not a date, not a name") << "1,2,3" << int(GoToAnswer::Unknown) << 0.0;
+    }
+    void resolveGoTo()
+    {
+        QFETCH(QString, typed);
+        QFETCH(int, status);
+        QFETCH(double, date);
+        const GoToAnswer a = ResolveGoTo(GoToTargets(namedScale(), namedEvents()), typed);
+        QCOMPARE(int(a.status), status);
+        if (a.status == GoToAnswer::Found || a.status == GoToAnswer::OutOfRange)
+            QCOMPARE(a.date, date);
+    }
+
+    // The list under the text box: the name itself first, then names that
+    // begin with the text, then names that hold it; periods before events.
+    void matchOrder()
+    {
+        const QList<GoToTarget> t = GoToTargets(namedScale(), namedEvents());
+        QStringList names;
+        for (int i : MatchGoToTargets(t, u"ozoique"))
+            names << t[i].name;
+        QCOMPARE(names, (QStringList{"Phanérozoïque", "Paléozoïque", "Mésozoïque"}));
+        names.clear();
+        for (int i : MatchGoToTargets(t, u"c"))
+            names << t[i].name;
+        QCOMPARE(names.mid(0, 3), (QStringList{"Cambrien", "Crétacé", "Chicxulub"}));
+        QVERIFY(MatchGoToTargets(t, u"").isEmpty());
     }
 
     void fit_data()

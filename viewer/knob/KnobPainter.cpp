@@ -63,6 +63,12 @@ void PaintKnobFace(QPainter& painter, const KnobLook& look)
         const QRectF diode = QRectF(look.Diode).adjusted(0.5, 0.5, -0.5, -0.5);
         paintDisc(painter, diode, look.DiodeColor, 1, false);
     }
+    if (look.Focused) {
+        const qreal inset = look.BevelBtn + 2.5;
+        painter.setPen(QPen(Shadow.darker(160), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(0, 0, look.Taille, look.Taille).adjusted(inset, inset, -inset, -inset));
+    }
     painter.restore();
 }
 

@@ -17,6 +17,7 @@ struct KnobLook {
     bool DiodeVisible = true;
     QRect Diode;           // in the knob's coordinates
     QColor DiodeColor;
+    bool Focused = false;  // reached from the keyboard: a dotted ring inside the rim
 };
 
 // Draws a knob: a round body with a raised rim, its caption sunk into it and

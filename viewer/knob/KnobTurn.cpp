@@ -23,6 +23,11 @@ bool splitTurns(Extended q, int& tour, double& teta0)
 
 } // namespace
 
+bool SplitAngle(double totalAngle, int& tour, double& teta0)
+{
+    return splitTurns(Extended(totalAngle) / TwoPi, tour, teta0);
+}
+
 double WrapTurn(double angle)
 {
     if (!std::isfinite(angle))
@@ -55,7 +60,7 @@ void KnobTurn::SetAngleBtn(double x)
     m_tour = 0;
     int tour = 0;
     double teta0 = 0;
-    if (splitTurns(Extended(x) / TwoPi, tour, teta0)) {
+    if (SplitAngle(x, tour, teta0)) {
         m_tour = tour;
         m_teta0 = teta0;
     } else {
@@ -111,18 +116,7 @@ void KnobTurn::Move(Qt::KeyboardModifiers shift, int x, int y)
     if (m_teta0 < 0)
         tour -= 1;
 
-    const double total = double(TwoPi * tour + theta);
-    const Extended q = Extended(total) / TwoPi;
-    int whole = 0;
-    double teta0 = 0;
-    if (splitTurns(q, whole, teta0)) {
-        m_tour = whole;
-        m_teta0 = teta0;
-    } else {
-        error("Erreur calcul tourbtn dans CorpsMouseMove");
-        m_tour = int(qBound(qint64(INT32_MIN), tour, qint64(INT32_MAX)));
-        m_teta0 = std::isfinite(q) ? double(FracExt(q) * TwoPi) : double(q);
-    }
+    settle(tour, theta);
 
     // The three blocks, each on the values the one before left.
     if (BlockMax && TwoPi * m_tour + m_teta0 >= AngleMax)
@@ -142,14 +136,64 @@ void KnobTurn::Move(Qt::KeyboardModifiers shift, int x, int y)
     m_host.AngleChanged();
 }
 
-void KnobTurn::blockAt(double limit, Qt::KeyboardModifiers shift, int x, int y)
+void KnobTurn::TurnBy(int turns)
+{
+    if (m_dragging)
+        return; // the pointer holds the knob
+    // The pointer back at its angle after whole turns: the move's own
+    // arithmetic, from the angle within the turn as a move reads it.
+    qint64 tour = qint64(m_tour) + turns;
+    if (m_teta0 < 0)
+        tour -= 1;
+    settle(tour, WrapTurn(m_teta0));
+
+    // The blocks hold the knob at a limit; the turn then ends there.
+    if (BlockMax && TwoPi * m_tour + m_teta0 >= AngleMax)
+        holdAt(AngleMax);
+    if (BlockMin && TwoPi * m_tour + m_teta0 <= AngleMin)
+        holdAt(AngleMin);
+    if (BlockZero && m_teta0 < 0) {
+        m_tour = 0;
+        m_teta0 = 0;
+    }
+
+    m_angle = m_teta0;
+    m_host.AngleDrawn(true);
+    m_host.AngleChanged();
+    Release(Qt::LeftButton, {}, 0, 0);
+}
+
+// Steps 6-8 of a move: the total angle 2 pi tour + theta split into whole
+// turns and the angle within the turn.
+void KnobTurn::settle(qint64 tour, double theta)
+{
+    const double total = double(TwoPi * tour + theta);
+    const Extended q = Extended(total) / TwoPi;
+    int whole = 0;
+    double teta0 = 0;
+    if (splitTurns(q, whole, teta0)) {
+        m_tour = whole;
+        m_teta0 = teta0;
+    } else {
+        error("Erreur calcul tourbtn dans CorpsMouseMove");
+        m_tour = int(qBound(qint64(INT32_MIN), tour, qint64(INT32_MAX)));
+        m_teta0 = std::isfinite(q) ? double(FracExt(q) * TwoPi) : double(q);
+    }
+}
+
+void KnobTurn::holdAt(double limit)
 {
     int tour = 0;
     double teta0 = 0;
-    if (splitTurns(Extended(limit) / TwoPi, tour, teta0)) {
+    if (SplitAngle(limit, tour, teta0)) {
         m_tour = tour;
         m_teta0 = teta0;
     }
+}
+
+void KnobTurn::blockAt(double limit, Qt::KeyboardModifiers shift, int x, int y)
+{
+    holdAt(limit);
     m_angle = m_teta0;
     m_host.AngleChanged();
     // The drag ends here, as if the button had been released.

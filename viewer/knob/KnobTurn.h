@@ -61,7 +61,16 @@ public:
     void Move(Qt::KeyboardModifiers shift, int x, int y);
     void Release(Qt::MouseButton button, Qt::KeyboardModifiers shift, int x, int y);
 
+    // Turns the knob by whole turns (negative: the other way) as a drag of
+    // the pointer round the centre and back to its place would, then a
+    // release of the left button at (0, 0): the blocks hold it at a limit,
+    // OnAngleChange fires once, then the release. Nothing while the pointer
+    // holds the knob.
+    void TurnBy(int turns);
+
 private:
+    void settle(qint64 tour, double theta);
+    void holdAt(double limit);
     void blockAt(double limit, Qt::KeyboardModifiers shift, int x, int y);
     void error(const char* message);
 
@@ -72,6 +81,11 @@ private:
     double m_tetaRef = 0;
     bool m_dragging = false;
 };
+
+// The split SetAngleBtn makes of a total angle: the whole turns, truncated
+// toward zero, and the angle within the turn, with the sign of the total.
+// False when the turns do not fit a 32-bit counter.
+bool SplitAngle(double totalAngle, int& tour, double& teta0);
 
 // Brings an angle into [0, 2 pi] by whole turns, adding 2 pi while it is
 // below 0 and taking it away while it is above 2 pi.

@@ -1,7 +1,9 @@
 #include "viewer/knob/TBtnRot.h"
 
+#include "common/Extended.h"
 #include "platform/dialogs/MessageBoxes.h"
 
+#include <QFocusEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,6 +22,8 @@ TBtnRot::TBtnRot(QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent, false);
     setAutoFillBackground(false);
     setCursor(m_cursorBtn);
+    setFocusPolicy(Qt::TabFocus);
+    InstallAccessibleControls();
     m_blinkTimer.setInterval(100);
     connect(&m_blinkTimer, &QTimer::timeout, this, &TBtnRot::DiodeBlinkTimer);
     setTaille(100);
@@ -135,6 +139,7 @@ KnobLook TBtnRot::look() const
     l.DiodeVisible = m_diodeVisible;
     l.Diode = DiodeRect();
     l.DiodeColor = m_diodeColor;
+    l.Focused = hasFocus() && m_focusFromKeyboard;
     return l;
 }
 
@@ -166,6 +171,35 @@ void TBtnRot::paintEvent(QPaintEvent*)
     PaintKnobFace(painter, l);
 }
 
+void TBtnRot::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    // The window hands its first focus to the first knob when it opens: the
+    // ring shows only once the user has moved there with the keyboard.
+    if (event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason)
+        m_focusFromKeyboard = true;
+    else if (event->reason() != Qt::ActiveWindowFocusReason)
+        m_focusFromKeyboard = false;
+    update();
+}
+
+void TBtnRot::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+QString TBtnRot::AccessibleValue() const
+{
+    const double turns = double(m_turn.Tour() + Extended(m_turn.Angle()) / TwoPi);
+    return QString::number(turns, 'f', 3).replace(u'.', u',') + QStringLiteral(" tour");
+}
+
+QString TBtnRot::AccessibleDefaultName() const
+{
+    return QStringLiteral("Molette ") + m_texteBtn;
+}
+
 void TBtnRot::mousePressEvent(QMouseEvent* event)
 {
     const QPoint p = event->position().toPoint();
@@ -193,6 +227,7 @@ void TBtnRot::AngleDrawn(bool now)
     const double a = m_turn.DrawnAngle();
     m_captionRotation = KnobGeometry::CaptionRotation(a);
     m_diodePos = m_geometry.DiodePos(a);
+    NotifyAccessibleValue(this);
     if (now)
         repaint();
     else

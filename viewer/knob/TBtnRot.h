@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/controls/Accessible.h"
 #include "viewer/knob/KnobGeometry.h"
 #include "viewer/knob/KnobPainter.h"
 #include "viewer/knob/KnobTurn.h"
@@ -17,7 +18,11 @@
 //
 // A press on the diode behaves as one on the body at the same place, made
 // with the left button; its release reports the diode's own coordinates.
-class TBtnRot : public QWidget, private KnobTurnHost {
+//
+// The knob takes the keyboard focus from the Tab key only (a click does not
+// take it, so the body looks the same under the mouse); reached so, it shows
+// a dotted ring, and a screen reader reads its caption and its turns.
+class TBtnRot : public QWidget, public TAccessibleControl, private KnobTurnHost {
     Q_OBJECT
 public:
     explicit TBtnRot(QWidget* parent = nullptr);
@@ -71,6 +76,15 @@ public:
     bool DebugMode() const { return m_turn.DebugMode; }
     void setDebugMode(bool on) { m_turn.DebugMode = on; }
 
+    // Turns the knob by whole turns of its angle, as a drag and a release
+    // would (see KnobTurn::TurnBy): OnAngleChange, then OnMouseUp.
+    void TurnBy(int turns) { m_turn.TurnBy(turns); }
+
+    QAccessible::Role AccessibleRole() const override { return QAccessible::Dial; }
+    // The total angle in turns, e.g. "-0,655 tour".
+    QString AccessibleValue() const override;
+    QString AccessibleDefaultName() const override;
+
     // What is drawn now, for tests and for painting.
     const KnobTurn& turn() const { return m_turn; }
     bool Dragging() const { return m_turn.Dragging(); }
@@ -87,6 +101,8 @@ Q_SIGNALS:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -113,6 +129,7 @@ private:
     bool m_diodeVisible = true;
     bool m_showHint = true;
     bool m_heldOnDiode = false;
+    bool m_focusFromKeyboard = false;
     Qt::CursorShape m_cursorBtn = Qt::PointingHandCursor;
     QString m_texteBtn = QStringLiteral("TexteBtn");
     int m_texteBtnTaille = 8;

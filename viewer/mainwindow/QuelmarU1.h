@@ -33,6 +33,7 @@ class TQuelmarRTF;
 class TQuelmarImageSpirale;
 class TPilotageSpirale;
 class TEchelleStrati;
+class TAllerA;
 class TParamInterface;
 class TPasswordDlg;
 
@@ -97,6 +98,8 @@ public:
     // A check item does not change its mark by itself when chosen: its
     // handler sets the mark (see connectItem).
     QMenu* Fichier1 = nullptr;
+    QAction* Allera1 = nullptr;
+    QAction* N4 = nullptr;
     QMenu* Paramtrer1 = nullptr;
     QAction* Motdepasse1 = nullptr;
     QAction* Blocage1 = nullptr;
@@ -161,6 +164,7 @@ public:
     TQuelmarImageSpirale* QuelmarImageSpirale = nullptr;
     TPilotageSpirale* PilotageSpirale = nullptr;
     TEchelleStrati* EchelleStrati = nullptr;
+    TAllerA* AllerA = nullptr;
     TParamInterface* ParamInterface = nullptr;
     TPasswordDlg* PasswordDlg = nullptr;
 
@@ -204,6 +208,12 @@ public:
     // The picture name each image control refused last, so that its message
     // shows once until another picture is asked for.
     QHash<const QLabel*, QString> RefusedPictures;
+
+    // ---- Keyboard and "Aller à..." (QuelmarU1Navigation.cpp) ---------------
+    // The keys that move the date (see TimeKeyCommandOf); true when the key
+    // was one of them.
+    bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void Allera1Click(QObject* Sender);
 
     // ---- Spiral (QuelmarU1Spiral.cpp) --------------------------------------
     void SetViewMode(QChar mode);
@@ -268,6 +278,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void buildTopBand(QWidget* client);

@@ -127,14 +127,20 @@ void TQuelmarF1::buildTopBand(QWidget* client)
     LMDStaticText1->setFont(DesignFont(QStringLiteral("Arial"), 24, true));
 
     // The knobs' places; the knob control takes them over.
-    BtnRot1 = timeKnob(ScrewPanel1, "BtnRot1", 32, 56, QStringLiteral("100 Ma"), QStringLiteral("1 tour = 100 millons d'années"));
-    BtnRot2 = timeKnob(ScrewPanel1, "BtnRot2", 148, 56, QStringLiteral("1 Ma"), QStringLiteral("1 tour = 1 millon d'années"));
-    BtnRot3 = timeKnob(ScrewPanel1, "BtnRot3", 264, 56, QStringLiteral("0,01 Ma"), QStringLiteral("1 tour = 10 000 ans"));
+    // Each hint says, on its second line, the keys that turn the knob by one
+    // turn (see TimeKeyCommandOf).
+    BtnRot1 = timeKnob(ScrewPanel1, "BtnRot1", 32, 56, QStringLiteral("100 Ma"),
+                       QStringLiteral("1 tour = 100 millons d'années\nClavier : Ctrl + Page haut plus tard, Ctrl + Page bas plus tôt"));
+    BtnRot2 = timeKnob(ScrewPanel1, "BtnRot2", 148, 56, QStringLiteral("1 Ma"),
+                       QStringLiteral("1 tour = 1 millon d'années\nClavier : Page haut plus tard, Page bas plus tôt"));
+    BtnRot3 = timeKnob(ScrewPanel1, "BtnRot3", 264, 56, QStringLiteral("0,01 Ma"),
+                       QStringLiteral("1 tour = 10 000 ans\nClavier : flèche droite plus tard, flèche gauche plus tôt"));
 
     LMDShapeButton1 = make<TLMDShapeButton>(ScrewPanel1, "LMDShapeButton1", 368, 80, 30, 30);
     LMDShapeButton1->setText(QStringLiteral("0"));
     LMDShapeButton1->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
-    LMDShapeButton1->setToolTip(QStringLiteral("Retour à zéro"));
+    LMDShapeButton1->setToolTip(QStringLiteral("Retour à zéro\nClavier : touche Début (Origine)"));
+    LMDShapeButton1->setAccessibleName(QStringLiteral("Retour à zéro"));
 
     // The period: its names, with the button of the scale window at the top right.
     Panel4 = tealPanel(ScrewPanel1, "Panel4", 424, 10, 401, 68);
@@ -142,7 +148,10 @@ void TQuelmarF1::buildTopBand(QWidget* client)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The size the setup window's picture shows it at, under its click zone.
-    BtnStrati = speedButton(Panel4, "BtnStrati", 401 - 1 - 72, 1, 72, 22, QStringLiteral("Afficher l'échelle stratigraphique"));
+    BtnStrati = speedButton(Panel4, "BtnStrati", 401 - 1 - 72, 1, 72, 22,
+                            QStringLiteral("Afficher l'échelle stratigraphique\n"
+                                           "Clavier : Ctrl + flèche gauche ou droite, début de la période "
+                                           "précédente ou suivante"));
     BtnStrati->setText(QStringLiteral("Afficher..."));
     BtnStrati->setFont(WindowFont());
     PanelColor = make<TPanel>(ScrewPanel1, "PanelColor", 832, 10, 25, 68);
@@ -166,6 +175,16 @@ void TQuelmarF1::buildTopBand(QWidget* client)
     RxSlider1->setValue(0);
     RxSlider1->setColor(clTeal);
     RxSlider1->setEnabled(false);
+
+    // Names for a screen reader where no caption or hint says it; the date
+    // panel reads the whole date (set by the recompute).
+    ScrewPanel1->setAccessibleName(QStringLiteral("Date et période"));
+    Panel7->setAccessibleName(QStringLiteral("Date"));
+    LEDDisplay1->setAccessibleName(QStringLiteral("Millions d'années"));
+    LEDDisplay2->setAccessibleName(QStringLiteral("Milliers d'années"));
+    Panel4->setAccessibleName(QStringLiteral("Période"));
+    Panel6->setAccessibleName(QStringLiteral("Evénement atteint"));
+    RxSlider1->setAccessibleName(QStringLiteral("Frise des temps géologiques (Ma)"));
 }
 
 void TQuelmarF1::buildViewAndPictures(QWidget* client)
@@ -212,4 +231,14 @@ void TQuelmarF1::buildViewAndPictures(QWidget* client)
     BtnNavPaleo = speedButton(ScrewPanel2, "BtnNavPaleo", 319, 411, 24, 24, QStringLiteral("Informations complémentaires..."));
     BtnNavPaleo->setIcon(Glyphs::icon(Glyphs::Link()));
     BtnNavPaleo->setEnabled(false);
+
+    // Names for a screen reader (the 3D panel's caption shows only without
+    // a 3D view).
+    Panel1->setAccessibleName(QStringLiteral("Spirale du temps"));
+    Panel5->setAccessibleName(QStringLiteral("Evénement sous le pointeur"));
+    ScrewPanel2->setAccessibleName(QStringLiteral("Images de la période"));
+    Panel2->setAccessibleName(QStringLiteral("Image de la biosphère"));
+    LMDStaticTextBio->setAccessibleName(QStringLiteral("Titre de l'image de la biosphère"));
+    Panel3->setAccessibleName(QStringLiteral("Image de la paléogéographie"));
+    LMDStaticTextPaleo->setAccessibleName(QStringLiteral("Titre de l'image de la paléogéographie"));
 }

@@ -51,6 +51,10 @@ void TQuelmarF1::buildMenu()
     bar->setObjectName(QStringLiteral("MainMenu1"));
 
     Fichier1 = menu(this, "Fichier1", QStringLiteral("Fichier"));
+    Allera1 = item(Fichier1, "Allera1", QStringLiteral("Aller à..."));
+    Allera1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
+    Allera1->setShortcutContext(Qt::WindowShortcut);
+    N4 = separator(Fichier1, "N4");
     Paramtrer1 = menu(Fichier1, "Paramtrer1", QStringLiteral("Paramétrer..."));
     Paramtrer1->setIcon(ImagesMenu.value(1));
     Motdepasse1 = item(Paramtrer1, "Motdepasse1", QStringLiteral("Débloquer"));
@@ -93,6 +97,7 @@ void TQuelmarF1::buildMenu()
     Apropos1 = item(N1, "Apropos1", QStringLiteral("A propos..."));
     bar->addMenu(N1);
 
+    connectItem(Allera1, &TQuelmarF1::Allera1Click);
     connectItem(Motdepasse1, &TQuelmarF1::Motdepasse1Click);
     connectItem(Blocage1, &TQuelmarF1::Blocage1Click);
     connectItem(Paramtrerlinterface1, &TQuelmarF1::Paramtrerlinterface1Click);

@@ -91,6 +91,7 @@ void TQuelmarF1::BtnRot1AngleChange(QObject* Sender)
     Signe->setText(digits.Signe);
     LEDDisplay1->setValue(digits.Whole);
     LEDDisplay2->setValue(digits.Thousandths);
+    Panel7->setAccessibleValue(DateReadout(digits));
 
     // 7. The date on one year; on error the label keeps its text.
     guarded(DebugMode, "Erreur calcul date",
@@ -127,13 +128,15 @@ void TQuelmarF1::BtnRot3MouseUp(QObject* Sender, Qt::MouseButton, Qt::KeyboardMo
         knob->setBevelBtn(2);
         knob->setShowHint(true);
     }
+    // The fine knob is where a refresh takes the date from again: it must
+    // stand for the date itself, not a hair before it in the period before.
     if (Sender == BtnRot1) {
         BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, CurrentDate));
-        BtnRot3->SetAngleBtn(KnobAngleOfDate(TimeKnob::Fine, CurrentDate));
+        BtnRot3->SetAngleBtn(KnobAngleReaching(TimeKnob::Fine, CurrentDate));
         BtnRot2->setDiodeBlink(false);
         BtnRot3->setDiodeBlink(false);
     } else if (Sender == BtnRot2) {
-        BtnRot3->SetAngleBtn(KnobAngleOfDate(TimeKnob::Fine, CurrentDate));
+        BtnRot3->SetAngleBtn(KnobAngleReaching(TimeKnob::Fine, CurrentDate));
         BtnRot3->setDiodeBlink(false);
     }
 }
@@ -148,7 +151,8 @@ void TQuelmarF1::LMDShapeButton1Click(QObject*)
 
 void TQuelmarF1::GoToDate(double date)
 {
-    BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, date));
+    // At the date itself, not a hair before it in the period before.
+    BtnRot2->SetAngleBtn(KnobAngleReaching(TimeKnob::Middle, date));
     BtnRot1AngleChange(BtnRot2);
     BtnRot3MouseUp(BtnRot2, Qt::LeftButton, {}, 0, 0);
 }

@@ -3,9 +3,12 @@
 #include "viewer/mainwindow/QuelmarU1.h"
 
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/gl/GLSceneViewer.h"
 #include "platform/system/ShellOpen.h"
+#include "platform/system/WinUtil.h"
 #include "viewer/windows/QuelmarU2.h"
 #include "viewer/windows/QuelmarU4.h"
+#include "viewer/windows/QuelmarU7.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -42,6 +45,13 @@ void TQuelmarF1::Apropos1Click(QObject*)
         AboutBox->ShowAbout();
 }
 
+// The scale window, modally; once it has gone, a short wait while the
+// screen under it settles, then the 3D view is drawn again.
 void TQuelmarF1::BtnStratiClick(QObject*)
 {
+    if (!EchelleStrati)
+        return;
+    EchelleStrati->exec();
+    WinUtil1->WaitFor(300);
+    GLSceneViewer1->repaint();
 }

@@ -13,6 +13,7 @@
 #include "viewer/startup/SingleInstance.h"
 #include "viewer/windows/QuelmarU2.h"
 #include "viewer/windows/QuelmarU4.h"
+#include "viewer/windows/AllerA.h"
 #include "viewer/windows/QuelmarU7.h"
 
 #include <QApplication>
@@ -35,6 +36,7 @@ QuelmarWindows::QuelmarWindows() = default;
 QuelmarWindows::~QuelmarWindows()
 {
     // The main window last: the others may still look at it while closing.
+    AllerA.reset();
     PasswordDlg.reset();
     ParamInterface.reset();
     EchelleStrati.reset();
@@ -77,6 +79,8 @@ void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStrin
         main->LoadUnlockPassword(installationFolder);
     w.PasswordDlg = std::make_unique<TPasswordDlg>(main->UnlockPassword);
     main->PasswordDlg = w.PasswordDlg.get();
+    w.AllerA = std::make_unique<TAllerA>(main->Scale, main->Events, [main](double date) { main->GoToDate(date); });
+    main->AllerA = w.AllerA.get();
 }
 
 int RunQuelmar(QApplication& app, const QString& programFolder, const QStringList& arguments,

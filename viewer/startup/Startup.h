@@ -14,6 +14,7 @@ class TQuelmarRTF;
 class TQuelmarImageSpirale;
 class TPilotageSpirale;
 class TEchelleStrati;
+class TAllerA;
 class TParamInterface;
 class TPasswordDlg;
 
@@ -31,6 +32,7 @@ struct QuelmarWindows {
     std::unique_ptr<TEchelleStrati> EchelleStrati;
     std::unique_ptr<TParamInterface> ParamInterface;
     std::unique_ptr<TPasswordDlg> PasswordDlg;
+    std::unique_ptr<TAllerA> AllerA; // "Aller à...", made after the others
 };
 
 struct StartupOptions {

@@ -36,3 +36,9 @@ int GaugeValue(double date)
     const double held = std::clamp(date, double(std::numeric_limits<int>::min()), double(std::numeric_limits<int>::max()));
     return int(std::nearbyint(held));
 }
+
+QString DateReadout(const DateDigits& digits)
+{
+    return digits.Signe + QString::number(digits.Whole) + u',' + QString::number(digits.Thousandths).rightJustified(3, u'0')
+        + QStringLiteral(" Ma");
+}

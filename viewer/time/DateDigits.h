@@ -16,3 +16,7 @@ DateDigits DigitsOfDate(double date);
 // The gauge's value: the date rounded to the nearest whole Ma, halves to the
 // even neighbour. The gauge itself holds it within its range.
 int GaugeValue(double date);
+
+// The date as the displays read together, for a screen reader: the sign, the
+// whole Ma without leading zeros, a comma and the thousandths, e.g. "-65,500 Ma".
+QString DateReadout(const DateDigits& digits);

@@ -1,6 +1,10 @@
 #include "viewer/time/KnobDate.h"
 
 #include "common/Extended.h"
+#include "viewer/knob/KnobTurn.h"
+
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -36,6 +40,33 @@ double KnobAngleOfDate(TimeKnob knob, double date)
         break;
     }
     return double(date * TwoPi * 100);
+}
+
+double KnobAngleReaching(TimeKnob knob, double date)
+{
+    // The date a knob at this total angle stands for, after the knob's own
+    // split into turns; an angle the knob cannot split stands for nothing.
+    const auto dateAt = [knob](double angle) {
+        int tour = 0;
+        double teta0 = 0;
+        if (!SplitAngle(angle, tour, teta0))
+            return std::numeric_limits<double>::quiet_NaN();
+        return DateOfKnob(knob, tour, teta0);
+    };
+    const double inf = std::numeric_limits<double>::infinity();
+    double angle = KnobAngleOfDate(knob, date);
+    if (!std::isfinite(angle) || std::isnan(dateAt(angle)))
+        return angle;
+    // A few steps of the last bit either way are all the rounding can cost.
+    for (int step = 0; step < 16 && dateAt(angle) < date; ++step)
+        angle = std::nextafter(angle, inf);
+    for (int step = 0; step < 16; ++step) {
+        const double lower = std::nextafter(angle, -inf);
+        if (!(dateAt(lower) >= date))
+            break;
+        angle = lower;
+    }
+    return angle;
 }
 
 double KnobAngleMax(TimeKnob knob)

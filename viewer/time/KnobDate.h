@@ -12,6 +12,17 @@ double DateOfKnob(TimeKnob knob, int tour, double angle);
 // The total angle that makes a knob show a date.
 double KnobAngleOfDate(TimeKnob knob, double date);
 
+// The total angle, as near that one as can be, at which the knob stands for
+// the date itself or, when no angle gives it exactly, for the nearest date
+// after it. The angle rounded to a 64-bit real can otherwise stand for a
+// date a hair before, which is in the period before a period's start.
+double KnobAngleReaching(TimeKnob knob, double date);
+
+// The dates the knobs reach: the formation of the Earth and the farthest
+// future shown.
+inline constexpr double EarliestDate = -4569;
+inline constexpr double LatestDate = 30;
+
 // The knobs' limits: every knob stops at +30 Ma and at -4569 Ma (the
 // formation of the Earth). Worked out from the two 64-bit reals 60 pi and
 // -9138 pi, divided or multiplied by 100.

@@ -23,9 +23,17 @@ std::optional<QColor> PeriodColour(const QString& couleur)
 {
     if (couleur.isEmpty())
         return std::nullopt;
+    const std::optional<QColor> colour = ColourOfText(couleur);
+    if (!colour)
+        throw PeriodColourError();
+    return colour;
+}
+
+std::optional<QColor> ColourOfText(const QString& couleur)
+{
     const std::optional<qint32> value = IntFromText(couleur);
     if (!value)
-        throw PeriodColourError();
+        return std::nullopt;
     // The colour value is 0x00BBGGRR; the editor writes it from a colour
     // dialog, so the top byte is 0.
     const quint32 v = quint32(*value);

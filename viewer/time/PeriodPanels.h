@@ -27,6 +27,10 @@ public:
 // when the text is not a whole number.
 std::optional<QColor> PeriodColour(const QString& couleur);
 
+// The same reading where no colour is simply none: an empty text or one that
+// is not a whole number.
+std::optional<QColor> ColourOfText(const QString& couleur);
+
 // Where a picture goes in its frame: fitted inside keeping its proportions,
 // never enlarged, centred.
 struct PictureFit {
