@@ -1,5 +1,6 @@
 // The date's displays, the calendar-year text and the period lookup, to the
 // last digit; the keys, period steps and names that lead to a date.
+#include "common/DateText.h"
 #include "viewer/time/Calendar.h"
 #include "viewer/time/DateDigits.h"
 #include "viewer/time/GoToTargets.h"
@@ -154,6 +155,35 @@ private Q_SLOTS:
             }
         }
         QCOMPARE(KnobAngleOfDate(TimeKnob::Fine, -540.0), -540.0 * 2 * M_PI * 100);
+    }
+
+    // Set to a date, a knob stands for the date or the nearest date after
+    // it, never a hair before (which is in the period before a start). The
+    // plain angle falls short for some of these starts.
+    void knobAngleReaching()
+    {
+        const QStringList starts = {"-125,77", "-445,2", "-1400", "-2800", "-7,246", "-56", "-241,464",
+                                    "-443,1", "-1000", "-65,5", "-4569", "30", "0", "-0,0042"};
+        int shortOfIt = 0;
+        for (const QString& text : starts) {
+            const double date = DateFromText(text);
+            for (TimeKnob k : {TimeKnob::Coarse, TimeKnob::Middle, TimeKnob::Fine}) {
+                const auto dateAt = [k](double angle) {
+                    int tour = 0;
+                    double teta0 = 0;
+                    if (!SplitAngle(angle, tour, teta0))
+                        return std::numeric_limits<double>::quiet_NaN();
+                    return DateOfKnob(k, tour, teta0);
+                };
+                const double reached = dateAt(KnobAngleReaching(k, date));
+                QVERIFY2(reached >= date && reached - date < 1e-12 * std::max(1.0, std::fabs(date)),
+                         qPrintable(QString("%1, knob %2: %3").arg(text).arg(int(k)).arg(reached, 0, 'g', 17)));
+                if (k == TimeKnob::Middle)
+                    QCOMPARE(reached, date);
+                shortOfIt += dateAt(KnobAngleOfDate(k, date)) < date;
+            }
+        }
+        QVERIFY(shortOfIt > 0);
     }
 
     void gauge()
