@@ -206,14 +206,19 @@ void TstPalaeo::pointsAgreeWithTheCheckScript()
 
 void TstPalaeo::presentDayIsWhereTheOutlinesAre()
 {
-    // Every plate that carries an outline today has the identity as its
-    // rotation at 0 Ma, so today's map is the outlines as read; but for
-    // Sakhalin (plate 624), whose rotations start at 250 Ma: its six pieces
-    // are left out and counted.
+    // Today's map is the outlines as read, every one of them: also those of
+    // Sakhalin (plate 624), whose rotations start at 250 Ma. From the first
+    // thousand years back its six pieces have no rotation: left out, counted.
     PlateReconstructor reconstructor(m_model.rotations, m_model.features);
     const Reconstruction today = reconstructor.reconstruct(0.0);
-    QCOMPARE(today.featuresWithoutRotation, 6);
-    QCOMPARE(today.platesWithoutRotation, std::vector<int>{624});
+    QCOMPARE(today.featuresWithoutRotation, 0);
+    QVERIFY(today.platesWithoutRotation.empty());
+    const auto presentToday = std::count_if(m_model.features.features.begin(), m_model.features.features.end(),
+                                            [](const PlateFeature& f) { return f.presentAt(0.0); });
+    QCOMPARE(today.featuresShown, int(presentToday));
+    const Reconstruction justBefore = reconstructor.reconstruct(0.001);
+    QCOMPARE(justBefore.featuresWithoutRotation, 6);
+    QCOMPARE(justBefore.platesWithoutRotation, std::vector<int>{624});
     double worst = 0.0;
     size_t compared = 0;
     for (const Reconstruction::Ring& ring : today.rings) {
@@ -318,7 +323,9 @@ void TstPalaeo::featuresOutsideTheirAgesOrWithoutRotation()
             features.push_back(ring.feature);
         return features;
     };
-    QCOMPARE(shown(0.0), (std::vector<int>{0, 2, 5}));
+    QCOMPARE(shown(0.0), (std::vector<int>{0, 2, 3, 4, 5})); // today, every outline where it lies
+    QCOMPARE(out.featuresWithoutRotation, 0);
+    QCOMPARE(shown(1.0), (std::vector<int>{0, 2, 5}));
     QCOMPARE(out.featuresWithoutRotation, 2);
     QCOMPARE(out.platesWithoutRotation, (std::vector<int>{6, 11}));
     QCOMPARE(shown(50.0), (std::vector<int>{0, 1, 2, 5}));

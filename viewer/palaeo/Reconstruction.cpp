@@ -20,6 +20,11 @@ void PlateReconstructor::reconstruct(double age, Reconstruction& out)
     out.featuresWithoutRotation = 0;
     out.platesWithoutRotation.clear();
     m_atAge.reset(age);
+    // Today every outline is where it was drawn, whatever the rotation files
+    // say of its plate: some plates have no rotation in their youngest ages,
+    // and they still belong on today's map.
+    const bool today = age == 0.0;
+    const Quaternion identity;
 
     // First the rotations and the rings to draw, then every point in one
     // tight loop per ring.
@@ -29,7 +34,7 @@ void PlateReconstructor::reconstruct(double age, Reconstruction& out)
         const PlateFeature& feature = m_features.features[f];
         if (!feature.presentAt(age))
             continue;
-        const Quaternion* total = m_atAge.total(m_plateIndex[f]);
+        const Quaternion* total = today ? &identity : m_atAge.total(m_plateIndex[f]);
         if (!total) {
             ++out.featuresWithoutRotation;
             out.platesWithoutRotation.push_back(feature.plate);

@@ -32,7 +32,8 @@ public:
     PlateReconstructor(const RotationModel& rotations, const FeatureSet& features);
 
     // Fills `out` (its memory is reused from one call to the next). Age in Ma
-    // before present: the age of a date is minus the date.
+    // before present: the age of a date is minus the date. At age 0 every
+    // outline present today is shown where it lies, plate rotations or not.
     void reconstruct(double age, Reconstruction& out);
     Reconstruction reconstruct(double age);
 
