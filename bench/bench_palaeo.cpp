@@ -1,17 +1,21 @@
 // Plate reconstruction of the bundled model: loading it, reconstructing all
 // its outlines at one age (what a knob move asks for), and projecting them on
-// the globe and on the flat map.
+// the globe and on the flat map, and the whole picture of the palaeogeography
+// window painted at 600 x 600 pixels by the software renderer.
 //   bench_palaeo [--runs N]
 // Each figure is given in wall-clock time and in the processor time of the
 // thread: on a machine shared with other work the second one says what the
 // code costs, the first what a user would have waited.
 #include "viewer/palaeo/GlobeView.h"
 #include "viewer/palaeo/MapView.h"
+#include "viewer/palaeo/PalaeoPicture.h"
 #include "viewer/palaeo/PlateModel.h"
 #include "viewer/palaeo/Reconstruction.h"
 
-#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
@@ -58,7 +62,11 @@ Figures timed(int runs, F&& work)
 
 int main(int argc, char* argv[])
 {
-    QCoreApplication app(argc, argv);
+    // The picture's texts need fonts, so a GUI application; without a
+    // display it paints off screen, as it does anyway into an image.
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     int runs = 500;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i)
@@ -101,5 +109,41 @@ int main(int argc, char* argv[])
         project([&](const Vec3* p, int n) { ProjectOnMap(p, n, true, shape); });
     });
     std::printf("project on the map at 200 Ma:   %6.3f / %6.3f / %6.3f   (%zu areas)\n", map.median, map.p99, map.cpuMedian, shape.areas.size());
+
+    // Frames of the window's picture at 600 x 600 on the software renderer.
+    PalaeoPicture picture;
+    picture.loadModel(QStringLiteral(QUELMAR_BIN_DIR "/"));
+    QImage image(600, 600, QImage::Format_RGB32);
+    const QRectF area(0, 0, 600, 600);
+    const auto frame = [&] {
+        QPainter painter(&image);
+        picture.paint(painter, area);
+    };
+    const int frames = std::max(1, runs / 5);
+    std::printf("%d frames per figure, 600 x 600 pixels, milliseconds as above\n", frames);
+    for (bool flat : {false, true}) {
+        picture.setFlat(flat);
+        const char* name = flat ? "map  " : "globe";
+        // A knob drag: a new date every frame, reconstructed, projected and painted.
+        const Figures dates = timed(frames, [&](int i) {
+            picture.setDate(-400.0 * i / frames);
+            frame();
+        });
+        std::printf("frame, %s, a new date each frame (0..-400 Ma): %6.3f / %6.3f / %6.3f\n", name, dates.median,
+                    dates.p99, dates.cpuMedian);
+        picture.setDate(-200.0);
+        frame();
+        const Figures again = timed(frames, [&](int) { frame(); });
+        std::printf("frame, %s, the same date again (-200 Ma):     %6.3f / %6.3f / %6.3f\n", name, again.median,
+                    again.p99, again.cpuMedian);
+    }
+    picture.setFlat(false);
+    picture.setDate(-200.0);
+    const Figures turned = timed(frames, [&](int) {
+        picture.dragGlobe(area, QPointF(300, 300), QPointF(303, 301));
+        frame();
+    });
+    std::printf("frame, globe, turned by a drag each frame (-200 Ma): %6.3f / %6.3f / %6.3f\n", turned.median,
+                turned.p99, turned.cpuMedian);
     return 0;
 }

@@ -36,16 +36,22 @@ bool TFileDialog::Execute(QWidget* owner)
 {
     if (testAnswer)
         return testAnswer(*this);
-    QFileDialog dialog(owner, Title, InitialDir, qtFilter());
+    const QString filter = qtFilter();
+    const QStringList filters = filter.split(QStringLiteral(";;"));
+    QFileDialog dialog(owner, Title, InitialDir, filter);
     dialog.setObjectName(m_objectName);
     dialog.setAcceptMode(m_kind == Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(m_kind == Open && FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix());
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !OverwritePrompt);
+    if (FilterIndex >= 1 && FilterIndex <= filters.size())
+        dialog.selectNameFilter(filters[FilterIndex - 1]);
     if (!FileName.isEmpty())
         dialog.selectFile(QFileInfo(FileName).fileName());
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return false;
     FileName = dialog.selectedFiles().constFirst();
+    if (const qsizetype chosen = filters.indexOf(dialog.selectedNameFilter()); chosen >= 0)
+        FilterIndex = int(chosen) + 1;
     return true;
 }

@@ -21,6 +21,7 @@ public:
     QString InitialDir;
     QString Title;
     QString FileName;       // the chosen file after Execute, or a proposed one before
+    int FilterIndex = 1;    // the filter shown first, then the one chosen, from 1
     bool OverwritePrompt = false;
     bool PathMustExist = false;
     bool FileMustExist = false;

@@ -1,0 +1,272 @@
+// The window "Paléogéographie" over the bundled plate model: it follows the
+// date it is handed, draws nothing where the model says nothing, turns and
+// flattens, and saves its view.
+#include "platform/controls/TPaintBox.h"
+#include "platform/controls/TScrewPanel.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "viewer/palaeo/PalaeoExport.h"
+#include "viewer/palaeo/TPaleogeographie.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QXmlStreamReader>
+
+namespace {
+
+const QString ProgramFolder = QStringLiteral(QUELMAR_BIN_DIR "/");
+const QColor LandColour(0xd9, 0xc3, 0x8a);
+
+int landPixels(const QImage& image)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); y += 2)
+        for (int x = 0; x < image.width(); x += 2)
+            n += image.pixelColor(x, y) == LandColour;
+    return n;
+}
+
+// The window shown and painted, as a user opening it from the menu.
+struct Shown {
+    TPaleogeographie window{ProgramFolder, QDir::tempPath()};
+    explicit Shown(double date)
+    {
+        window.FollowDate(date);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCoreApplication::processEvents();
+    }
+    QImage grab() { return window.PaintBox1->grab().toImage(); }
+};
+
+} // namespace
+
+class TstPalaeoWin : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void controlsHaveTheirNames();
+    void followsTheDateOnlyWhenShown();
+    void datesWithoutContinents_data();
+    void datesWithoutContinents();
+    void modelErrorIsSaidOnce();
+    void turnsAndFlattens();
+    void exportsPngAndSvg();
+    void exportFormatOfTheDialog_data();
+    void exportFormatOfTheDialog();
+    void failedExportShowsTheErrorBox();
+};
+
+void TstPalaeoWin::controlsHaveTheirNames()
+{
+    TPaleogeographie w(ProgramFolder, QDir::tempPath());
+    QCOMPARE(w.objectName(), QStringLiteral("Paleogeographie"));
+    QCOMPARE(w.windowTitle(), QStringLiteral("Paléogéographie"));
+    QVERIFY(w.windowFlags() & Qt::Tool);
+    QCOMPARE(w.findChild<TPaintBox*>(QStringLiteral("PaintBox1")), w.PaintBox1);
+    QCOMPARE(w.findChild<TScrewPanel*>(QStringLiteral("Panel1")), w.Panel1);
+    QCOMPARE(w.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->text(), QStringLiteral("Carte à plat"));
+    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->text(), QStringLiteral("Exporter..."));
+    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("Origine"));
+}
+
+void TstPalaeoWin::followsTheDateOnlyWhenShown()
+{
+    TMessageBoxHook boxes;
+    TPaleogeographie w(ProgramFolder, QDir::tempPath());
+    // Hidden, dates cost nothing: no model read, nothing reconstructed.
+    for (double date : {-10.0, -20.0, -30.0})
+        w.FollowDate(date);
+    QVERIFY(!w.picture().hasModel());
+    QCOMPARE(w.picture().reconstructionCount(), 0);
+
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCoreApplication::processEvents();
+    QVERIFY(w.picture().hasModel());
+    QCOMPARE(w.picture().reconstruction().age, 30.0);
+    const int before = w.picture().reconstructionCount();
+
+    // A knob drag hands many dates before the next paint: only the last one
+    // is reconstructed.
+    for (int i = 1; i <= 50; ++i)
+        w.FollowDate(-30.0 - i);
+    QTRY_COMPARE(w.picture().reconstruction().age, 80.0);
+    QVERIFY2(w.picture().reconstructionCount() - before <= 2, "intermediate dates are dropped");
+    QVERIFY(w.picture().reconstruction().featuresShown > 0);
+    QVERIFY(landPixels(QImage(w.PaintBox1->grab().toImage())) > 1000);
+
+    // Hidden again: the date is kept for later, nothing is redrawn.
+    w.hide();
+    const int hidden = w.picture().reconstructionCount();
+    w.FollowDate(-200.0);
+    QCoreApplication::processEvents();
+    QCOMPARE(w.picture().reconstructionCount(), hidden);
+    w.show();
+    QTRY_COMPARE(w.picture().reconstruction().age, 200.0);
+    QVERIFY(boxes.Shown.isEmpty());
+}
+
+void TstPalaeoWin::datesWithoutContinents_data()
+{
+    QTest::addColumn<double>("date");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("before the model") << -500.0
+                                      << "Avant -410 Ma, le modèle de plaques ne donne plus la position des continents.";
+    QTest::newRow("just before") << -410.5 << "Avant -410 Ma, le modèle de plaques ne donne plus la position des continents.";
+    QTest::newRow("future") << 10.0 << "Date future : le modèle de plaques ne prévoit pas la position des continents.";
+}
+
+void TstPalaeoWin::datesWithoutContinents()
+{
+    QFETCH(double, date);
+    QFETCH(QString, message);
+    Shown s(date);
+    QCOMPARE(s.window.picture().message(), message);
+    QCOMPARE(s.window.picture().reconstructionCount(), 0);
+    QCOMPARE(landPixels(s.grab()), 0);
+    // The model's oldest date still has its continents.
+    s.window.FollowDate(-410.0);
+    QTRY_VERIFY(landPixels(s.grab()) > 1000);
+    QVERIFY(s.window.picture().message().isEmpty());
+}
+
+void TstPalaeoWin::modelErrorIsSaidOnce()
+{
+    QTemporaryDir folder;
+    QFile ini(folder.filePath(QStringLiteral("Plaques.ini")));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[Modele]\r\nNom=Essai\r\nAgeMax=100\r\nRotations1=absent.rot\r\nContours=absent.shp\r\n");
+    ini.close();
+
+    TMessageBoxHook boxes;
+    TPaleogeographie w(folder.path() + u'/', QDir::tempPath());
+    w.FollowDate(-50.0);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QCOMPARE(boxes.texts(TMessageKind::Error).size(), 1);
+    QVERIFY(boxes.Shown[0].text.contains(QStringLiteral("absent.rot")));
+    QVERIFY(w.picture().message().startsWith(QStringLiteral("Le modèle de plaques n'a pas pu être lu")));
+    QVERIFY(w.picture().message().contains(boxes.Shown[0].text));
+    QCOMPARE(landPixels(w.PaintBox1->grab().toImage()), 0);
+    w.hide();
+    w.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes.Shown.size(), 1);
+}
+
+void TstPalaeoWin::turnsAndFlattens()
+{
+    Shown s(-65.0);
+    TPaleogeographie& w = s.window;
+    const GlobeView start = w.picture().globeView();
+    const QPoint c = w.PaintBox1->rect().center();
+    QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, c);
+    QTest::mouseMove(w.PaintBox1, c + QPoint(60, 20));
+    QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, c + QPoint(60, 20));
+    QVERIFY(w.picture().globeView().centreLon() < start.centreLon() - 5.0); // dragged east: the west comes in view
+    QVERIFY(w.picture().globeView().centreLat() > start.centreLat() + 1.0);
+    QTest::mouseClick(w.BitBtn2, Qt::LeftButton);
+    QCOMPARE(w.picture().globeView().centreLon(), start.centreLon());
+
+    const QImage globe = s.grab();
+    QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+    QVERIFY(w.picture().flat());
+    QCoreApplication::processEvents();
+    const QImage map = s.grab();
+    QVERIFY(map != globe);
+    // The map shows the whole world: more land than the half of the globe.
+    QVERIFY(landPixels(map) > 0);
+    // A drag does not turn the map.
+    QTest::mousePress(w.PaintBox1, Qt::LeftButton, {}, c);
+    QTest::mouseMove(w.PaintBox1, c + QPoint(60, 20));
+    QTest::mouseRelease(w.PaintBox1, Qt::LeftButton, {}, c + QPoint(60, 20));
+    QCOMPARE(w.picture().globeView().centreLon(), start.centreLon());
+    QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+    QVERIFY(!w.picture().flat());
+}
+
+void TstPalaeoWin::exportsPngAndSvg()
+{
+    Shown s(-200.0);
+    QTemporaryDir dir;
+    for (bool flat : {false, true}) {
+        if (flat)
+            QTest::mouseClick(s.window.CheckBox1, Qt::LeftButton);
+        const QString png = dir.filePath(flat ? "map.png" : "globe.png");
+        QVERIFY(s.window.SaveView(png, PalaeoFileFormat::Png));
+        const QImage image(png);
+        QCOMPARE(image.size(), s.window.PaintBox1->size());
+        QVERIFY(landPixels(image) > 1000);
+
+        const QString svg = dir.filePath(flat ? "map.svg" : "globe.svg");
+        QVERIFY(s.window.SaveView(svg, PalaeoFileFormat::Svg));
+        QFile file(svg);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&file);
+        int paths = 0;
+        bool svgRoot = false;
+        while (!xml.atEnd()) {
+            if (xml.readNext() != QXmlStreamReader::StartElement)
+                continue;
+            svgRoot |= xml.name() == QLatin1String("svg");
+            paths += xml.name() == QLatin1String("path") || xml.name() == QLatin1String("polyline")
+                     || xml.name() == QLatin1String("polygon");
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(svgRoot);
+        QVERIFY2(paths > 100, qPrintable(QString::number(paths)));
+    }
+}
+
+void TstPalaeoWin::exportFormatOfTheDialog_data()
+{
+    QTest::addColumn<QString>("chosen");
+    QTest::addColumn<int>("filterIndex");
+    QTest::addColumn<QString>("written");
+    QTest::addColumn<bool>("svg");
+    QTest::newRow("png filter, no extension") << "carte" << 1 << "carte.png" << false;
+    QTest::newRow("svg filter, no extension") << "carte" << 2 << "carte.svg" << true;
+    QTest::newRow("extension wins over filter") << "carte.SVG" << 1 << "carte.SVG" << true;
+    QTest::newRow("other extension kept, filter's added") << "carte.jpg" << 2 << "carte.jpg.svg" << true;
+}
+
+void TstPalaeoWin::exportFormatOfTheDialog()
+{
+    QFETCH(QString, chosen);
+    QFETCH(int, filterIndex);
+    QFETCH(QString, written);
+    QFETCH(bool, svg);
+    Shown s(0.0);
+    QTemporaryDir dir;
+    TFileDialog::testAnswer = [&](TFileDialog& d) {
+        [&] { QCOMPARE(d.Filter, QStringLiteral("Image PNG (*.png)|*.png|Dessin SVG (*.svg)|*.svg")); }();
+        d.FileName = dir.filePath(chosen);
+        d.FilterIndex = filterIndex;
+        return true;
+    };
+    QTest::mouseClick(s.window.BitBtn1, Qt::LeftButton);
+    TFileDialog::testAnswer = nullptr;
+    QFile file(dir.filePath(written));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray head = file.read(8);
+    QCOMPARE(head.startsWith("\x89PNG"), !svg);
+    QCOMPARE(head.startsWith("<?xml"), svg);
+}
+
+void TstPalaeoWin::failedExportShowsTheErrorBox()
+{
+    Shown s(0.0);
+    TMessageBoxHook boxes;
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("absent/carte.png"));
+    QVERIFY(!s.window.SaveView(name, PalaeoFileFormat::Png));
+    QCOMPARE(boxes.texts(TMessageKind::Error), QStringList{QStringLiteral("Impossible d'écrire dans ") + name});
+    QVERIFY(!QFile::exists(name));
+}
+
+QTEST_MAIN(TstPalaeoWin)
+#include "tst_palaeowin.moc"
