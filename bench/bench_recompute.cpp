@@ -4,12 +4,16 @@
 // load a picture (its name changed) are counted apart, since decoding is the
 // picture's cost, not the recompute's. A second figure drives the real middle
 // knob with pointer events: knob arithmetic, its immediate repaint and the
-// recompute. It needs a display (the window holds the 3D view):
+// recompute. The bundled data set is measured a second time with the window
+// "Paléogéographie" open, following the date: its repaints happen in the event
+// loop (here every 50 moves), apart from the recompute, and are counted apart.
+// It needs a display (the window holds the 3D view):
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_recompute
 #include "common/ProgramFolder.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/mainwindow/QuelmarU1.h"
+#include "viewer/palaeo/TPaleogeographie.h"
 #include "viewer/time/KnobDate.h"
 
 #include <QApplication>
@@ -18,6 +22,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <memory>
 #include <cmath>
 #include <cstdio>
 
@@ -49,16 +54,23 @@ void print(const char* what, const Figures& f)
                 f.max);
 }
 
-void recomputes(const char* label, const QString& folder, const ScaleTable* scale = nullptr)
+void recomputes(const char* label, const QString& folder, const ScaleTable* scale = nullptr, bool palaeo = false)
 {
     TQuelmarF1 w(folder, {});
     if (scale)
         w.Scale = *scale;
     w.show();
+    std::unique_ptr<TPaleogeographie> continents;
+    if (palaeo) {
+        continents = std::make_unique<TPaleogeographie>(folder, QDir::tempPath(), &w);
+        continents->resize(600, 644);
+        w.Paleogeographie = continents.get();
+        continents->show();
+    }
     QCoreApplication::processEvents();
     std::printf("%s: %lld periods\n", label, qint64(w.Scale.ListBox1.size()));
 
-    std::vector<double> plain, withPicture;
+    std::vector<double> plain, withPicture, eventLoop;
     QElapsedTimer clock;
     for (int i = 0; i < Moves; ++i) {
         // A sweep from the formation to the far future with a little jitter,
@@ -70,10 +82,17 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
         w.BtnRot1AngleChange(w.BtnRot2);
         const double us = double(clock.nsecsElapsed()) / 1000.0;
         (bio == w.CurrentBioImage && paleo == w.CurrentPaleoImage ? plain : withPicture).push_back(us);
-        if (i % 50 == 0)
+        if (i % 50 == 0) {
+            clock.start();
             QCoreApplication::processEvents(); // paint now and then, as the event loop would
+            eventLoop.push_back(double(clock.nsecsElapsed()) / 1000.0);
+        }
     }
     print("recompute", figuresOf(plain));
+    print("event loop turn (repaints), every 50 moves", figuresOf(eventLoop));
+    if (continents)
+        std::printf("  Paléogéographie: %d dates reconstructed for %d moves\n",
+                    continents->picture().reconstructionCount(), Moves);
     print("recompute that loaded a picture (apart)", figuresOf(withPicture));
 
     // The real middle knob under the pointer, small clockwise steps.
@@ -130,6 +149,7 @@ int main(int argc, char* argv[])
     const TMessageBoxHook noBoxes;
     std::printf("One recompute per knob move, %d moves from -4569 to +30 Ma\n", Moves);
     recomputes("bundled data set", QStringLiteral(QUELMAR_BIN_DIR "/"));
+    recomputes("bundled data set, Paléogéographie open", QStringLiteral(QUELMAR_BIN_DIR "/"), nullptr, true);
     const ScaleTable big = bigScale(5000);
     recomputes("5,000-period scale", QStringLiteral(QUELMAR_BIN_DIR "/"), &big);
     return 0;

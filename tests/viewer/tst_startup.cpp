@@ -8,6 +8,7 @@
 #include "platform/system/WinUtil.h"
 #include "viewer/mainwindow/CommandLine.h"
 #include "viewer/mainwindow/QuelmarU1.h"
+#include "viewer/palaeo/TPaleogeographie.h"
 #include "viewer/startup/SingleInstance.h"
 #include "viewer/startup/Startup.h"
 #include "viewer/windows/QuelmarU2.h"
@@ -60,6 +61,7 @@ private Q_SLOTS:
     void creditsLoadAndTheirAbsenceIsReported();
     void helpPagesAreLookedUpInTheProgramFolder();
     void windowsAreCreatedHidden();
+    void palaeogeographyFollowsTheKnobs();
     void secondStartHandsOverToTheFirst();
 
 private:
@@ -220,6 +222,7 @@ void TstStartup::menuItems_data()
     row("Sauvegarderconfiguration1", "Sauvegarder configuration", true, false, false);
     row("Quitter1", "Quitter", true, true, false);
     row("Pointdevue1", "Point de vue", true, true, true); // mirrors the view control window
+    row("Palogographie1", "Paléogéographie", true, true, true); // mirrors the continents' window
     row("Personnalise1", "Personnalisée", true, true, true);
     row("Editervnement1", "Editer événement", true, false, false);
     row("Sauvegarder1", "Sauvegarder", true, false, false);
@@ -539,9 +542,10 @@ void TstStartup::windowsAreCreatedHidden()
     CreateWindows(windows, binFolder(), {});
     TQuelmarF1& main = *windows.QuelmarF1;
     QVERIFY(main.EditionEven && main.QuelmarRTF && main.QuelmarImageSpirale && main.PilotageSpirale
-            && main.EchelleStrati && main.ParamInterface && main.PasswordDlg && main.AllerA);
+            && main.EchelleStrati && main.ParamInterface && main.PasswordDlg && main.AllerA
+            && main.Paleogeographie);
     const QStringList names = {"EditionEven", "QuelmarRTF", "QuelmarImageSpirale", "PilotageSpirale",
-                               "EchelleStrati", "ParamInterface", "PasswordDlg", "AllerA"};
+                               "EchelleStrati", "ParamInterface", "PasswordDlg", "AllerA", "Paleogeographie"};
     for (QWidget* w : QApplication::topLevelWidgets()) {
         if (names.contains(w->objectName()))
             QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
@@ -552,6 +556,30 @@ void TstStartup::windowsAreCreatedHidden()
     QCOMPARE(found, int(names.size()));
     QVERIFY(errors().isEmpty()); // the bundled credits were read
     QVERIFY(!main.QuelmarRTF->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText().isEmpty());
+}
+
+void TstStartup::palaeogeographyFollowsTheKnobs()
+{
+    QuelmarWindows windows;
+    CreateWindows(windows, binFolder(), {});
+    TQuelmarF1& main = *windows.QuelmarF1;
+    TPaleogeographie& continents = *windows.Paleogeographie;
+    main.GoToDate(-120.0);
+    main.show();
+    // Opened from the menu, it shows the date of the knobs.
+    main.Palogographie1->trigger();
+    QVERIFY(main.Palogographie1->isChecked());
+    QVERIFY(QTest::qWaitForWindowExposed(&continents));
+    QTRY_COMPARE(continents.picture().reconstruction().age, -main.CurrentDate);
+    QVERIFY(qAbs(main.CurrentDate + 120.0) < 0.01);
+    // Any change of the date reaches it.
+    main.GoToDate(-250.0);
+    QTRY_COMPARE(continents.picture().reconstruction().age, -main.CurrentDate);
+    QCOMPARE(continents.picture().date(), main.CurrentDate);
+    // Closed by its own button, the menu item loses its mark.
+    continents.close();
+    QVERIFY(!main.Palogographie1->isChecked());
+    QVERIFY(errors().isEmpty());
 }
 
 void TstStartup::secondStartHandsOverToTheFirst()

@@ -32,6 +32,7 @@ class TEditionEven;
 class TQuelmarRTF;
 class TQuelmarImageSpirale;
 class TPilotageSpirale;
+class TPaleogeographie;
 class TEchelleStrati;
 class TAllerA;
 class TParamInterface;
@@ -111,6 +112,7 @@ public:
     QMenu* Donnes1 = nullptr;
     QMenu* SpiraleMenu = nullptr;
     QAction* Pointdevue1 = nullptr;
+    QAction* Palogographie1 = nullptr;
     QAction* Personnalise1 = nullptr;
     QAction* Editervnement1 = nullptr;
     QAction* Sauvegarder1 = nullptr;
@@ -163,6 +165,7 @@ public:
     TQuelmarRTF* QuelmarRTF = nullptr;
     TQuelmarImageSpirale* QuelmarImageSpirale = nullptr;
     TPilotageSpirale* PilotageSpirale = nullptr;
+    TPaleogeographie* Paleogeographie = nullptr;
     TEchelleStrati* EchelleStrati = nullptr;
     TAllerA* AllerA = nullptr;
     TParamInterface* ParamInterface = nullptr;
@@ -230,6 +233,7 @@ public:
     void SetupSpiralView();
     void FormMouseWheel(int WheelDelta);
     void Pointdevue1Click(QObject* Sender);
+    void Palogographie1Click(QObject* Sender);
     void Exporterimage1Click(QObject* Sender);
 
     // ---- Personal events (QuelmarU1Personal.cpp) ---------------------------

@@ -77,6 +77,8 @@ void TQuelmarF1::buildMenu()
     SpiraleMenu = menu(this, "SpiraleMenu", QStringLiteral("Spirale"));
     Pointdevue1 = item(SpiraleMenu, "Pointdevue1", QStringLiteral("Point de vue"));
     Pointdevue1->setCheckable(true); // mirrors whether the tool window is shown
+    Palogographie1 = item(SpiraleMenu, "Palogographie1", QStringLiteral("Paléogéographie"));
+    Palogographie1->setCheckable(true); // the same, for the window of the continents
     Personnalise1 = item(SpiraleMenu, "Personnalise1", QStringLiteral("Personnalisée"));
     Personnalise1->setCheckable(true);
     Editervnement1 = item(SpiraleMenu, "Editervnement1", QStringLiteral("Editer événement"));
@@ -105,6 +107,7 @@ void TQuelmarF1::buildMenu()
     connectItem(Sauvegarderconfiguration1, &TQuelmarF1::Sauvegarderconfiguration1Click);
     connectItem(Quitter1, &TQuelmarF1::Quitter1Click);
     connectItem(Pointdevue1, &TQuelmarF1::Pointdevue1Click);
+    connectItem(Palogographie1, &TQuelmarF1::Palogographie1Click);
     connectItem(Personnalise1, &TQuelmarF1::Personnalise1Click);
     connectItem(Editervnement1, &TQuelmarF1::Editervnement1Click);
     connectItem(Sauvegarder1, &TQuelmarF1::Sauvegarder1Click);

@@ -14,6 +14,7 @@
 #include "platform/picture/PictureLoader.h"
 #include "platform/system/ShellOpen.h"
 #include "viewer/knob/TBtnRot.h"
+#include "viewer/palaeo/TPaleogeographie.h"
 #include "viewer/spiral/SpiralGeometry.h"
 #include "viewer/time/Calendar.h"
 #include "viewer/time/DateDigits.h"
@@ -111,6 +112,9 @@ void TQuelmarF1::BtnRot1AngleChange(QObject* Sender)
     TouchedEventIndex = -1;
     // 13. The event the marker touches, if any, into Label3.
     guarded(DebugMode, "Erreur collision sphère", [&] { CheckCollisions(); });
+    // The continents follow; the window draws at its next paint, if shown.
+    if (Paleogeographie)
+        Paleogeographie->FollowDate(CurrentDate);
 }
 
 void TQuelmarF1::BtnRot1MouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)

@@ -1,11 +1,12 @@
 // The main window's commands for the auxiliary windows: about, credits,
-// help pages and the scale window.
+// help pages, the scale window and the palaeogeography window.
 #include "viewer/mainwindow/QuelmarU1.h"
 
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/gl/GLSceneViewer.h"
 #include "platform/system/ShellOpen.h"
 #include "platform/system/WinUtil.h"
+#include "viewer/palaeo/TPaleogeographie.h"
 #include "viewer/windows/QuelmarU2.h"
 #include "viewer/windows/QuelmarU4.h"
 #include "viewer/windows/QuelmarU7.h"
@@ -54,4 +55,17 @@ void TQuelmarF1::BtnStratiClick(QObject*)
     EchelleStrati->exec();
     WinUtil1->WaitFor(300);
     GLSceneViewer1->repaint();
+}
+
+void TQuelmarF1::Palogographie1Click(QObject*)
+{
+    Palogographie1->setChecked(!Palogographie1->isChecked());
+    if (!Paleogeographie)
+        return;
+    if (Palogographie1->isChecked()) {
+        Paleogeographie->FollowDate(CurrentDate);
+        Paleogeographie->show();
+    } else {
+        Paleogeographie->hide();
+    }
 }

@@ -7,6 +7,7 @@
 #include "viewer/interface/QuelmarU8.h"
 #include "viewer/interface/QuelmarU9.h"
 #include "viewer/mainwindow/QuelmarU1.h"
+#include "viewer/palaeo/TPaleogeographie.h"
 #include "viewer/personal/QuelmarU3.h"
 #include "viewer/spiral/QuelmarU5.h"
 #include "viewer/spiral/QuelmarU6.h"
@@ -40,6 +41,7 @@ QuelmarWindows::~QuelmarWindows()
     PasswordDlg.reset();
     ParamInterface.reset();
     EchelleStrati.reset();
+    Paleogeographie.reset();
     PilotageSpirale.reset();
     QuelmarImageSpirale.reset();
     QuelmarRTF.reset();
@@ -65,6 +67,10 @@ void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStrin
     main->PilotageSpirale = w.PilotageSpirale.get();
     QObject::connect(w.PilotageSpirale.get(), &TPilotageSpirale::FormClose, main,
                      [main] { main->Pointdevue1->setChecked(false); });
+    w.Paleogeographie = std::make_unique<TPaleogeographie>(programFolder, SpecialFolderPath(CSIDL_PERSONAL), main);
+    main->Paleogeographie = w.Paleogeographie.get();
+    QObject::connect(w.Paleogeographie.get(), &TPaleogeographie::FormClose, main,
+                     [main] { main->Palogographie1->setChecked(false); });
     w.EchelleStrati = std::make_unique<TEchelleStrati>(main->Scale, [main](double date) { main->GoToDate(date); });
     main->EchelleStrati = w.EchelleStrati.get();
     InterfaceActions interfaceActions{

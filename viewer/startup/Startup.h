@@ -13,6 +13,7 @@ class TEditionEven;
 class TQuelmarRTF;
 class TQuelmarImageSpirale;
 class TPilotageSpirale;
+class TPaleogeographie;
 class TEchelleStrati;
 class TAllerA;
 class TParamInterface;
@@ -29,6 +30,7 @@ struct QuelmarWindows {
     std::unique_ptr<TQuelmarRTF> QuelmarRTF;
     std::unique_ptr<TQuelmarImageSpirale> QuelmarImageSpirale;
     std::unique_ptr<TPilotageSpirale> PilotageSpirale;
+    std::unique_ptr<TPaleogeographie> Paleogeographie;
     std::unique_ptr<TEchelleStrati> EchelleStrati;
     std::unique_ptr<TParamInterface> ParamInterface;
     std::unique_ptr<TPasswordDlg> PasswordDlg;
