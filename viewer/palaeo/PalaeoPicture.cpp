@@ -71,12 +71,12 @@ QPolygonF inPixels(const Points& points, const ToPixels& t)
     return polygon;
 }
 
-void addAreas(QPainterPath& path, const std::vector<std::vector<QPointF>>& areas, size_t from, const ToPixels& t)
+// Whether a projected line is the outline of an area, closed: what a ring
+// seen whole projects to.
+bool isClosedOutline(const std::vector<QPointF>& line, const std::vector<QPointF>& area)
 {
-    for (size_t a = from; a < areas.size(); ++a) {
-        path.addPolygon(inPixels(areas[a], t));
-        path.closeSubpath();
-    }
+    return !area.empty() && line.size() == area.size() + 1 && line.front() == area.front()
+        && line.back() == area.front() && line[area.size() / 2] == area[area.size() / 2];
 }
 
 void addLines(std::vector<QPolygonF>& out, const std::vector<std::vector<QPointF>>& lines, const ToPixels& t)
@@ -259,6 +259,7 @@ void PalaeoPicture::prepare(const Frame& frame)
     m_landAreas.clear();
     m_landPaths.clear();
     m_coast.clear();
+    m_coastRings.clear();
     m_graticule.clear();
 
     QPainterPath ellipse; // the map's outline in its own units
@@ -285,34 +286,55 @@ void PalaeoPicture::prepare(const Frame& frame)
     // Each feature filled on its own with the winding rule: its holes turn
     // the other way, and features that overlap stay filled. Most features are
     // one area, a plain polygon; the others (holes, or a ring cut by the edge
-    // of the view) one path, so that their pieces leave no seam.
+    // of the view) one path, so that their pieces leave no seam. A ring seen
+    // whole is its own coastline: its pixels serve for both.
     shape.clear();
+    std::vector<bool> whole;
+    std::vector<QPolygonF> pixels;
     const auto& rings = m_reconstruction.rings;
     for (size_t r = 0; r < rings.size();) {
         const size_t firstArea = shape.areas.size();
         const int feature = rings[r].feature;
+        whole.clear();
         for (; r < rings.size() && rings[r].feature == feature; ++r) {
+            const size_t areasBefore = shape.areas.size(), linesBefore = shape.lines.size();
             const Vec3* points = m_reconstruction.points.data() + rings[r].firstPoint;
             if (m_flat)
                 ProjectOnMap(points, rings[r].pointCount, true, shape);
             else
                 ProjectOnGlobe(m_view, points, rings[r].pointCount, true, shape);
+            whole.resize(shape.areas.size(), false);
+            if (shape.areas.size() == areasBefore + 1 && shape.lines.size() == linesBefore + 1
+                && isClosedOutline(shape.lines.back(), shape.areas.back())) {
+                whole.back() = true;
+                shape.lines.pop_back();
+            }
         }
         const size_t areas = shape.areas.size() - firstArea;
         if (areas == 0)
             continue;
-        const bool oneArea = areas == 1 && (!m_flat || std::all_of(shape.areas[firstArea].begin(),
-                                                                   shape.areas[firstArea].end(), onMap));
-        if (oneArea) {
-            m_landAreas.push_back(inPixels(shape.areas[firstArea], t));
+        pixels.clear();
+        bool clipped = false;
+        for (size_t a = firstArea; a < shape.areas.size(); ++a) {
+            pixels.push_back(inPixels(shape.areas[a], t));
+            if (whole[a - firstArea])
+                m_coastRings.push_back(pixels.back()); // shared, not copied
+            clipped = clipped || (m_flat && !std::all_of(shape.areas[a].begin(), shape.areas[a].end(), onMap));
+        }
+        if (areas == 1 && !clipped) {
+            m_landAreas.push_back(pixels.front());
             continue;
         }
         QPainterPath land;
         land.setFillRule(Qt::WindingFill);
-        if (m_flat)
+        if (clipped) {
             addMapAreas(land, shape.areas, firstArea, ellipse, t);
-        else
-            addAreas(land, shape.areas, firstArea, t);
+        } else {
+            for (const QPolygonF& polygon : pixels) {
+                land.addPolygon(polygon);
+                land.closeSubpath();
+            }
+        }
         m_landPaths.push_back(std::move(land));
     }
     addLines(m_coast, shape.lines, t);
@@ -332,20 +354,21 @@ void PalaeoPicture::paint(QPainter& painter, const QRectF& area)
     painter.setBrush(continents ? Ocean : Plain);
     painter.drawPath(m_outline);
     if (continents) {
-        // The land is filled without smoothing, at a third of the cost: the
-        // smoothed coastline drawn over it hides its stairs.
+        // Land and coastlines without smoothing: the dark coastline hides the
+        // stairs of the fill, and smoothing the tens of thousands of points
+        // of a date would cost most of a frame.
         painter.setRenderHint(QPainter::Antialiasing, false);
         painter.setBrush(Land);
         for (const QPolygonF& land : m_landAreas)
             painter.drawPolygon(land, Qt::WindingFill);
         for (const QPainterPath& land : m_landPaths)
             painter.drawPath(land);
-
         painter.setBrush(Qt::NoBrush);
         painter.setPen(cosmeticPen(Coast, 0.8));
         for (const QPolygonF& line : m_coast)
             painter.drawPolyline(line);
-
+        for (const QPolygonF& ring : m_coastRings)
+            painter.drawPolygon(ring);
     }
     painter.setRenderHint(QPainter::Antialiasing, true);
     painter.setBrush(Qt::NoBrush);

@@ -98,11 +98,12 @@ private:
     };
     std::optional<Key> m_projected;
     // In pixels: the globe's disc or the map's ellipse, the land (features
-    // of one area, then the others), the coastlines and the graticule.
+    // of one area, then the others), the coastlines (cut by the edge of the
+    // view, then whole rings) and the graticule.
     QPainterPath m_outline;
     std::vector<QPolygonF> m_landAreas;
     std::vector<QPainterPath> m_landPaths;
-    std::vector<QPolygonF> m_coast, m_graticule;
+    std::vector<QPolygonF> m_coast, m_coastRings, m_graticule;
     std::vector<std::vector<Vec3>> m_graticuleLines;
     int m_reconstructions = 0;
     int m_projections = 0;
