@@ -20,14 +20,20 @@ namespace {
 
 const QString ProgramFolder = QStringLiteral(QUELMAR_BIN_DIR "/");
 const QColor LandColour(0xd9, 0xc3, 0x8a);
+const QColor CoastColour(0x5c, 0x43, 0x1e);
+
+int pixelsOf(const QImage& image, const QColor& colour)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            n += image.pixelColor(x, y) == colour;
+    return n;
+}
 
 int landPixels(const QImage& image)
 {
-    int n = 0;
-    for (int y = 0; y < image.height(); y += 2)
-        for (int x = 0; x < image.width(); x += 2)
-            n += image.pixelColor(x, y) == LandColour;
-    return n;
+    return pixelsOf(image, LandColour);
 }
 
 // The window shown and painted, as a user opening it from the menu.
@@ -200,7 +206,9 @@ void TstPalaeoWin::exportsPngAndSvg()
         QVERIFY(s.window.SaveView(png, PalaeoFileFormat::Png));
         const QImage image(png);
         QCOMPARE(image.size(), s.window.PaintBox1->size());
-        QVERIFY(landPixels(image) > 1000);
+        QVERIFY(landPixels(image) > 10000);
+        // Every coastline is drawn, those seen whole as well as those cut by the edge.
+        QVERIFY2(pixelsOf(image, CoastColour) > 5000, qPrintable(QString::number(pixelsOf(image, CoastColour))));
 
         const QString svg = dir.filePath(flat ? "map.svg" : "globe.svg");
         QVERIFY(s.window.SaveView(svg, PalaeoFileFormat::Svg));

@@ -303,7 +303,7 @@ void PalaeoPicture::prepare(const Frame& frame)
                 ProjectOnMap(points, rings[r].pointCount, true, shape);
             else
                 ProjectOnGlobe(m_view, points, rings[r].pointCount, true, shape);
-            whole.resize(shape.areas.size(), false);
+            whole.resize(shape.areas.size() - firstArea, false);
             if (shape.areas.size() == areasBefore + 1 && shape.lines.size() == linesBefore + 1
                 && isClosedOutline(shape.lines.back(), shape.areas.back())) {
                 whole.back() = true;
@@ -364,7 +364,7 @@ void PalaeoPicture::paint(QPainter& painter, const QRectF& area)
         for (const QPainterPath& land : m_landPaths)
             painter.drawPath(land);
         painter.setBrush(Qt::NoBrush);
-        painter.setPen(cosmeticPen(Coast, 0.8));
+        painter.setPen(cosmeticPen(Coast, 1.0));
         for (const QPolygonF& line : m_coast)
             painter.drawPolyline(line);
         for (const QPolygonF& ring : m_coastRings)
