@@ -111,39 +111,65 @@ private Q_SLOTS:
         QCOMPARE(k.host.log, QStringList{"draw"}); // nothing fired
     }
 
-    // One whole circle of the pointer, both ways, counting both ways.
+    // Whole circles of the pointer, both ways, counting both ways: the pointer
+    // back on the pixel of the press leaves the knob whole turns further
+    // (Tour) at the angle it had at the press (Angle), wherever the press,
+    // above the centre or below it. Where the total angle changes its sign
+    // the angle within the turn takes that sign, as SetAngleBtn gives it.
     void fullCircle_data()
     {
+        QTest::addColumn<double>("start");
         QTest::addColumn<bool>("horaire");
         QTest::addColumn<double>("by");
-        QTest::addColumn<int>("turns");
-        QTest::newRow("clockwise, Horaire") << true << 360.0 << 1;
-        QTest::newRow("counterclockwise, Horaire") << true << -360.0 << -1;
-        QTest::newRow("clockwise, not Horaire") << false << 360.0 << -1;
-        QTest::newRow("counterclockwise, not Horaire") << false << -360.0 << 1;
-        QTest::newRow("two turns clockwise") << true << 720.0 << 2;
+        QTest::addColumn<int>("tour");
+        QTest::addColumn<double>("angle");
+        const double a7 = 7 - TwoPi;
+        QTest::newRow("0, clockwise") << 0.0 << true << 360.0 << 1 << 0.0;
+        QTest::newRow("0, counterclockwise") << 0.0 << true << -360.0 << -1 << 0.0;
+        QTest::newRow("0, clockwise, not Horaire") << 0.0 << false << 360.0 << -1 << 0.0;
+        QTest::newRow("0, counterclockwise, not Horaire") << 0.0 << false << -360.0 << 1 << 0.0;
+        QTest::newRow("0, two turns clockwise") << 0.0 << true << 720.0 << 2 << 0.0;
+        QTest::newRow("0, two turns counterclockwise") << 0.0 << true << -720.0 << -2 << 0.0;
+        QTest::newRow("1, clockwise") << 1.0 << true << 360.0 << 1 << 1.0;
+        QTest::newRow("1, counterclockwise") << 1.0 << true << -360.0 << 0 << 1 - TwoPi;
+        QTest::newRow("1, two turns counterclockwise") << 1.0 << true << -720.0 << -1 << 1 - TwoPi;
+        QTest::newRow("-2, clockwise") << -2.0 << true << 360.0 << 0 << TwoPi - 2;
+        QTest::newRow("-2, counterclockwise") << -2.0 << true << -360.0 << -1 << -2.0;
+        QTest::newRow("7, clockwise") << 7.0 << true << 360.0 << 2 << a7;
+        QTest::newRow("7, counterclockwise") << 7.0 << true << -360.0 << 0 << a7;
+        QTest::newRow("-7, clockwise") << -7.0 << true << 360.0 << 0 << -a7;
+        QTest::newRow("-7, counterclockwise") << -7.0 << true << -360.0 << -2 << -a7;
+        QTest::newRow("-7, clockwise, not Horaire") << -7.0 << false << 360.0 << -2 << -a7;
+        QTest::newRow("0.001, counterclockwise") << 0.001 << true << -360.0 << 0 << 0.001 - TwoPi;
     }
     void fullCircle()
     {
+        QFETCH(double, start);
         QFETCH(bool, horaire);
         QFETCH(double, by);
-        QFETCH(int, turns);
-        for (double start : {1.0, -2.0, 0.0}) {
+        QFETCH(int, tour);
+        QFETCH(double, angle);
+        // Away from the centre column, where moves are ignored.
+        for (double from : {30.0, -60.0, -135.0, 100.0, 200.0, -10.0}) {
             Knob k;
             k.turn.Horaire = horaire;
             k.turn.SetAngleBtn(start);
-            const double total0 = k.turn.TotalAngle();
-            press(k, at(30));
+            const double angle0 = k.turn.Angle();
+            press(k, at(from));
 
             // Halfway, the diode has followed the pointer by the same angle.
-            sweep(k, 30, by / 4);
-            QVERIFY(std::fabs(wrapped(k.turn.DrawnAngle() - (horaire ? start : -start))
-                              - wrapped(pointerAngle(at(30 + by / 4)) - pointerAngle(at(30))))
-                    < 1e-9);
-            sweep(k, 30 + by / 4, by * 3 / 4);
+            sweep(k, from, by / 4);
+            const double followed = k.turn.DrawnAngle() - (horaire ? angle0 : -angle0);
+            const double pointer = pointerAngle(at(from + by / 4)) - pointerAngle(at(from));
+            QVERIFY(std::fabs(std::remainder(followed - pointer, TwoPi)) < 1e-9);
+            sweep(k, from + by / 4, by * 3 / 4);
 
-            QVERIFY2(std::fabs(k.turn.TotalAngle() - (total0 + turns * TwoPi)) < 1e-9,
-                     qPrintable(QString("start %1: total %2").arg(start).arg(k.turn.TotalAngle())));
+            const QString state = QString("from %1: Tour %2, Angle %3")
+                                      .arg(from)
+                                      .arg(k.turn.Tour())
+                                      .arg(k.turn.Angle(), 0, 'g', 17);
+            QVERIFY2(k.turn.Tour() == tour, qPrintable(state));
+            QVERIFY2(std::fabs(k.turn.Angle() - angle) < 1e-9, qPrintable(state));
             QVERIFY(k.turn.Dragging());
         }
     }

@@ -7,6 +7,10 @@
 
 namespace {
 
+// In turns: far below a pixel's angle at any knob size, far above the
+// rounding of a few dozen pointer moves.
+constexpr Extended WholeTurnTolerance = 1e-12L;
+
 // Splits q turns into a whole count and the fraction, as trunc and frac do.
 // False when q has no whole count that a 32-bit counter can hold.
 bool splitTurns(Extended q, int& tour, double& teta0)
@@ -167,8 +171,18 @@ void KnobTurn::TurnBy(int turns)
 // turns and the angle within the turn.
 void KnobTurn::settle(qint64 tour, double theta)
 {
-    const double total = double(TwoPi * tour + theta);
-    const Extended q = Extended(total) / TwoPi;
+    // The total stays in extended precision: rounded to 64 bits, a whole
+    // turn would fall just short of the extended 2 pi and be split as no turn
+    // and an angle of 2 pi.
+    Extended q = (TwoPi * tour + theta) / TwoPi;
+    // A pointer back on the pixel of a press after whole turns comes back to
+    // the angle of the press only within rounding, which may leave a knob
+    // pressed at angle 0 a hair short of the turn: that is the whole turn.
+    if (std::isfinite(q)) {
+        const Extended whole = std::round(q);
+        if (std::fabs(q - whole) < WholeTurnTolerance)
+            q = whole;
+    }
     int whole = 0;
     double teta0 = 0;
     if (splitTurns(q, whole, teta0)) {
