@@ -1,5 +1,7 @@
 #include "platform/controls/Fonts.h"
 
+#include <QFontMetrics>
+
 void InstallFontSubstitutes()
 {
     static const bool done = [] {
@@ -16,6 +18,14 @@ QFont DesignFont(const QString& family, int pixelSize, bool bold)
     QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
+    return font;
+}
+
+QFont FontForLines(QFont font, int lines, int height)
+{
+    // Below 8 pixels nothing is readable any more: the box is too small.
+    while (font.pixelSize() > 8 && QFontMetrics(font).lineSpacing() * lines > height)
+        font.setPixelSize(font.pixelSize() - 1);
     return font;
 }
 

@@ -9,6 +9,10 @@
 // font setting does not rescale the fixed layouts.
 QFont DesignFont(const QString& family, int pixelSize, bool bold = false);
 
+// `font` made smaller pixel by pixel until `lines` lines of it fit in
+// `height` pixels, for a text whose every line must show in a fixed box.
+QFont FontForLines(QFont font, int lines, int height);
+
 // The windows' own font: "MS Sans Serif", 8 points.
 QFont WindowFont();
 

@@ -17,6 +17,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -348,6 +349,37 @@ private Q_SLOTS:
     }
 
     // An empty scale leaves every panel as it was.
+    // Every line of the period text shows in the panel, the stage included,
+    // for the texts of the bundled data sets (the longest have five lines):
+    // the last line's rectangle lies inside the label.
+    void periodTextFitsThePanel()
+    {
+        const QString bin = QStringLiteral(QUELMAR_BIN_DIR "/");
+        auto w = window();
+        const QRect box = w->Label1->contentsRect();
+        const QFontMetrics metrics(w->Label1->font());
+        int fiveLines = 0;
+        for (const char* file : {"Echelle.ini", "EchelleEres.ini"}) {
+            w->ScaleFileName = bin + QLatin1String(file);
+            w->LoadScale();
+            QVERIFY2(!w->Scale.ListBox1.isEmpty(), file);
+            for (int r = 0; r < w->Scale.ListBox1.size(); ++r) {
+                w->ShowPeriodText(r);
+                const QString text = w->Label1->text();
+                const QRect last = metrics.boundingRect(box, int(w->Label1->alignment()) | Qt::TextWordWrap, text);
+                QVERIFY2(box.contains(last), qPrintable(QString("%1 row %2: %3 beyond %4 for\n%5")
+                                                            .arg(QLatin1String(file))
+                                                            .arg(r)
+                                                            .arg(last.bottom())
+                                                            .arg(box.bottom())
+                                                            .arg(text)));
+                if (text.count(u'\n') == 4)
+                    ++fiveLines;
+            }
+        }
+        QVERIFY(fiveLines > 50); // the stage line is there for most periods
+    }
+
     void emptyScale()
     {
         QFile::remove(fixture->folder + "Echelle.ini");

@@ -3,6 +3,7 @@
 // rely on these positions.
 #include "viewer/mainwindow/QuelmarU1.h"
 
+#include "common/DataKeys.h"
 #include "platform/controls/Colors.h"
 #include "platform/controls/Fonts.h"
 #include "platform/controls/Glyphs.h"
@@ -144,7 +145,11 @@ void TQuelmarF1::buildTopBand(QWidget* client)
 
     // The period: its names, with the button of the scale window at the top right.
     Panel4 = tealPanel(ScrewPanel1, "Panel4", 424, 10, 401, 68);
-    Label1 = aquaLabel(Panel4, "Label1", Panel4->innerRect(), DesignFont(QStringLiteral("MS Sans Serif"), 13));
+    // Its five lines (eon to stage) all show: the 13-pixel design font had
+    // 13-pixel lines, and the letters of its stand-in need more.
+    Label1 = aquaLabel(Panel4, "Label1", Panel4->innerRect(),
+                       FontForLines(DesignFont(QStringLiteral("MS Sans Serif"), 13), int(PeriodTextKeys.size()),
+                                    Panel4->innerRect().height()));
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The size the setup window's picture shows it at, under its click zone.
