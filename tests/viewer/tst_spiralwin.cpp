@@ -14,10 +14,12 @@
 #include <QFrame>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWheelEvent>
 #include <cmath>
 #include <numbers>
@@ -78,6 +80,7 @@ private Q_SLOTS:
     void exportColourItemsKeepTheMarkerTranslucent();
     void savingWritesExactlyOneFileOfTheRightKind();
     void failedSaveShowsAnErrorAndWritesNothing();
+    void exportOpensCentredEveryTime();
 };
 
 void TstSpiralWin::viewControlActsOnTheScene()
@@ -267,6 +270,28 @@ void TstSpiralWin::failedSaveShowsAnErrorAndWritesNothing()
     const QImage qts = gradient.convertToFormat(QImage::Format_Indexed8).convertToFormat(QImage::Format_RGB32);
     QVERIFY(meanDifference(gradient, ours) < meanDifference(gradient, qts));
     QVERIFY(meanDifference(gradient, ours, 4) < 1.5);
+}
+
+// Centred on the screen at every showing, not a little lower each time.
+void TstSpiralWin::exportOpensCentredEveryTime()
+{
+    LiveView live;
+    TQuelmarImageSpirale dlg(live.scene, live.view, live.events, QDir::tempPath());
+    const QPoint centre = dlg.screen()->availableGeometry().center();
+    for (int i = 0; i < 3; ++i) {
+        QPoint at;
+        QTimer::singleShot(0, [&] {
+            at = dlg.frameGeometry().center();
+            dlg.BitBtn2->click();
+        });
+        dlg.exec();
+        QVERIFY2((at - centre).manhattanLength() <= 2, qPrintable(QString("showing %1 at %2,%3 for %4,%5")
+                                                                     .arg(i)
+                                                                     .arg(at.x())
+                                                                     .arg(at.y())
+                                                                     .arg(centre.x())
+                                                                     .arg(centre.y())));
+    }
 }
 
 QTEST_MAIN(TstSpiralWin)

@@ -21,6 +21,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -513,6 +514,23 @@ void TstStartup::creditsLoadAndTheirAbsenceIsReported()
     window.Crdits1->trigger();
     QVERIFY(shown);
     QVERIFY(!credits.isVisible());
+
+    // Centred on the screen at every showing, not a little lower each time.
+    const QPoint centre = credits.screen()->availableGeometry().center();
+    for (int i = 0; i < 3; ++i) {
+        QPoint at;
+        QTimer::singleShot(0, [&] {
+            at = credits.frameGeometry().center();
+            credits.Button1->click();
+        });
+        window.Crdits1->trigger();
+        QVERIFY2((at - centre).manhattanLength() <= 2, qPrintable(QString("showing %1 at %2,%3 for %4,%5")
+                                                                     .arg(i)
+                                                                     .arg(at.x())
+                                                                     .arg(at.y())
+                                                                     .arg(centre.x())
+                                                                     .arg(centre.y())));
+    }
 }
 
 void TstStartup::helpPagesAreLookedUpInTheProgramFolder()

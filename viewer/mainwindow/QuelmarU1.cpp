@@ -3,6 +3,7 @@
 #include "platform/controls/Fonts.h"
 #include "platform/controls/TLMDShapeButton.h"
 #include "platform/controls/TRxSlider.h"
+#include "platform/controls/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/gl/GLSceneViewer.h"
 #include "platform/gl/OpenGLProbe.h"
@@ -19,7 +20,6 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMenu>
-#include <QScreen>
 #include <QToolButton>
 #include <QWheelEvent>
 #include <exception>
@@ -169,11 +169,7 @@ void TQuelmarF1::showEvent(QShowEvent* event)
         return;
     m_shown = true;
     // Centred on the screen, frame included, at the first showing.
-    if (QScreen* screen = this->screen()) {
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->availableGeometry().center());
-        move(frame.topLeft());
-    }
+    CentreOnScreen(this);
     FormShow();
 }
 

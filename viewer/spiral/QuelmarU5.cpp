@@ -1,6 +1,7 @@
 #include "viewer/spiral/QuelmarU5.h"
 
 #include "platform/controls/TScrewPanel.h"
+#include "platform/controls/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/gl/GLSceneViewer.h"
 #include "platform/picture/PictureWriter.h"
@@ -96,6 +97,9 @@ TQuelmarImageSpirale::TQuelmarImageSpirale(TSpiralScene& scene, TGLSceneViewer* 
 
 void TQuelmarImageSpirale::showEvent(QShowEvent* e)
 {
+    // Centred on the screen at every showing.
+    if (!e->spontaneous())
+        CentreOnScreen(this);
     QDialog::showEvent(e);
     if (!e->spontaneous())
         FormShow();

@@ -2,11 +2,13 @@
 
 #include "platform/controls/Fonts.h"
 #include "platform/controls/TScrewPanel.h"
+#include "platform/controls/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/text/RtfReader.h"
 
 #include <QFile>
 #include <QPushButton>
+#include <QShowEvent>
 #include <QTextEdit>
 #include <stdexcept>
 
@@ -56,4 +58,12 @@ void TQuelmarRTF::FormCreate()
     const QByteArray rtf = file.read(4 * 1024 * 1024);
     RtfReader::read(rtf, *RichEdit1->document());
     RichEdit1->moveCursor(QTextCursor::Start); // shown from its first line
+}
+
+void TQuelmarRTF::showEvent(QShowEvent* e)
+{
+    // Centred on the screen at every showing.
+    if (!e->spontaneous())
+        CentreOnScreen(this);
+    QDialog::showEvent(e);
 }

@@ -20,6 +20,9 @@ public:
     // Loads the credits; raises an error naming the file when it cannot be read.
     void FormCreate();
 
+protected:
+    void showEvent(QShowEvent* e) override;
+
 private:
     QString m_programFolder;
 };
