@@ -1,5 +1,6 @@
 #include "platform/dialogs/TFileDialog.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 
@@ -32,13 +33,22 @@ QString TFileDialog::defaultSuffix() const
     return ext;
 }
 
+QString TFileDialog::startFolder() const
+{
+    // A missing folder would be read as a folder and a file name: the
+    // dialog would propose "Documents" as the name of the file.
+    if (!InitialDir.isEmpty() && !QFileInfo(InitialDir).isDir())
+        return QDir::homePath();
+    return InitialDir;
+}
+
 bool TFileDialog::Execute(QWidget* owner)
 {
     if (testAnswer)
         return testAnswer(*this);
     const QString filter = qtFilter();
     const QStringList filters = filter.split(QStringLiteral(";;"));
-    QFileDialog dialog(owner, Title, InitialDir, filter);
+    QFileDialog dialog(owner, Title, startFolder(), filter);
     dialog.setObjectName(m_objectName);
     dialog.setAcceptMode(m_kind == Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(m_kind == Open && FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);

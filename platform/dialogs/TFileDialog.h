@@ -33,6 +33,9 @@ public:
     // The Qt form of Filter ("Description (*.cal);;...").
     QString qtFilter() const;
     QString defaultSuffix() const;
+    // The folder the dialog opens in: InitialDir, or the home folder when
+    // InitialDir names no existing folder.
+    QString startFolder() const;
 
     // Tests answer dialogs through this: given the dialog, it fills FileName
     // and returns what Execute should.

@@ -2,8 +2,13 @@
 // buttons, the answers they give, and the hook that answers them in tests.
 #include "platform/dialogs/FrenchTranslation.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/dialogs/TFileDialog.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
@@ -22,6 +27,7 @@ private Q_SLOTS:
     void hookAnswersQuestionsFromItsQueue();
     void carriageReturnsBreakLines();
     void frenchTranslationIsInstalled();
+    void missingStartFolderOpensHomeWithNoName();
 };
 
 void TstDialogs::boxes_data()
@@ -130,6 +136,32 @@ void TstDialogs::carriageReturnsBreakLines()
 void TstDialogs::frenchTranslationIsInstalled()
 {
     QVERIFY(InstallFrenchTranslation(*QCoreApplication::instance()));
+}
+
+// A documents folder that does not exist: the save dialog opens in the home
+// folder with no name, instead of proposing "Documents" as the file's name.
+void TstDialogs::missingStartFolderOpensHomeWithNoName()
+{
+    QTemporaryDir dir;
+    TFileDialog dialog(TFileDialog::Save, QStringLiteral("SaveDialog"));
+    dialog.InitialDir = dir.filePath(QStringLiteral("Documents"));
+    QCOMPARE(dialog.startFolder(), QDir::homePath());
+    QString folder, name = QStringLiteral("not seen");
+    QTimer::singleShot(0, [&] {
+        if (auto* shown = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            folder = shown->directory().absolutePath();
+            if (auto* edit = shown->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                name = edit->text();
+            shown->reject();
+        }
+    });
+    QVERIFY(!dialog.Execute());
+    QCOMPARE(folder, QDir::homePath());
+    QCOMPARE(name, QString());
+
+    // An existing folder is kept as it is.
+    dialog.InitialDir = dir.path();
+    QCOMPARE(dialog.startFolder(), dir.path());
 }
 
 QTEST_MAIN(TstDialogs)

@@ -61,6 +61,7 @@ private Q_SLOTS:
     void wheelOnTheMainWindowZooms();
     void pointDeVueMirrorsTheToolWindow();
     void renderingModes();
+    void exportNeedsOpenGL();
 
 private:
     QTemporaryDir* m_dir = nullptr;
@@ -229,6 +230,21 @@ void TstSpiralMain::renderingModes()
     QCOMPARE(full.GLSceneViewer1->format().stencilBufferSize(), 8);
     QCOMPARE(full.GLSceneViewer1->format().depthBufferSize(), 24);
     QVERIFY(full.SpiraleMenu->menuAction()->isEnabled());
+}
+
+// Without OpenGL there is no picture to export: the item is disabled and
+// its hint says why.
+void TstSpiralMain::exportNeedsOpenGL()
+{
+    w->ShowOpenGLAvailability(false);
+    QVERIFY(!w->GLSceneViewer1->isVisibleTo(w));
+    QVERIFY(!w->Exporterimage1->isEnabled());
+    QCOMPARE(w->Exporterimage1->toolTip(), QStringLiteral("Exportation d'image impossible car non compatible OpenGL"));
+    QVERIFY(w->SpiraleMenu->toolTipsVisible());
+
+    w->ShowOpenGLAvailability(true);
+    QVERIFY(w->Exporterimage1->isEnabled());
+    QVERIFY(!w->SpiraleMenu->toolTipsVisible());
 }
 
 QTEST_MAIN(TstSpiralMain)

@@ -81,6 +81,8 @@ private Q_SLOTS:
     void savingWritesExactlyOneFileOfTheRightKind();
     void failedSaveShowsAnErrorAndWritesNothing();
     void exportOpensCentredEveryTime();
+    void exportTakesTheEventsColourNotTheHoverHighlight();
+    void replacingAskedAboutTheFileWritten();
 };
 
 void TstSpiralWin::viewControlActsOnTheScene()
@@ -292,6 +294,71 @@ void TstSpiralWin::exportOpensCentredEveryTime()
                                                                      .arg(centre.x())
                                                                      .arg(centre.y())));
     }
+}
+
+// The pointer left on an event sphere has turned it yellow: the picture's
+// event colour is still the events' own, and the live view stays as it was,
+// highlight included.
+void TstSpiralWin::exportTakesTheEventsColourNotTheHoverHighlight()
+{
+    LiveView live;
+    live.events.append(live.scene.CreateEventSphere(1, -300));
+    const TSceneMaterial plain = live.events[1]->material();
+    TSpiralScene::HighlightEvent(*live.events[0], true);
+    const TSceneMaterial highlighted = live.events[0]->material();
+    QVERIFY(highlighted != plain);
+
+    TQuelmarImageSpirale dlg(live.scene, live.view, live.events, QDir::tempPath());
+    dlg.FormShow();
+    QCOMPARE(dlg.chosenColours().events, QColor(0, 128, 128));
+    dlg.ColorDialog1 = [](const QColor&) { return std::optional<QColor>(QColor(Qt::red)); };
+    dlg.Couleursphresvenement1->trigger();
+    QCOMPARE(live.events[0]->material(), highlighted);
+    QCOMPARE(live.events[1]->material(), plain);
+}
+
+// A name whose file is written under another name (".png" as ".bmp"): the
+// question is about the file that would be replaced, and "Non" writes nothing.
+void TstSpiralWin::replacingAskedAboutTheFileWritten()
+{
+    QTemporaryDir dir;
+    LiveView live;
+    TQuelmarImageSpirale dlg(live.scene, live.view, live.events, dir.path());
+    dlg.FormShow();
+    TMessageBoxHook boxes;
+    auto write = [&](const QString& name, const QByteArray& bytes) {
+        QFile f(dir.filePath(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    };
+    auto bytesOf = [&](const QString& name) {
+        QFile f(dir.filePath(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+
+    // "pic.png" exists, "pic.bmp" does not: nothing to ask.
+    write("pic.png", "png");
+    dlg.SavePictureDialog1 = [&] { return dir.filePath("pic.png"); };
+    dlg.BitBtn1Click();
+    QVERIFY(boxes.Shown.isEmpty());
+    QVERIFY(bytesOf("pic.bmp").startsWith("BM"));
+    QCOMPARE(bytesOf("pic.png"), QByteArray("png"));
+
+    // Now "pic.bmp" exists: asked about it; "Non" keeps it and the window.
+    write("pic.bmp", "old");
+    boxes.Answers = {TMessageAnswer::No};
+    dlg.setResult(0);
+    dlg.BitBtn1Click();
+    QCOMPARE(boxes.texts(TMessageKind::Question),
+             QStringList{QStringLiteral("pic.bmp existe déjà.\nVoulez-vous le remplacer ?")});
+    QCOMPARE(bytesOf("pic.bmp"), QByteArray("old"));
+    QCOMPARE(dlg.result(), 0);
+
+    // "Oui" replaces it.
+    boxes.Answers = {TMessageAnswer::Yes};
+    dlg.BitBtn1Click();
+    QVERIFY(bytesOf("pic.bmp").startsWith("BM"));
+    QCOMPARE(dlg.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TstSpiralWin)

@@ -113,9 +113,7 @@ void TQuelmarF1::FormCreate()
 {
     SetKnobLimits();
 
-    const bool gl = OpenGLAvailable();
-    GLSceneViewer1->setEnabled(gl);
-    GLSceneViewer1->setVisible(gl);
+    ShowOpenGLAvailability(OpenGLAvailable());
 
     applyCommandLine();
 

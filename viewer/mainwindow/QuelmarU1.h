@@ -235,6 +235,8 @@ public:
     void Pointdevue1Click(QObject* Sender);
     void Palogographie1Click(QObject* Sender);
     void Exporterimage1Click(QObject* Sender);
+    // The 3D view, and the export of its picture, only with OpenGL.
+    void ShowOpenGLAvailability(bool available);
 
     // ---- Personal events (QuelmarU1Personal.cpp) ---------------------------
     void Personnalise1Click(QObject* Sender);

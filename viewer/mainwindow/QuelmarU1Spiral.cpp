@@ -154,6 +154,17 @@ void TQuelmarF1::Pointdevue1Click(QObject*)
         PilotageSpirale->hide();
 }
 
+void TQuelmarF1::ShowOpenGLAvailability(bool available)
+{
+    GLSceneViewer1->setEnabled(available);
+    GLSceneViewer1->setVisible(available);
+    // Without OpenGL there is no picture to export: the item says why.
+    Exporterimage1->setEnabled(available);
+    Exporterimage1->setToolTip(
+        available ? QString() : QStringLiteral("Exportation d'image impossible car non compatible OpenGL"));
+    SpiraleMenu->setToolTipsVisible(!available);
+}
+
 void TQuelmarF1::Exporterimage1Click(QObject*)
 {
     if (QuelmarImageSpirale)

@@ -3,12 +3,13 @@
 #include "platform/controls/TScrewPanel.h"
 #include "platform/controls/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/dialogs/TFileDialog.h"
 #include "platform/gl/GLSceneViewer.h"
 #include "platform/picture/PictureWriter.h"
 #include "viewer/spiral/SpiralScene.h"
 
 #include <QColorDialog>
-#include <QFileDialog>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
@@ -79,15 +80,16 @@ TQuelmarImageSpirale::TQuelmarImageSpirale(TSpiralScene& scene, TGLSceneViewer* 
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     SavePictureDialog1 = [this]() -> QString {
-        QFileDialog dialog(this, QStringLiteral("Sauvegarde image spirale"), m_documentsFolder,
-                           QStringLiteral("Image BMP (*.bmp);;Image GIF (*.gif);;Image JPEG (*.jpg *.jpeg)"));
-        dialog.setObjectName(QStringLiteral("SavePictureDialog1"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setFileMode(QFileDialog::AnyFile);
-        dialog.setDefaultSuffix(QStringLiteral("bmp"));
-        if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-            return {};
-        return dialog.selectedFiles().constFirst();
+        TFileDialog dialog(TFileDialog::Save, QStringLiteral("SavePictureDialog1"));
+        dialog.Title = QStringLiteral("Sauvegarde image spirale");
+        dialog.Filter = QStringLiteral("Image BMP|*.bmp|Image GIF|*.gif|Image JPEG|*.jpg;*.jpeg");
+        dialog.DefaultExt = QStringLiteral("*.bmp");
+        dialog.InitialDir = m_documentsFolder;
+        dialog.PathMustExist = true;
+        // The file written may have another name than the one chosen (a
+        // ".png" is written as ".bmp"): BitBtn1Click asks about that one.
+        dialog.OverwritePrompt = false;
+        return dialog.Execute(this) ? dialog.FileName : QString();
     };
     ColorDialog1 = [this](const QColor& initial) -> std::optional<QColor> {
         const QColor c = QColorDialog::getColor(initial, this);
@@ -114,6 +116,11 @@ void TQuelmarImageSpirale::FormShow()
 
 void TQuelmarImageSpirale::RenderSpiralImage(const TSpiralColours& colours)
 {
+    // Each event sphere gets its own material back, so the one under the
+    // pointer keeps its highlight in the live view.
+    QList<TSceneMaterial> eventMaterials;
+    for (const TSceneSphere* sphere : m_events)
+        eventMaterials << sphere->material();
     PutSceneColours(m_scene, m_events, colours, m_savedAlpha);
     const QSize size = m_view ? m_view->size() : QSize(517, 413);
     m_picture = m_view ? m_view->renderToImage(size) : QImage();
@@ -125,6 +132,8 @@ void TQuelmarImageSpirale::RenderSpiralImage(const TSpiralColours& colours)
     Image1->setPixmap(QPixmap::fromImage(m_picture));
     m_chosen = colours;
     PutSceneColours(m_scene, m_events, m_saved, m_savedAlpha);
+    for (int i = 0; i < m_events.size(); ++i)
+        m_events[i]->setMaterial(eventMaterials[i]);
 }
 
 void TQuelmarImageSpirale::chooseColour(QColor TSpiralColours::*which)
@@ -141,6 +150,12 @@ void TQuelmarImageSpirale::BitBtn1Click()
 {
     const QString chosen = SavePictureDialog1();
     if (chosen.isEmpty())
+        return;
+    const QFileInfo written(ExportTargetFor(chosen).fileName);
+    if (written.exists()
+        && AskQuestion(QStringLiteral("%1 existe déjà.\nVoulez-vous le remplacer ?").arg(written.fileName()),
+                       TQuestionButtons::YesNo, this)
+               != TMessageAnswer::Yes)
         return;
     if (SavePicture(chosen))
         accept();

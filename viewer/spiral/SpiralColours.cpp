@@ -24,7 +24,8 @@ TSpiralColours ReadSceneColours(const TSpiralScene& scene, const QList<TSceneSph
 {
     return {scene.GLScene1.background(), toColour(scene.Spirale->material().diffuse),
             toColour(scene.Spirale2->material().diffuse), toColour(scene.SpherePos->material().diffuse),
-            events.isEmpty() ? previousEvents : toColour(events.first()->material().diffuse)};
+            events.isEmpty() ? previousEvents
+                             : toColour(TSpiralScene::EventColours(events.first()->material()).diffuse)};
 }
 
 void PutSceneColours(TSpiralScene& scene, const QList<TSceneSphere*>& events, const TSpiralColours& colours,

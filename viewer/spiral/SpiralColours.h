@@ -18,8 +18,9 @@ struct TSpiralColours {
     bool operator==(const TSpiralColours&) const = default;
 };
 
-// The live scene's colours; the event colour is the first event sphere's
-// diffuse, or `previousEvents` without events.
+// The live scene's colours; the event colour is the diffuse of the events'
+// material (never the highlight of the sphere under the pointer), or
+// `previousEvents` without events.
 TSpiralColours ReadSceneColours(const TSpiralScene& scene, const QList<TSceneSphere*>& events, const QColor& previousEvents);
 
 // Puts colours into the live scene: each colour becomes a 0..1 colour with
