@@ -7,6 +7,7 @@
 #include "editor/GridCells.h"
 #include "editor/RowStore.h"
 #include "platform/controls/Fonts.h"
+#include "platform/dialogs/FrenchFileDialog.h"
 #include "platform/dialogs/OpenPictureDialog.h"
 #include "platform/ini/IniFile.h"
 
@@ -144,6 +145,7 @@ void TForm1::createDialogs()
     OpenDialog1->setOption(QFileDialog::ReadOnly, false);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setNameFilter(QStringLiteral("Html (*.htm *.html)"));
+    MakeFileDialogFrench(*OpenDialog1);
 
     // A data-set file may be named before it exists; the first row written
     // creates it.
@@ -153,6 +155,7 @@ void TForm1::createDialogs()
     OpenDialog2->setFileMode(QFileDialog::AnyFile);
     OpenDialog2->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog2->setNameFilter(QStringLiteral("Ini (*.ini)"));
+    MakeFileDialogFrench(*OpenDialog2);
 }
 
 void TForm1::FormCreate()

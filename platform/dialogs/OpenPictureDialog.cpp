@@ -1,5 +1,7 @@
 #include "platform/dialogs/OpenPictureDialog.h"
 
+#include "platform/dialogs/FrenchFileDialog.h"
+
 #include "platform/picture/PictureLoader.h"
 
 #include <QFileInfo>
@@ -21,6 +23,7 @@ TOpenPictureDialog::TOpenPictureDialog(QWidget* parent)
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     setNameFilters(pictureFilters());
+    MakeFileDialogFrench(*this);
 
     m_size->setAlignment(Qt::AlignCenter);
     m_preview->setAlignment(Qt::AlignCenter);

@@ -1,5 +1,6 @@
 // The message boxes of both programs: their titles, icons and French
 // buttons, the answers they give, and the hook that answers them in tests.
+#include "platform/dialogs/FrenchFileDialog.h"
 #include "platform/dialogs/FrenchTranslation.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/dialogs/TFileDialog.h"
@@ -7,6 +8,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QMessageBox>
@@ -28,6 +31,7 @@ private Q_SLOTS:
     void carriageReturnsBreakLines();
     void frenchTranslationIsInstalled();
     void missingStartFolderOpensHomeWithNoName();
+    void fileListInFrenchWithRoomForItsHeaders();
 };
 
 void TstDialogs::boxes_data()
@@ -162,6 +166,46 @@ void TstDialogs::missingStartFolderOpensHomeWithNoName()
     // An existing folder is kept as it is.
     dialog.InitialDir = dir.path();
     QCOMPARE(dialog.startFolder(), dir.path());
+}
+
+// Sizes, folders and kinds of file in French whatever the system's language,
+// and every column as wide as its header.
+void TstDialogs::fileListInFrenchWithRoomForItsHeaders()
+{
+    InstallFrenchTranslation(*QCoreApplication::instance());
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Images")));
+    QFile file(dir.filePath(QStringLiteral("Echelle.ini")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray(2048, 'x'));
+    file.close();
+    QFile bare(dir.filePath(QStringLiteral("LISEZMOI")));
+    QVERIFY(bare.open(QIODevice::WriteOnly));
+    bare.close();
+
+    QFileDialog dialog;
+    MakeFileDialogFrench(dialog);
+    auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
+    QVERIFY(list);
+    dialog.setDirectory(dir.path());
+    QAbstractItemModel* model = list->model();
+    const QModelIndex root = list->rootIndex();
+    QTRY_COMPARE(model->rowCount(root), 3);
+
+    QMap<QString, QStringList> rows;
+    for (int r = 0; r < model->rowCount(root); ++r)
+        rows[model->index(r, 0, root).data().toString()] = {model->index(r, 1, root).data().toString(),
+                                                           model->index(r, 2, root).data().toString()};
+    QCOMPARE(rows.value("Images"), (QStringList{QString(), "Dossier"}));
+    QCOMPARE(rows.value("Echelle.ini"), (QStringList{QLocale(QLocale::French).formattedDataSize(2048), "Fichier ini"}));
+    QVERIFY(rows.value("Echelle.ini").constFirst().contains(QStringLiteral("Kio")));
+    QCOMPARE(rows.value("LISEZMOI").constLast(), QStringLiteral("Fichier"));
+
+    const QFontMetrics metrics(list->header()->font());
+    for (int c = 1; c < list->header()->count(); ++c) {
+        const QString header = model->headerData(c, Qt::Horizontal).toString();
+        QVERIFY2(list->header()->sectionSize(c) > metrics.horizontalAdvance(header), qPrintable(header));
+    }
 }
 
 QTEST_MAIN(TstDialogs)
