@@ -4,7 +4,7 @@
 
 // The layouts walked here come from the formats' public descriptions:
 // Microsoft's BITMAPFILEHEADER / BITMAPINFOHEADER and run-length encoding
-// documentation, the GIF89a specification, "The SGI Image File Format"
+// documentation, the GIF89a format document (CompuServe), "The SGI Image File Format"
 // (Paul Haeberli, Silicon Graphics) and Adobe's "Photoshop File Formats
 // Specification".
 

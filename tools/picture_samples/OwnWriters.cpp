@@ -160,7 +160,7 @@ QByteArray WriteWavefrontRla(const QImage& image)
     return out;
 }
 
-// A placeable metafile (Microsoft's "[MS-WMF]" open specification): the
+// A placeable metafile (Microsoft's open "[MS-WMF]" format document): the
 // 22-byte placeable header, the 18-byte metafile header, then records of a
 // 32-bit size in words, a 16-bit function and its 16-bit parameters.
 QByteArray WriteMetafile(const QImage& image)
