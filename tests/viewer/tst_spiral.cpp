@@ -204,7 +204,15 @@ void TstSpiral::coloursGoInAndComeBack()
     QCOMPARE(s.SpherePos->material().diffuse, QVector4D(0, 0, 1, 0.7f)); // stays translucent
     QCOMPARE(s.Fleche->material(), s.SpherePos->material());             // the arrow follows
     QCOMPARE(events[1]->material().emission, QVector4D(1, 1, 0, 1));
-    QCOMPARE(ReadSceneColours(s, events, Qt::black), chosen);
+    // The events' colour read back is always their own: neither a picture's
+    // colours nor the pointer's highlight is taken for it.
+    TSpiralColours read = ReadSceneColours(s, events, Qt::black);
+    QCOMPARE(read.events, live.events);
+    read.events = chosen.events;
+    QCOMPARE(read, chosen);
+    TSpiralScene::HighlightEvent(*events[0], true);
+    QCOMPARE(ReadSceneColours(s, events, Qt::black).events, live.events);
+    TSpiralScene::HighlightEvent(*events[0], false);
     PutSceneColours(s, events, live, 0.7f);
     QCOMPARE(ReadSceneColours(s, events, Qt::black), live);
     QCOMPARE(s.GLScene1.background(), QColor(0, 128, 128));
