@@ -5,6 +5,7 @@
 #include "viewer/palaeo/PlateModel.h"
 #include "viewer/palaeo/Reconstruction.h"
 #include "viewer/palaeo/RotationFile.h"
+#include "tests/TestFiles.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -84,19 +85,6 @@ FeatureSet squares(const std::vector<std::tuple<int, double, double, double, dou
             set.points.push_back(UnitVector(lat + dlat, lon + dlon));
     }
     return set;
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "platform/ini/IniFile.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/mainwindow/QuelmarU1.h"
+#include "tests/TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -35,13 +36,6 @@ QString setName(int i)
     case 11: return QStringLiteral("Vie  ancienne (Précambrien)");
     default: return QStringLiteral("Jeu n°%1").arg(i);
     }
-}
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
 }
 
 QByteArray scaleOf(const QByteArray& eon)

@@ -5,6 +5,7 @@
 #include "viewer/interface/HashPasswordCommand.h"
 #include "viewer/interface/SetupZones.h"
 #include "viewer/interface/UnlockSecret.h"
+#include "tests/TestFiles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -17,19 +18,6 @@ Q_DECLARE_METATYPE(InterfaceSwitches)
 Q_DECLARE_METATYPE(UnlockSecret::Kind)
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 InterfaceSwitches allShownBut(std::initializer_list<InterfaceSwitch> hidden)
 {

@@ -14,6 +14,7 @@
 #include "viewer/interface/SetupZones.h"
 #include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/startup/Startup.h"
+#include "tests/TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -36,19 +37,6 @@
 Q_DECLARE_METATYPE(InterfaceSwitches)
 
 namespace {
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 const QString InitialCaption = QStringLiteral("Quelmar v beta 0.3.2.1");
 const QString ResetCaption = QStringLiteral("Quelmar v beta 0.3.2.0");

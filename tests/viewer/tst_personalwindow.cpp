@@ -9,6 +9,7 @@
 #include "viewer/mainwindow/CommandLine.h"
 #include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/personal/QuelmarU3.h"
+#include "tests/TestFiles.h"
 
 #include <QAction>
 #include <QDir>
@@ -31,19 +32,6 @@ namespace {
 
 const QString LeaveQuestion = QStringLiteral("Quitter la spirale personnalisée\rsans la sauvegarder ?");
 const QString ReplaceQuestion = QStringLiteral("Remplacer la spirale personnalisée\rsans la sauvegarder ?");
-
-void writeFile(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-}
-
-QByteArray readFile(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
 
 // A program folder whose start-up events are at -4000, -1000 and -500 Ma,
 // with a second data set in the catalogue, and a folder for ".cal" files.

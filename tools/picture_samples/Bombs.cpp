@@ -1,4 +1,5 @@
 #include "Bombs.h"
+#include "ByteOrder.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -11,20 +12,6 @@
 #include <zlib.h>
 
 namespace {
-
-template <typename T> void putLittle(QByteArray& out, T value)
-{
-    char bytes[sizeof(T)];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, sizeof(T));
-}
-
-template <typename T> void putBig(QByteArray& out, T value)
-{
-    char bytes[sizeof(T)];
-    qToBigEndian(value, bytes);
-    out.append(bytes, sizeof(T));
-}
 
 // A flat grey JPEG of the given size.
 QByteArray flatJpeg(int side, bool progressive)

@@ -1,4 +1,5 @@
 #include "OwnWriters.h"
+#include "ByteOrder.h"
 
 #include <QList>
 #include <QtEndian>
@@ -6,20 +7,6 @@
 #include <algorithm>
 
 namespace {
-
-template <typename T> void putLittle(QByteArray& out, T value)
-{
-    char bytes[sizeof(T)];
-    qToLittleEndian(value, bytes);
-    out.append(bytes, sizeof(T));
-}
-
-template <typename T> void putBig(QByteArray& out, T value)
-{
-    char bytes[sizeof(T)];
-    qToBigEndian(value, bytes);
-    out.append(bytes, sizeof(T));
-}
 
 // Runs of equal bytes of a row: (length, value), lengths up to `longest`.
 QList<std::pair<int, uchar>> runs(const uchar* row, int width, int longest)
