@@ -1,13 +1,12 @@
 #include "platform/ini/IniFile.h"
 
+#include "platform/ini/AtomicWrite.h"
+#include "platform/ini/FileWriteLock.h"
 #include "platform/text/Cp1252.h"
 
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-
-#include <unistd.h>
 
 namespace {
 
@@ -39,7 +38,20 @@ QByteArray lineSafe(const QString& text)
 } // namespace
 
 IniWriteError::IniWriteError(const QString& fileName)
-    : std::runtime_error(QStringLiteral("Impossible d'écrire dans %1").arg(fileName).toStdString())
+    : IniWriteError(fileName, QStringLiteral("Impossible d'écrire dans %1").arg(fileName))
+{
+}
+
+IniWriteError::IniWriteError(const QString&, const QString& text)
+    : std::runtime_error(text.toStdString())
+{
+}
+
+IniBusyError::IniBusyError(const QString& fileName)
+    : IniWriteError(fileName,
+                    QStringLiteral("Impossible d'écrire dans %1 : un autre programme est en train de l'écrire.\n"
+                                   "Réessayez dans un instant.")
+                        .arg(fileName))
 {
 }
 
@@ -296,11 +308,30 @@ void IniFile::eraseSection(const QString& section)
     update([&](IniDocument& doc) { doc.eraseSection(section); });
 }
 
+namespace {
+
+// Holds the file's lock for the rest of the change, or says why it cannot.
+void takeLock(const FileWriteLock& lock, const QString& fileName)
+{
+    switch (lock.result()) {
+    case FileWriteLock::Result::Locked:
+        return;
+    case FileWriteLock::Result::Busy:
+        throw IniBusyError(fileName);
+    case FileWriteLock::Result::Unwritable:
+        throw IniWriteError(fileName);
+    }
+}
+
+} // namespace
+
 void IniFile::update(const std::function<void(IniDocument&)>& change)
 {
     // Start from what is on the disk now, so that nothing written there since
-    // this file was opened is lost.
+    // this file was opened is lost; the lock keeps it so until the write.
     checkWritable();
+    const FileWriteLock lock(FileToReplace(m_fileName));
+    takeLock(lock, m_fileName);
     IniDocument doc;
     if (QFileInfo::exists(m_fileName)) {
         QFile current(m_fileName);
@@ -315,6 +346,8 @@ void IniFile::update(const std::function<void(IniDocument&)>& change)
 void IniFile::replace(IniDocument doc)
 {
     checkWritable();
+    const FileWriteLock lock(FileToReplace(m_fileName));
+    takeLock(lock, m_fileName);
     commit(std::move(doc));
 }
 
@@ -332,10 +365,7 @@ void IniFile::checkWritable() const
 
 void IniFile::commit(IniDocument doc)
 {
-    const QByteArray bytes = doc.toBytes();
-    QSaveFile out(m_fileName);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.flush()
-        || ::fsync(out.handle()) != 0 || !out.commit())
+    if (!ReplaceFileContent(m_fileName, doc.toBytes()))
         throw IniWriteError(m_fileName);
     m_doc = std::move(doc);
     m_loaded = true;

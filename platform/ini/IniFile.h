@@ -14,6 +14,16 @@ class IniWriteError : public std::runtime_error {
 public:
     explicit IniWriteError(const QString& fileName);
     QString message() const { return QString::fromUtf8(what()); }
+
+protected:
+    IniWriteError(const QString& fileName, const QString& text);
+};
+
+// Raised when another program kept writing the file for the whole wait: the
+// change was not made and may be tried again.
+class IniBusyError : public IniWriteError {
+public:
+    explicit IniBusyError(const QString& fileName);
 };
 
 // The text of an INI file in the Windows private-profile conventions, kept as
@@ -78,8 +88,9 @@ private:
 
 // An INI file on disk. Reads come from the content read at the first read (or
 // last written). Every change reads the file again, applies itself
-// and writes the result at once, atomically: the new text goes to a temporary
-// file in the same folder, which then replaces the old one. A missing file
+// and writes the result at once, atomically (ReplaceFileContent), all under
+// the file's FileWriteLock, so that changes made by other programs or
+// windows between the read and the write are never lost. A missing file
 // reads as a file without sections and is created by the first write; a file
 // without write permission is not written.
 class IniFile {
@@ -96,8 +107,9 @@ public:
         return document().readString(section, key, def);
     }
 
-    // Each of these raises IniWriteError when the file cannot be written; the
-    // file is then left as it was.
+    // Each of these raises IniWriteError when the file cannot be written
+    // (IniBusyError when another writer kept it); the file is then left as
+    // it was.
     void writeString(const QString& section, const QString& key, const QString& value);
     void eraseSection(const QString& section);
     // Several changes written as one update of the file: all of them or none.

@@ -1,0 +1,177 @@
+#include "platform/ini/AtomicWrite.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRandomGenerator>
+
+#include <cctype>
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString TemporaryInfix = QStringLiteral(".quelmar-tmp-");
+constexpr int RandomLength = 8;
+const char RandomLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+
+QString temporaryPrefix(const QString& fileName)
+{
+    return u'.' + QFileInfo(fileName).fileName() + TemporaryInfix;
+}
+
+// A write beyond the file-size limit raises SIGXFSZ, which ends the program
+// unless it is ignored; ignored, the write fails and the failure is reported.
+// A handler the program set itself is left alone.
+void ignoreFileSizeSignal()
+{
+    static const bool done = [] {
+        struct sigaction current {};
+        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO)
+            && current.sa_handler == SIG_DFL) {
+            struct sigaction ignore {};
+            ignore.sa_handler = SIG_IGN;
+            sigemptyset(&ignore.sa_mask);
+            ::sigaction(SIGXFSZ, &ignore, nullptr);
+        }
+        return true;
+    }();
+    Q_UNUSED(done);
+}
+
+bool writeAll(int fd, const char* data, qsizetype size)
+{
+    while (size > 0) {
+        const ssize_t n = ::write(fd, data, size_t(size));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        if (n == 0)
+            return false;
+        data += n;
+        size -= n;
+    }
+    return true;
+}
+
+// Temporary files of this file left by a writer that was killed before it
+// could rename them. Only regular files of the exact name pattern, and only
+// the running user's unless the program runs as root.
+void removeLeftovers(const QByteArray& folder, const QString& fileName)
+{
+    DIR* dir = ::opendir(folder.constData());
+    if (!dir)
+        return;
+    const QByteArray prefix = QFile::encodeName(temporaryPrefix(fileName));
+    const uid_t user = ::geteuid();
+    while (const dirent* entry = ::readdir(dir)) {
+        if (::strncmp(entry->d_name, prefix.constData(), size_t(prefix.size())) != 0)
+            continue;
+        if (!IsTemporaryFileOf(QFile::decodeName(entry->d_name), fileName))
+            continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), entry->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode))
+            continue;
+        if (user != 0 && st.st_uid != user)
+            continue;
+        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+    }
+    ::closedir(dir);
+}
+
+// Makes a new temporary file beside the file; its path goes to `path`.
+int createTemporary(const QString& fileName, mode_t mode, QByteArray* path)
+{
+    const QString stem = QFileInfo(fileName).absolutePath() + u'/' + temporaryPrefix(fileName);
+    QRandomGenerator* random = QRandomGenerator::system();
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        QString name = stem;
+        for (int i = 0; i < RandomLength; ++i)
+            name += QLatin1Char(RandomLetters[random->bounded(int(sizeof(RandomLetters) - 1))]);
+        *path = QFile::encodeName(name);
+        const int fd = ::open(path->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd >= 0 || errno != EEXIST)
+            return fd;
+    }
+    return -1;
+}
+
+// The new file takes the replaced file's mode, owner and group. Only root may
+// give a file away; others keep at least the group when they belong to it.
+bool keepOwnerAndMode(int fd, const struct stat& old)
+{
+    if (::geteuid() == 0)
+        (void)::fchown(fd, old.st_uid, old.st_gid);
+    else if (old.st_gid != ::getegid())
+        (void)::fchown(fd, uid_t(-1), old.st_gid);
+    return ::fchmod(fd, old.st_mode & 0777) == 0;
+}
+
+// Makes the rename itself last. File systems that cannot flush a folder say
+// so with an error that is no failure of the write.
+bool syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return true;
+    const bool ok = ::fsync(fd) == 0 || (errno != EIO && errno != ENOSPC && errno != EDQUOT);
+    ::close(fd);
+    return ok;
+}
+
+} // namespace
+
+QString FileToReplace(const QString& fileName)
+{
+    const QFileInfo info(fileName);
+    if (!info.isSymLink())
+        return info.absoluteFilePath();
+    const QString target = info.canonicalFilePath();
+    return target.isEmpty() ? info.symLinkTarget() : target;
+}
+
+bool IsTemporaryFileOf(const QString& entryName, const QString& fileName)
+{
+    const QString prefix = temporaryPrefix(fileName);
+    if (entryName.size() != prefix.size() + RandomLength || !entryName.startsWith(prefix))
+        return false;
+    for (qsizetype i = prefix.size(); i < entryName.size(); ++i) {
+        const QChar c = entryName[i];
+        if (c.unicode() >= 128 || !std::isalnum(c.unicode()))
+            return false;
+    }
+    return true;
+}
+
+bool ReplaceFileContent(const QString& fileName, const QByteArray& bytes)
+{
+    ignoreFileSizeSignal();
+    const QString target = FileToReplace(fileName);
+    const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
+    const QByteArray targetPath = QFile::encodeName(target);
+    removeLeftovers(folder, target);
+
+    struct stat old {};
+    const bool replacing = ::stat(targetPath.constData(), &old) == 0;
+    QByteArray temporary;
+    // A new file gets the usual mode of new files; a replaced file's content
+    // is never readable by more users than before, not even for a moment.
+    const int fd = createTemporary(target, replacing ? 0600 : 0666, &temporary);
+    if (fd < 0)
+        return false;
+    bool ok = (!replacing || keepOwnerAndMode(fd, old)) && writeAll(fd, bytes.constData(), bytes.size())
+        && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    ok = ok && ::rename(temporary.constData(), targetPath.constData()) == 0;
+    if (!ok) {
+        ::unlink(temporary.constData());
+        return false;
+    }
+    return syncFolder(folder);
+}

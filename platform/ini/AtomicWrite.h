@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Replaces a file's whole content so that, whatever happens, the file holds
+// either its old content or the new one, on the disk:
+// - the bytes go to a temporary file beside it (".<name>.quelmar-tmp-"
+//   followed by eight letters or digits), flushed to the disk, which then
+//   takes the file's name, and the folder is flushed too;
+// - the replaced file's mode, and its owner and group as far as the program
+//   may set them, stay what they were (a file of a user written by root
+//   stays the user's);
+// - a link is followed: the file it points to is replaced, the link stays;
+// - a short write (full disk, file-size limit) is a failure: the temporary
+//   file is removed and the file left as it was; a file-size limit never
+//   ends the program.
+// The caller holds the file's FileWriteLock: temporary files of that name
+// left by a writer that was killed are then removed here.
+// Returns false when the file could not be replaced.
+bool ReplaceFileContent(const QString& fileName, const QByteArray& bytes);
+
+// The file a write of `fileName` replaces: the target of a link, else itself.
+QString FileToReplace(const QString& fileName);
+
+// True for the names ReplaceFileContent gives its temporary files of `fileName`.
+bool IsTemporaryFileOf(const QString& entryName, const QString& fileName);
