@@ -1,10 +1,12 @@
 #include "editor/CellDelegate.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QStyle>
 #include <QToolTip>
 
 namespace {
@@ -53,12 +55,30 @@ void TCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, con
         model->setData(index, line->text(), Qt::EditRole);
 }
 
-bool TCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem&, const QModelIndex&)
+bool TCellDelegate::isTextCut(const QStyleOptionViewItem& option, const QModelIndex& index, const QWidget* view) const
 {
-    // The grid's hint shows over every cell.
+    QStyleOptionViewItem cell = option;
+    initStyleOption(&cell, index);
+    if (cell.text.isEmpty())
+        return false;
+    // The room the style gives the text of a cell, less the margins it keeps
+    // on both sides when it draws it.
+    const QStyle* style = view ? view->style() : QApplication::style();
+    const QRect room = style->subElementRect(QStyle::SE_ItemViewItemText, &cell, view);
+    const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+    return cell.fontMetrics.horizontalAdvance(cell.text) > room.width() - 2 * margin;
+}
+
+bool TCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                              const QModelIndex& index)
+{
     if (event->type() != QEvent::ToolTip || !view)
         return false;
-    QToolTip::showText(event->globalPos(), view->toolTip(), view);
+    // A cell too narrow for its text shows the whole text; the others show
+    // the grid's hint.
+    const bool cut = index.isValid() && isTextCut(option, index, view);
+    QToolTip::showText(event->globalPos(), cut ? index.data(Qt::DisplayRole).toString() : view->toolTip(), view,
+                       option.rect);
     return true;
 }
 

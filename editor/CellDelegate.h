@@ -35,6 +35,8 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
                    const QModelIndex& index) override;
+    // True when the cell is too narrow to show its whole text.
+    bool isTextCut(const QStyleOptionViewItem& option, const QModelIndex& index, const QWidget* view) const;
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;

@@ -125,16 +125,25 @@ private:
     void openFile(TFileKind kind, const QString& name);
     IniFile* currentIni() const;
     QString folder() const;
-    // Writes the pending row if a key was pressed; false (after saying why)
-    // when it could not be written.
-    bool savePendingRow();
+    // What the user wanted to do when the pending row had to be written.
+    enum class TRowWriteFor { Move, OpenFile, Quit };
+    // Writes the pending row if a key was pressed. When it cannot be written,
+    // asks whether to abandon its changes: false when the user keeps editing.
+    bool savePendingRow(TRowWriteFor purpose = TRowWriteFor::Move);
+    // After the pending row could not be written (`error` says why): asks
+    // whether to abandon its changes, naming the row and its changed columns,
+    // and abandons them on OK. True when they were abandoned.
+    bool offerToAbandonRow(const QString& error, TRowWriteFor purpose);
     // The write that follows a choice from a dialog; a failure leaves the
     // row pending so that the next move or closing tries again.
     void saveChosenRow(int row);
     void rememberSelectedRow(int row);
     // The stored name of a file the user chose: relative to the program folder.
     QString storedNameOf(const QString& chosenFile) const;
-    void showErrorLater(const QString& text);
+    // The same question, asked once the grid's own handling of a move is over.
+    void offerToAbandonRowLater(const QString& error);
+    // The titles of the columns of the pending row that differ from its file.
+    QStringList changedColumnsOfPendingRow() const;
 
     // Before a change is written: true when the files may be written, after
     // the user has accepted the copy of a read-only data set (and it was
@@ -155,7 +164,7 @@ private:
     QString m_dataCopyFolder;
     bool m_copyQuestionPending = false;
     bool m_shown = false;
-    bool m_errorPending = false;
+    bool m_abandonQuestionPending = false;
     // The selected row's cells when it was selected or last written: a row
     // left unchanged is not written again.
     int m_selectedRow = 0;

@@ -4,6 +4,7 @@
 
 #include "common/DataKeys.h"
 #include "editor/EditorGrid.h"
+#include "editor/FileKind.h"
 #include "editor/GridCells.h"
 #include "editor/RowStore.h"
 #include "platform/dialogs/MessageBoxes.h"
@@ -61,10 +62,10 @@ void TForm1::StringGrid1SelectCell(int, int ARow, bool& CanSelect)
         try {
             SaveRow(EditedRow);
         } catch (const std::runtime_error& error) {
-            // The row stays pending and the cell where it is; the next move
-            // tries again.
+            // The row stays pending and the cell where it is, unless the
+            // user abandons the row's changes; else the next move tries again.
             CanSelect = false;
-            showErrorLater(QString::fromUtf8(error.what()));
+            offerToAbandonRowLater(QString::fromUtf8(error.what()));
             return;
         }
     }
@@ -80,20 +81,67 @@ void TForm1::rememberSelectedRow(int row)
     m_selectedCells = StringGrid1->cells()->rowCells(row);
 }
 
-void TForm1::showErrorLater(const QString& text)
+void TForm1::offerToAbandonRowLater(const QString& error)
 {
     // The refusal happens inside the grid's own handling of a key or a
-    // click; the box waits until that is over, and one box is enough.
-    if (m_errorPending)
+    // click; the question waits until that is over, and one is enough.
+    if (m_abandonQuestionPending)
         return;
-    m_errorPending = true;
-    QTimer::singleShot(0, this, [this, text] {
-        ShowException(text, this);
-        m_errorPending = false;
+    m_abandonQuestionPending = true;
+    QTimer::singleShot(0, this, [this, error] {
+        m_abandonQuestionPending = false;
+        if (RowModified)
+            offerToAbandonRow(error, TRowWriteFor::Move);
     });
 }
 
-bool TForm1::savePendingRow()
+QStringList TForm1::changedColumnsOfPendingRow() const
+{
+    const QStringList cells = StringGrid1->cells()->rowCells(EditedRow);
+    // A row other than the one selected last (a choice written into it) is
+    // compared with nothing: all its texts count.
+    const QStringList before = EditedRow == m_selectedRow ? m_selectedCells : QStringList();
+    const QStringList headers = KindHeaders(FileKind);
+    QStringList changed;
+    for (qsizetype c = 0; c < cells.size(); ++c)
+        if (cells[c] != before.value(c) && !headers.value(c).isEmpty())
+            changed.append(headers[c]);
+    return changed;
+}
+
+bool TForm1::offerToAbandonRow(const QString& error, TRowWriteFor purpose)
+{
+    const QString name = StringGrid1->cells()->cell(SectionColumn, EditedRow);
+    const QStringList changed = changedColumnsOfPendingRow();
+    QString lost = QStringLiteral("Les modifications de la ligne « %1 »").arg(name);
+    if (!changed.isEmpty())
+        lost += (changed.size() == 1 ? QStringLiteral(" (colonne %1)") : QStringLiteral(" (colonnes %1)"))
+                    .arg(changed.join(QStringLiteral(", ")));
+    lost += QStringLiteral(" ne sont pas enregistrées.");
+    QString ok;
+    switch (purpose) {
+    case TRowWriteFor::Move:
+        ok = QStringLiteral("OK : les abandonner et relire la ligne dans le fichier.");
+        break;
+    case TRowWriteFor::OpenFile:
+        ok = QStringLiteral("OK : les abandonner et ouvrir l'autre fichier.");
+        break;
+    case TRowWriteFor::Quit:
+        ok = QStringLiteral("OK : les abandonner et quitter.");
+        break;
+    }
+    const QString text = error + QStringLiteral("\n\n") + lost + u'\n' + ok
+        + QStringLiteral("\nAnnuler : continuer la saisie.");
+    if (!ConfirmOkCancel(text, this))
+        return false;
+    if (purpose == TRowWriteFor::Move)
+        dropPendingRow();
+    else
+        RowModified = false; // the grid is left at once
+    return true;
+}
+
+bool TForm1::savePendingRow(TRowWriteFor purpose)
 {
     if (!RowModified)
         return true;
@@ -104,8 +152,7 @@ bool TForm1::savePendingRow()
     try {
         SaveRow(EditedRow);
     } catch (const std::runtime_error& error) {
-        ShowException(QString::fromUtf8(error.what()), this);
-        return false;
+        return offerToAbandonRow(QString::fromUtf8(error.what()), purpose);
     }
     return true;
 }
@@ -147,7 +194,7 @@ void TForm1::Supprimer1Click()
 
 void TForm1::EditerlefichierEchelle1Click()
 {
-    if (!savePendingRow())
+    if (!savePendingRow(TRowWriteFor::OpenFile))
         return;
     const QString name = StringGrid1->cells()->cell(ColCatalogueScale, StringGrid1->Row());
     if (name.isEmpty()) {
@@ -159,7 +206,7 @@ void TForm1::EditerlefichierEchelle1Click()
 
 void TForm1::EditerlefichierEvnement1Click()
 {
-    if (!savePendingRow())
+    if (!savePendingRow(TRowWriteFor::OpenFile))
         return;
     const QString name = StringGrid1->cells()->cell(ColCatalogueEvent, StringGrid1->Row());
     if (name.isEmpty()) {
@@ -171,7 +218,7 @@ void TForm1::EditerlefichierEvnement1Click()
 
 void TForm1::OuvrirDonnes1Click()
 {
-    if (!savePendingRow())
+    if (!savePendingRow(TRowWriteFor::OpenFile))
         return;
     OpenCatalogue();
 }
@@ -183,8 +230,8 @@ void TForm1::Quitter1Click()
 
 bool TForm1::FormClose()
 {
-    // A row that cannot be written keeps the window open rather than lose it.
-    if (!savePendingRow())
+    // A row that cannot be written is lost only when the user says so.
+    if (!savePendingRow(TRowWriteFor::Quit))
         return false;
     ScaleIni.reset();
     EventIni.reset();

@@ -2,6 +2,8 @@
 
 #include "common/DataKeys.h"
 
+#include <algorithm>
+
 QStringList KindHeaders(TFileKind kind)
 {
     QStringList headers;
@@ -45,6 +47,9 @@ QStringList KindKeys(TFileKind kind)
 
 std::array<int, GridColumnCount> ColumnWidths(TFileKind kind, int gridWidth)
 {
+    // The columns that share the room left never get narrower than the
+    // narrowest fixed column: beyond that the grid scrolls sideways.
+    const auto share = [](int width) { return std::max(width, LeastSharedColumnWidth); };
     std::array<int, GridColumnCount> w{};
     switch (kind) {
     case TFileKind::Scale: {
@@ -56,17 +61,17 @@ std::array<int, GridColumnCount> ColumnWidths(TFileKind kind, int gridWidth)
         w[ColCouleur] = 40;
         w[ColLabelBio] = 80;
         w[ColLabelPaleo] = 80;
-        const int path = (gridWidth - 640) / 4 - 10;
+        const int path = share((gridWidth - 640) / 4 - 10);
         w[ColImageBio] = w[ColLienBio] = w[ColImagePaleo] = w[ColLienPaleo] = path;
         break;
     }
     case TFileKind::Event:
         w[ColEventDate] = 60;
-        w[ColEventText] = gridWidth - 60 - 6;
+        w[ColEventText] = share(gridWidth - 60 - 6);
         break;
     case TFileKind::Catalogue:
         w[ColDataSetName] = 100;
-        w[ColCatalogueScale] = (gridWidth - 100 - 6) / 2;
+        w[ColCatalogueScale] = share((gridWidth - 100 - 6) / 2);
         w[ColCatalogueEvent] = w[ColCatalogueScale];
         break;
     }

@@ -23,6 +23,9 @@ QStringList KindHeaders(TFileKind kind);
 // The keys read into columns 1.. and written back from them, in column order.
 QStringList KindKeys(TFileKind kind);
 
-// The column widths for a kind when the grid is `gridWidth` pixels wide.
-// Unused columns are 0 wide.
+// The column widths for a kind when the grid is `gridWidth` pixels wide:
+// fixed widths for some columns, the rest of the width shared by the others,
+// which are never narrower than LeastSharedColumnWidth (a narrow grid
+// scrolls). Unused columns are 0 wide; every used column has a width.
 std::array<int, GridColumnCount> ColumnWidths(TFileKind kind, int gridWidth);
+inline constexpr int LeastSharedColumnWidth = 40;

@@ -19,9 +19,11 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
@@ -176,10 +178,12 @@ private Q_SLOTS:
     void pointBecomesCommaInColumnZeroOnly_data();
     void pointBecomesCommaInColumnZeroOnly();
     void passingThroughRowsRewritesNothing();
+    void narrowGridScrollsToEveryColumn();
     void insertAfterTheLastRow();
     void deletingACatalogueRow();
     void closingWritesTheTypedRow();
     void unwritableFileKeepsTheRowPending();
+    void unwritableRowCanBeAbandoned();
     void renamingOntoAnotherSectionIsRefused();
     void pictureBesideTheProgramFolder();
     void colourCommand();
@@ -428,6 +432,53 @@ void TstEditor::pointBecomesCommaInColumnZeroOnly()
     QCOMPARE(m_window->StringGrid1->cells()->cell(column, 2), expected);
 }
 
+void TstEditor::narrowGridScrollsToEveryColumn()
+{
+    showWindow();
+    openScale();
+    TForm1& w = *m_window;
+    TEditorGrid* grid = w.StringGrid1;
+    // Once the window has its place (the window manager's frame is awaited
+    // for half a second).
+    QTest::qWait(600);
+    w.resize(700, w.height());
+    QTRY_COMPARE(grid->columnWidth(8), LeastSharedColumnWidth);
+    QTRY_VERIFY(grid->horizontalScrollBar()->isVisible());
+    for (int c : {9, 11, 12}) {
+        QVERIFY(!grid->isColumnHidden(c));
+        QCOMPARE(grid->columnWidth(c), LeastSharedColumnWidth);
+    }
+    QCOMPARE(grid->columnWidth(1), 80);
+    const int row = rowOf(QStringLiteral("-541,0"));
+    clickCell(12, row);
+    QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->cells()->index(row, 12))));
+
+    // A cell too narrow for its text shows the whole text as its hint; the
+    // others show the grid's hint.
+    const auto hintOver = [grid](int col, int row) {
+        QToolTip::hideText();
+        const QPoint at = grid->visualRect(grid->cells()->index(row, col)).center();
+        QHelpEvent help(QEvent::ToolTip, at, grid->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(grid->viewport(), &help);
+        return QToolTip::text();
+    };
+    const QString longPath = QStringLiteral("Images\\Une image au nom trop long pour sa colonne.jpg");
+    grid->cells()->setCell(8, row, longPath);
+    grid->scrollTo(grid->cells()->index(row, 8));
+    QTRY_COMPARE(hintOver(8, row), longPath);
+    grid->cells()->setCell(3, row, QStringLiteral("Cambrien"));
+    QTRY_COMPARE(hintOver(3, row), QStringLiteral("Clic droit pour éditer"));
+
+    // A double click on the column's right border fits it to its content.
+    QHeaderView* header = grid->horizontalHeader();
+    const QPoint border(header->sectionViewportPosition(8) + header->sectionSize(8) - 1, header->height() / 2);
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, {}, border);
+    QTRY_VERIFY(grid->columnWidth(8) > grid->fontMetrics().horizontalAdvance(longPath));
+    QTRY_COMPARE(hintOver(8, row), QStringLiteral("Clic droit pour éditer"));
+    QToolTip::hideText();
+    QCOMPARE(grid->columnWidth(9), LeastSharedColumnWidth);
+}
+
 void TstEditor::passingThroughRowsRewritesNothing()
 {
     showWindow();
@@ -536,16 +587,27 @@ void TstEditor::unwritableFileKeepsTheRowPending()
     if (!makeUnwritable(file, true))
         QSKIP("This file system cannot make a file unwritable");
 
+    // The row cannot be written: the user may go on editing it...
+    m_boxes->Answers = {TMessageAnswer::Cancel};
     press(Qt::Key_Down);
-    QTRY_COMPARE(m_boxes->texts(TMessageKind::Exception),
-                 QStringList{QStringLiteral("Impossible d'écrire dans %1").arg(m_window->CatalogueIni->fileName())});
+    QTRY_COMPARE(m_boxes->Shown.size(), 1);
+    const TMessageBoxHook::Box asked = m_boxes->Shown.first();
+    QCOMPARE(asked.kind, TMessageKind::Question);
+    QCOMPARE(asked.text, QStringLiteral("Impossible d'écrire dans %1\n\n"
+                                        "Les modifications de la ligne « Terre » (colonne Fichier Evenement) "
+                                        "ne sont pas enregistrées.\n"
+                                        "OK : les abandonner et relire la ligne dans le fichier.\n"
+                                        "Annuler : continuer la saisie.")
+                             .arg(m_window->CatalogueIni->fileName()));
     QCOMPARE(m_window->StringGrid1->Row(), 0);
     QVERIFY(m_window->RowModified);
     QCOMPARE(readBytes(file), before);
 
-    // Closing would lose the row: the window stays open.
+    // ... and closing says what would be lost; the window stays on Cancel.
+    m_boxes->Answers = {TMessageAnswer::Cancel};
     QVERIFY(!m_window->close());
     QCOMPARE(m_boxes->Shown.size(), 2);
+    QVERIFY(m_boxes->Shown[1].text.contains(QStringLiteral("OK : les abandonner et quitter.")));
     QVERIFY(m_window->isVisible());
 
     // Once the file can be written, the next move writes the row.
@@ -554,6 +616,45 @@ void TstEditor::unwritableFileKeepsTheRowPending()
     press(Qt::Key_Down);
     QCOMPARE(m_window->StringGrid1->Row(), 1);
     QCOMPARE(lastSection(file), (QStringList{"[Terre]", "Echelle=Echelle.ini", "Evenement=Autre.ini"}));
+}
+
+void TstEditor::unwritableRowCanBeAbandoned()
+{
+    showWindow();
+    openScale();
+    const QString file = path(QStringLiteral("Echelle.ini"));
+    const QByteArray before = readBytes(file);
+    const int row = rowOf(QStringLiteral("-4569"));
+    clickCell(5, row);
+    type(QStringLiteral("Isuen"));
+    if (!makeUnwritable(file, true))
+        QSKIP("This file system cannot make a file unwritable");
+
+    // Abandoned on a move: the row reads as its file holds it, the cell
+    // stays where it was, and nothing is pending any more.
+    m_boxes->Answers = {TMessageAnswer::Ok};
+    press(Qt::Key_Down);
+    QTRY_VERIFY(!m_window->RowModified);
+    QCOMPARE(m_boxes->Shown.size(), 1);
+    QVERIFY(m_boxes->Shown.first().text.contains(QStringLiteral("« -4569 » (colonne Etage)")));
+    QCOMPARE(m_window->StringGrid1->cells()->cell(5, row), QString());
+    QCOMPARE(m_window->StringGrid1->Row(), row);
+    QCOMPARE(readBytes(file), before);
+
+    // Abandoned before opening another file, and before quitting.
+    waitForEditor();
+    type(QStringLiteral("Eoarchéen"));
+    m_window->OuvrirDonnes1->trigger();
+    QCOMPARE(m_boxes->Shown.size(), 2);
+    QVERIFY(m_boxes->Shown[1].text.contains(QStringLiteral("OK : les abandonner et ouvrir l'autre fichier.")));
+    QCOMPARE(m_window->FileKind, TFileKind::Catalogue);
+    m_window->EditerlefichierEchelle1->trigger();
+    clickCell(5, row);
+    type(QStringLiteral("Isuen"));
+    m_boxes->Answers = {TMessageAnswer::Ok};
+    QVERIFY(m_window->close());
+    QCOMPARE(m_boxes->Shown.size(), 3);
+    QCOMPARE(readBytes(file), before);
 }
 
 void TstEditor::renamingOntoAnotherSectionIsRefused()
@@ -566,6 +667,7 @@ void TstEditor::renamingOntoAnotherSectionIsRefused()
     clickCell(0, row);
     editor()->selectAll();
     type(QStringLiteral("-541,0"));
+    m_boxes->Answers = {TMessageAnswer::Cancel};
     press(Qt::Key_Up);
     QTRY_COMPARE(m_boxes->Shown.size(), 1);
     const QString refusal = m_boxes->Shown.first().text;

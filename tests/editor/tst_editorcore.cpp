@@ -71,6 +71,18 @@ void TstEditorCore::columnWidths()
         QCOMPARE(events[size_t(c)], 0);
         QCOMPARE(catalogue[size_t(c)], 0);
     }
+
+    // However narrow the grid, every used column keeps a width; the grid
+    // then scrolls sideways.
+    for (TFileKind kind : {TFileKind::Scale, TFileKind::Event, TFileKind::Catalogue}) {
+        const auto narrowest = ColumnWidths(kind, 100);
+        const QStringList headers = KindHeaders(kind);
+        for (int c = 0; c < GridColumnCount; ++c)
+            QCOMPARE(narrowest[size_t(c)] >= LeastSharedColumnWidth, !headers[c].isEmpty());
+    }
+    QCOMPARE(ColumnWidths(TFileKind::Scale, 700)[8], LeastSharedColumnWidth);
+    QCOMPARE(ColumnWidths(TFileKind::Scale, 840)[8], LeastSharedColumnWidth);
+    QCOMPARE(ColumnWidths(TFileKind::Scale, 844)[8], 41);
 }
 
 void TstEditorCore::rowsAreWrittenBackUnderTheirName()
