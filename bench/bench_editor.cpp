@@ -1,6 +1,7 @@
-// Tessaron on a large event file: the time to open a file of 10,000 sections
-// (read, sort by date, fill the grid) and the time to write one row back to
-// it (one atomic update of the whole file, flushed to the disk).
+// Tessaron on large event files: the time to open a file of 10,000 and of
+// 100,000 sections (read, sort by date, fill the grid) and the time to write
+// one row back to it (one update of the whole file under its lock: read it
+// again, change the row, write and flush a new file, flush the folder).
 //
 //   bench_editor [samples]
 #include "editor/EditU1.h"
@@ -18,18 +19,16 @@
 
 namespace {
 
-constexpr int Sections = 10000;
-
 // An event file in no particular date order, as data sets grow.
-void writeEventFile(const QString& path)
+void writeEventFile(const QString& path, int sections)
 {
-    QList<int> order(Sections);
-    for (int i = 0; i < Sections; ++i)
+    QList<int> order(sections);
+    for (int i = 0; i < sections; ++i)
         order[i] = i;
     std::shuffle(order.begin(), order.end(), QRandomGenerator(1));
     QByteArray text;
-    for (int i = 0; i < Sections; ++i) {
-        const double date = -4569.0 + order[i] * 0.4569;
+    for (int i = 0; i < sections; ++i) {
+        const double date = -4569.0 + order[i] * (4569.0 / sections);
         text += "[" + QByteArray::number(date, 'f', 4).replace('.', ',') + "]\r\n";
         text += "evenement=Evenement numero " + QByteArray::number(i) + " de la serie de mesure\r\n";
     }
@@ -56,34 +55,35 @@ int main(int argc, char* argv[])
 
     QTemporaryDir dir;
     const QString folder = dir.path() + u'/';
-    writeEventFile(folder + QStringLiteral("Grand.ini"));
     TForm1 window(folder);
     window.show();
     QCoreApplication::processEvents();
 
-    QList<double> open;
-    QList<double> write;
-    for (int i = 0; i < samples; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        window.OpenEventFile(QStringLiteral("Grand.ini"));
-        open << timer.nsecsElapsed() / 1e6;
-        // The list of section names stops where a 16 KB buffer of names
-        // would end, so the grid shows the first sections of the file only.
-        const int rows = window.StringGrid1->cells()->rowCount();
-        if (i == 0)
-            std::printf("rows shown: %d of %d sections\n", rows, Sections);
+    for (const int sections : {10000, 100000}) {
+        const QString name = QStringLiteral("Grand%1.ini").arg(sections);
+        writeEventFile(folder + name, sections);
+        QList<double> open;
+        QList<double> write;
+        for (int i = 0; i < samples; ++i) {
+            QElapsedTimer timer;
+            timer.start();
+            window.OpenEventFile(name);
+            open << timer.nsecsElapsed() / 1e6;
+            const int rows = window.StringGrid1->cells()->rowCount();
+            if (i == 0)
+                std::printf("rows shown: %d of %d sections\n", rows, sections);
 
-        // A changed event text in the middle of the date order.
-        const int row = rows / 2;
-        window.StringGrid1->setCurrentIndex(window.StringGrid1->cells()->index(row, 1));
-        window.StringGrid1->cells()->setCell(1, row, QStringLiteral("Texte change %1").arg(i));
-        timer.start();
-        window.SaveRow(row);
-        write << timer.nsecsElapsed() / 1e6;
+            // A changed event text in the middle of the date order.
+            const int row = rows / 2;
+            window.StringGrid1->setCurrentIndex(window.StringGrid1->cells()->index(row, 1));
+            window.StringGrid1->cells()->setCell(1, row, QStringLiteral("Texte change %1").arg(i));
+            timer.start();
+            window.SaveRow(row);
+            write << timer.nsecsElapsed() / 1e6;
+        }
+        print(qPrintable(QStringLiteral("open a %1-section event file").arg(sections)), open, "< 1000 ms");
+        print("write one row back to it", write, "< 50 ms");
     }
-    print("open a 10,000-section event file", open, "< 1000 ms");
-    print("write one row back to it", write, "< 50 ms");
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))
         std::printf("load average: %s", load.readAll().constData());

@@ -125,7 +125,31 @@ bool syncFolder(const QByteArray& folder)
     return ok;
 }
 
+FileStamp stampOf(const struct stat& st)
+{
+    FileStamp stamp;
+    stamp.device = qint64(st.st_dev);
+    stamp.inode = qint64(st.st_ino);
+    stamp.size = qint64(st.st_size);
+    stamp.modified = qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec;
+    stamp.changed = qint64(st.st_ctim.tv_sec) * 1000000000 + st.st_ctim.tv_nsec;
+    stamp.valid = true;
+    return stamp;
+}
+
 } // namespace
+
+FileStamp StampOfFile(const QString& fileName)
+{
+    struct stat st {};
+    return ::stat(QFile::encodeName(fileName).constData(), &st) == 0 ? stampOf(st) : FileStamp();
+}
+
+FileStamp StampOfOpenFile(int fd)
+{
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 ? stampOf(st) : FileStamp();
+}
 
 QString FileToReplace(const QString& fileName)
 {

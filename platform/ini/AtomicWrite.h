@@ -20,6 +20,17 @@
 // Returns false when the file could not be replaced.
 bool ReplaceFileContent(const QString& fileName, const QByteArray& bytes);
 
+// What tells one content of a file from another without reading it: the
+// file (device and inode, which every replacement changes), its size and
+// its times to the nanosecond. Invalid for a missing file.
+struct FileStamp {
+    qint64 device = 0, inode = 0, size = -1, modified = 0, changed = 0;
+    bool valid = false;
+    bool operator==(const FileStamp&) const = default;
+};
+FileStamp StampOfFile(const QString& fileName);
+FileStamp StampOfOpenFile(int fd);
+
 // The file a write of `fileName` replaces: the target of a link, else itself.
 QString FileToReplace(const QString& fileName);
 

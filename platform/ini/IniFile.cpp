@@ -289,13 +289,30 @@ IniFile::IniFile(QString fileName)
 
 const IniDocument& IniFile::document() const
 {
-    if (!m_loaded) {
-        QFile file(m_fileName);
-        if (file.open(QIODevice::ReadOnly))
-            m_doc = IniDocument::fromBytes(file.readAll());
-        m_loaded = true;
-    }
+    if (!m_loaded)
+        load();
     return m_doc;
+}
+
+bool IniFile::load() const
+{
+    QFile file(m_fileName);
+    m_loaded = true;
+    if (file.open(QIODevice::ReadOnly)) {
+        m_stamp = StampOfOpenFile(file.handle());
+        m_doc = IniDocument::fromBytes(file.readAll());
+        return true;
+    }
+    m_stamp = {};
+    m_doc = IniDocument();
+    return !QFileInfo::exists(m_fileName);
+}
+
+void IniFile::forget() const
+{
+    m_doc = IniDocument();
+    m_loaded = false;
+    m_stamp = {};
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
@@ -330,17 +347,25 @@ void IniFile::update(const std::function<void(IniDocument&)>& change)
     // Start from what is on the disk now, so that nothing written there since
     // this file was opened is lost; the lock keeps it so until the write.
     checkWritable();
-    const FileWriteLock lock(FileToReplace(m_fileName));
+    const QString target = FileToReplace(m_fileName);
+    const FileWriteLock lock(target);
     takeLock(lock, m_fileName);
-    IniDocument doc;
-    if (QFileInfo::exists(m_fileName)) {
-        QFile current(m_fileName);
-        if (!current.open(QIODevice::ReadOnly))
-            throw IniWriteError(m_fileName);
-        doc = IniDocument::fromBytes(current.readAll());
+    // A large file is read again only when it is no longer the one in hand.
+    const FileStamp onDisk = StampOfFile(target);
+    if ((!m_loaded || !onDisk.valid || onDisk != m_stamp) && !load()) {
+        // A file that exists but cannot be read is never overwritten.
+        forget();
+        throw IniWriteError(m_fileName);
     }
-    change(doc);
-    commit(std::move(doc));
+    // The change is made in place; if it or the write fails, what is in hand
+    // is forgotten and read again from the file, which is as it was.
+    try {
+        change(m_doc);
+        commit(m_doc);
+    } catch (...) {
+        forget();
+        throw;
+    }
 }
 
 void IniFile::replace(IniDocument doc)
@@ -348,7 +373,9 @@ void IniFile::replace(IniDocument doc)
     checkWritable();
     const FileWriteLock lock(FileToReplace(m_fileName));
     takeLock(lock, m_fileName);
-    commit(std::move(doc));
+    commit(doc);
+    m_doc = std::move(doc);
+    m_loaded = true;
 }
 
 void IniFile::checkWritable() const
@@ -363,10 +390,10 @@ void IniFile::checkWritable() const
         throw IniWriteError(m_fileName);
 }
 
-void IniFile::commit(IniDocument doc)
+void IniFile::commit(const IniDocument& doc)
 {
     if (!ReplaceFileContent(m_fileName, doc.toBytes()))
         throw IniWriteError(m_fileName);
-    m_doc = std::move(doc);
-    m_loaded = true;
+    // The lock is still held: the file is the one just written.
+    m_stamp = StampOfFile(FileToReplace(m_fileName));
 }

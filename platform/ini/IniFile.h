@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ini/AtomicWrite.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -87,12 +89,13 @@ private:
 };
 
 // An INI file on disk. Reads come from the content read at the first read (or
-// last written). Every change reads the file again, applies itself
-// and writes the result at once, atomically (ReplaceFileContent), all under
-// the file's FileWriteLock, so that changes made by other programs or
-// windows between the read and the write are never lost. A missing file
-// reads as a file without sections and is created by the first write; a file
-// without write permission is not written.
+// last written). Every change starts from the file as it is on the disk
+// (read again unless it is still the very file last read or written here),
+// applies itself and writes the result at once, atomically
+// (ReplaceFileContent), all under the file's FileWriteLock, so that changes
+// made by other programs or windows between the read and the write are never
+// lost. A missing file reads as a file without sections and is created by the
+// first write; a file without write permission is not written.
 class IniFile {
 public:
     explicit IniFile(QString fileName);
@@ -120,10 +123,18 @@ public:
 private:
     // Raises IniWriteError when the file, or a new file in its folder, may not be written.
     void checkWritable() const;
-    void commit(IniDocument doc);
+    // Writes the document as the file's whole content.
+    void commit(const IniDocument& doc);
+
+    // Reads the file on the disk into m_doc; false when it exists but
+    // cannot be read (m_doc is then empty).
+    bool load() const;
+    void forget() const;
 
     QString m_fileName;
     // Read on first use: a file opened only to be written is read once.
     mutable IniDocument m_doc;
     mutable bool m_loaded = false;
+    // The file m_doc was read from or written to.
+    mutable FileStamp m_stamp;
 };
