@@ -268,18 +268,27 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
 void IniDocument::eraseSection(const QString& section)
 {
     const QString folded = section.trimmed().toCaseFolded();
-    bool erased = false;
+    std::vector<qsizetype> erased; // indexes in m_sections, from the last
     for (qsizetype k = qsizetype(m_sections.size()) - 1; k >= 0; --k) {
-        const Section s = m_sections[size_t(k)];
-        if (s.folded != folded)
+        if (m_sections[size_t(k)].folded != folded)
             continue;
-        m_lines.erase(m_lines.begin() + s.header, m_lines.begin() + s.end);
+        const qsizetype header = m_sections[size_t(k)].header;
+        const qsizetype end = m_sections[size_t(k)].end;
+        m_lines.erase(m_lines.begin() + header, m_lines.begin() + end);
         m_sections.erase(m_sections.begin() + k);
-        shiftLines(s.header, s.header - s.end);
-        erased = true;
+        shiftLines(header, header - end);
+        erased.push_back(k);
     }
-    if (erased)
-        indexFirstSections();
+    if (erased.empty())
+        return;
+    // Every section of the name is gone; the others after them move up.
+    m_firstSection.remove(folded);
+    for (auto it = m_firstSection.begin(); it != m_firstSection.end(); ++it) {
+        qsizetype before = 0;
+        for (qsizetype k : erased)
+            before += k < it.value() ? 1 : 0;
+        it.value() -= before;
+    }
 }
 
 IniFile::IniFile(QString fileName)
