@@ -7,6 +7,10 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
+#include <QHashFunctions>
+
+#include <algorithm>
+#include <ctime>
 
 namespace {
 
@@ -299,22 +303,56 @@ IniFile::IniFile(QString fileName)
 const IniDocument& IniFile::document() const
 {
     if (!m_loaded)
-        load();
+        refresh(false);
     return m_doc;
 }
 
-bool IniFile::load() const
+namespace {
+
+// A file written again within one tick of the file system's clock keeps its
+// times, and some file systems keep them to the second or two: until its
+// times are that old, a file's stamp proves nothing and its content is
+// compared instead.
+constexpr qint64 StampSettleNs = 2'000'000'000;
+
+bool settled(const FileStamp& stamp)
+{
+    timespec now {};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const qint64 nowNs = qint64(now.tv_sec) * 1'000'000'000 + now.tv_nsec;
+    return stamp.valid && nowNs - std::max(stamp.modified, stamp.changed) > StampSettleNs;
+}
+
+size_t contentHash(const QByteArray& bytes)
+{
+    return qHashBits(bytes.constData(), size_t(bytes.size()), 0);
+}
+
+} // namespace
+
+bool IniFile::refresh(bool mayKeep) const
 {
     QFile file(m_fileName);
-    m_loaded = true;
-    if (file.open(QIODevice::ReadOnly)) {
-        m_stamp = StampOfOpenFile(file.handle());
-        m_doc = IniDocument::fromBytes(file.readAll());
-        return true;
+    if (!file.open(QIODevice::ReadOnly)) {
+        const bool missing = !QFileInfo::exists(m_fileName);
+        m_doc = IniDocument();
+        m_stamp = {};
+        m_contentHash = contentHash({});
+        m_loaded = true;
+        return missing;
     }
-    m_stamp = {};
-    m_doc = IniDocument();
-    return !QFileInfo::exists(m_fileName);
+    const FileStamp stamp = StampOfOpenFile(file.handle());
+    const bool keep = mayKeep && m_loaded;
+    if (keep && stamp == m_stamp && settled(stamp))
+        return true;
+    const QByteArray bytes = file.readAll();
+    const size_t hash = contentHash(bytes);
+    if (!keep || hash != m_contentHash)
+        m_doc = IniDocument::fromBytes(bytes);
+    m_stamp = stamp;
+    m_contentHash = hash;
+    m_loaded = true;
+    return true;
 }
 
 void IniFile::forget() const
@@ -356,12 +394,10 @@ void IniFile::update(const std::function<void(IniDocument&)>& change)
     // Start from what is on the disk now, so that nothing written there since
     // this file was opened is lost; the lock keeps it so until the write.
     checkWritable();
-    const QString target = FileToReplace(m_fileName);
-    const FileWriteLock lock(target);
+    const FileWriteLock lock(FileToReplace(m_fileName));
     takeLock(lock, m_fileName);
-    // A large file is read again only when it is no longer the one in hand.
-    const FileStamp onDisk = StampOfFile(target);
-    if ((!m_loaded || !onDisk.valid || onDisk != m_stamp) && !load()) {
+    // A large file is parsed again only when it is no longer the one in hand.
+    if (!refresh(true)) {
         // A file that exists but cannot be read is never overwritten.
         forget();
         throw IniWriteError(m_fileName);
@@ -401,8 +437,10 @@ void IniFile::checkWritable() const
 
 void IniFile::commit(const IniDocument& doc)
 {
-    if (!ReplaceFileContent(m_fileName, doc.toBytes()))
+    const QByteArray bytes = doc.toBytes();
+    if (!ReplaceFileContent(m_fileName, bytes))
         throw IniWriteError(m_fileName);
     // The lock is still held: the file is the one just written.
     m_stamp = StampOfFile(FileToReplace(m_fileName));
+    m_contentHash = contentHash(bytes);
 }

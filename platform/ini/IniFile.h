@@ -90,7 +90,7 @@ private:
 
 // An INI file on disk. Reads come from the content read at the first read (or
 // last written). Every change starts from the file as it is on the disk
-// (read again unless it is still the very file last read or written here),
+// (parsed again unless it still holds the content last read or written here),
 // applies itself and writes the result at once, atomically
 // (ReplaceFileContent), all under the file's FileWriteLock, so that changes
 // made by other programs or windows between the read and the write are never
@@ -126,15 +126,17 @@ private:
     // Writes the document as the file's whole content.
     void commit(const IniDocument& doc);
 
-    // Reads the file on the disk into m_doc; false when it exists but
+    // Reads the file on the disk into m_doc; with `mayKeep`, keeps m_doc when
+    // the file still holds its content. False when the file exists but
     // cannot be read (m_doc is then empty).
-    bool load() const;
+    bool refresh(bool mayKeep) const;
     void forget() const;
 
     QString m_fileName;
     // Read on first use: a file opened only to be written is read once.
     mutable IniDocument m_doc;
     mutable bool m_loaded = false;
-    // The file m_doc was read from or written to.
+    // The file m_doc was read from or written to, and a hash of its bytes.
     mutable FileStamp m_stamp;
+    mutable size_t m_contentHash = 0;
 };

@@ -85,6 +85,8 @@ class TstIniWrite : public QObject {
 private Q_SLOTS:
     void init();
     void twoWritersLoseNothing();
+    void changesOfOtherProgramsAreKept_data();
+    void changesOfOtherProgramsAreKept();
     void lockOfAnotherWriter();
     void leftoversOfAKilledWriterAreRemoved();
     void temporaryFileNames_data();
@@ -145,6 +147,40 @@ void TstIniWrite::twoWritersLoseNothing()
         }
     QCOMPARE(ini.readString(QStringLiteral("-4569"), QStringLiteral("evenement")), QStringLiteral("Formation de la Terre"));
     QCOMPARE(folderEntries(), (QStringList{QStringLiteral(".Evenement.ini.quelmar-lock"), QStringLiteral("Evenement.ini")}));
+}
+
+void TstIniWrite::changesOfOtherProgramsAreKept_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("rewritten in place, same size") << QStringLiteral("in place");
+    QTest::newRow("replaced by another file") << QStringLiteral("replaced");
+    QTest::newRow("removed") << QStringLiteral("removed");
+}
+
+void TstIniWrite::changesOfOtherProgramsAreKept()
+{
+    // Another program, which takes no lock, changes the file right after a
+    // write of ours, within the same tick of the clock: the next change
+    // starts from its content, not from the one in hand.
+    QFETCH(QString, how);
+    const QString file = path(QStringLiteral("Donnees.ini"));
+    IniFile ini(file);
+    ini.writeString(QStringLiteral("Terre"), QStringLiteral("Echelle"), QStringLiteral("A.ini"));
+    QByteArray other = readFile(file);
+    other.replace("A.ini", "B.ini");
+    if (how == u"in place") {
+        QFile inPlace(file);
+        QVERIFY(inPlace.open(QIODevice::ReadWrite));
+        QCOMPARE(inPlace.write(other), other.size());
+    } else if (how == u"replaced") {
+        writeFile(path(QStringLiteral("autre")), other);
+        QVERIFY(::rename(QFile::encodeName(path(QStringLiteral("autre"))).constData(), QFile::encodeName(file).constData()) == 0);
+    } else {
+        QVERIFY(QFile::remove(file));
+        other.clear();
+    }
+    ini.writeString(QStringLiteral("Mars"), QStringLiteral("Echelle"), QStringLiteral("M.ini"));
+    QCOMPARE(readFile(file), other + "[Mars]\r\nEchelle=M.ini\r\n");
 }
 
 void TstIniWrite::lockOfAnotherWriter()
