@@ -77,8 +77,8 @@ bool TCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view, const 
     // A cell too narrow for its text shows the whole text; the others show
     // the grid's hint.
     const bool cut = index.isValid() && isTextCut(option, index, view);
-    QToolTip::showText(event->globalPos(), cut ? index.data(Qt::DisplayRole).toString() : view->toolTip(), view,
-                       option.rect);
+    QToolTip::showText(event->globalPos(), cut ? index.data(Qt::DisplayRole).toString() : view->toolTip(),
+                       view->viewport(), option.rect);
     return true;
 }
 
