@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <algorithm>
 #include <random>
 #include <cstdio>
@@ -64,6 +65,7 @@ int main(int argc, char* argv[])
         writeEventFile(folder + name, sections);
         QList<double> open;
         QList<double> write;
+        QList<double> settledWrite;
         for (int i = 0; i < samples; ++i) {
             QElapsedTimer timer;
             timer.start();
@@ -80,9 +82,21 @@ int main(int argc, char* argv[])
             timer.start();
             window.SaveRow(row);
             write << timer.nsecsElapsed() / 1e6;
+
+            // As the user writes rows: seconds apart, once the file's times
+            // prove it is still the one in hand (else its bytes are compared).
+            if (sections == 100000) {
+                QThread::msleep(2100);
+                window.StringGrid1->cells()->setCell(1, row, QStringLiteral("Texte relu %1").arg(i));
+                timer.start();
+                window.SaveRow(row);
+                settledWrite << timer.nsecsElapsed() / 1e6;
+            }
         }
         print(qPrintable(QStringLiteral("open a %1-section event file").arg(sections)), open, "< 1000 ms");
-        print("write one row back to it", write, "< 50 ms");
+        print("write one row back to it, right after the previous write", write, "< 50 ms");
+        if (!settledWrite.isEmpty())
+            print("write one row back to it, 2 s after the previous write", settledWrite, "< 50 ms");
     }
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))
