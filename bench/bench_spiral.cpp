@@ -1,6 +1,6 @@
 // Frame time of the 3D view with the bundled events and with 1,000 and
 // 10,000 events, and the cost of one marker move plus collision test.
-//   bench_spiral [--frames N] [--shot DIR]
+//   bench_spiral [--frames N] [--shot DIR] [--only bundled|1000|10000]
 // Run under a display (xvfb-run -a); --shot also saves one picture per case.
 #include "common/DateText.h"
 #include "platform/gl/GLSceneViewer.h"
@@ -51,13 +51,15 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     int frames = 300;
-    QString shotDir;
+    QString shotDir, only;
     const QStringList args = app.arguments();
     for (int i = 1; i + 1 < args.size(); ++i) {
         if (args[i] == QLatin1String("--frames"))
             frames = args[i + 1].toInt();
         if (args[i] == QLatin1String("--shot"))
             shotDir = args[i + 1];
+        if (args[i] == QLatin1String("--only"))
+            only = args[i + 1];
     }
 
     EventTable events;
@@ -74,6 +76,8 @@ int main(int argc, char* argv[])
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures appear as they are measured
     std::printf("3D view 517 x 413, %d frames per case\n", frames);
     for (const auto& c : cases) {
+        if (!only.isEmpty() && only != QLatin1String(c.name))
+            continue;
         TSpiralScene scene;
         fillScene(scene, c.dates);
         TGLSceneViewer view;

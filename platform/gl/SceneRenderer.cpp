@@ -10,17 +10,11 @@
 
 namespace {
 
-const char* const VertexShader = R"(
-#version 120
-attribute vec3 aPosition;
-attribute vec3 aNormal;
-// The object's model matrix by columns: one per instance, or constant.
-attribute vec4 aModel0;
-attribute vec4 aModel1;
-attribute vec4 aModel2;
-attribute vec4 aModel3;
-uniform mat4 uView;
-uniform mat4 uProjection;
+// The lighting of fixed-function OpenGL for one point of a surface, in eye
+// space: emission, global ambient, and one point light with ambient,
+// diffuse, specular and attenuation. Shared by the meshes (per vertex) and
+// the sphere impostors (per pixel).
+const char* const LightingSource = R"(
 uniform vec4 uAmbient;
 uniform vec4 uDiffuse;
 uniform vec4 uEmission;
@@ -33,9 +27,6 @@ uniform vec4 uLightAmbient;
 uniform vec4 uLightDiffuse;
 uniform vec4 uLightSpecular;
 uniform vec3 uAttenuation;
-uniform bool uTwoSided;
-varying vec4 vFront;
-varying vec4 vBack;
 
 vec4 shade(vec3 n, vec3 p)
 {
@@ -57,6 +48,21 @@ vec4 shade(vec3 n, vec3 p)
     }
     return vec4(clamp(c, 0.0, 1.0), uDiffuse.a);
 }
+)";
+
+const char* const VertexShader = R"(
+attribute vec3 aPosition;
+attribute vec3 aNormal;
+// The object's model matrix by columns: one per instance, or constant.
+attribute vec4 aModel0;
+attribute vec4 aModel1;
+attribute vec4 aModel2;
+attribute vec4 aModel3;
+uniform mat4 uView;
+uniform mat4 uProjection;
+uniform bool uTwoSided;
+varying vec4 vFront;
+varying vec4 vBack;
 
 void main()
 {
@@ -81,6 +87,106 @@ void main()
 }
 )";
 
+// A sphere impostor: one square per sphere, facing the eye and large enough
+// to hold the sphere's outline; each pixel casts its ray at the true sphere,
+// is lit at the point it hits and takes that point's depth. A sphere is small
+// beside its distance from the light, so the light's direction and
+// attenuation are taken at its centre, once per corner. The four corners of
+// every square are plain vertices of one draw: a software renderer pays for
+// each instance of an instanced draw as for a draw of its own.
+const char* const ImpostorVertexShader = R"(
+attribute vec2 aCorner; // -1 or 1 on each axis
+attribute vec4 aSphere; // the centre in the world, and the radius
+uniform mat4 uView;
+uniform mat4 uProjection;
+varying vec3 vPoint;  // eye space, on the square
+varying vec3 vCentre; // eye space
+varying float vRadius;
+varying vec3 vBase;    // emission and ambient
+varying vec3 vDiffuse; // what a surface facing the light adds
+varying vec3 vSpecular;
+varying vec3 vToLight;
+varying vec3 vHalf;
+
+void main()
+{
+    vec3 c = (uView * vec4(aSphere.xyz, 1.0)).xyz; // the view is rigid
+    float r = aSphere.w;
+    float d = length(c);
+    vCentre = c;
+    vRadius = r;
+    vBase = uEmission.rgb + uGlobalAmbient.rgb * uAmbient.rgb;
+    vDiffuse = vec3(0.0);
+    vSpecular = vec3(0.0);
+    vToLight = vec3(0.0, 0.0, 1.0);
+    vHalf = vToLight;
+    if (uLightOn) {
+        vec3 toLight = uLightPosition - c;
+        float dl = length(toLight);
+        float att = 1.0 / (uAttenuation.x + uAttenuation.y * dl + uAttenuation.z * dl * dl);
+        vToLight = toLight / dl;
+        vHalf = normalize(vToLight + vec3(0.0, 0.0, 1.0));
+        vBase += att * uLightAmbient.rgb * uAmbient.rgb;
+        vDiffuse = att * uLightDiffuse.rgb * uDiffuse.rgb;
+        vSpecular = att * uLightSpecular.rgb * uSpecular.rgb;
+    }
+    if (d <= r * 1.0001) {
+        // The eye is inside: nothing of the sphere faces it.
+        vPoint = c;
+        gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
+        return;
+    }
+    vec3 w = c / d;
+    vec3 u = normalize(cross(w, abs(w.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
+    vec3 v = cross(u, w);
+    // The cone from the eye around the sphere cuts the plane through the
+    // centre in a circle of this radius.
+    float s = r * d / sqrt(d * d - r * r);
+    vPoint = c + s * (aCorner.x * u + aCorner.y * v);
+    gl_Position = uProjection * vec4(vPoint, 1.0);
+}
+)";
+
+const char* const ImpostorFragmentShader = R"(
+#version 120
+uniform vec4 uDiffuse;
+uniform float uShininess;
+uniform bool uSpecularOn;
+uniform vec2 uDepth; // the projection's z row: eye z to clip z
+varying vec3 vPoint;
+varying vec3 vCentre;
+varying float vRadius;
+varying vec3 vBase;
+varying vec3 vDiffuse;
+varying vec3 vSpecular;
+varying vec3 vToLight;
+varying vec3 vHalf;
+
+void main()
+{
+    vec3 dir = normalize(vPoint);
+    float b = dot(dir, vCentre);
+    vec3 q = vCentre - b * dir; // from the centre to the ray's nearest point
+    float disc = vRadius * vRadius - dot(q, q);
+    if (disc < 0.0)
+        discard;
+    vec3 p = (b - sqrt(disc)) * dir;
+    vec3 n = (p - vCentre) / vRadius;
+    float nl = max(dot(n, vToLight), 0.0);
+    vec3 c = vBase + nl * vDiffuse;
+    if (uSpecularOn && nl > 0.0)
+        c += (uShininess > 0.0 ? pow(max(dot(n, vHalf), 0.0), uShininess) : 1.0) * vSpecular;
+    gl_FragColor = vec4(clamp(c, 0.0, 1.0), uDiffuse.a);
+    // Clip z over clip w (= -z), from 0 at the near plane to 1 at the far one.
+    gl_FragDepth = 0.5 * (-uDepth.x - uDepth.y / p.z) + 0.5;
+}
+)";
+
+QByteArray withLighting(const char* main)
+{
+    return QByteArray("#version 120\n") + LightingSource + main;
+}
+
 } // namespace
 
 TSceneRenderer::TSceneRenderer() = default;
@@ -91,7 +197,7 @@ bool TSceneRenderer::initialize()
 {
     initializeOpenGLFunctions();
     auto program = std::make_unique<QOpenGLShaderProgram>();
-    if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, VertexShader)
+    if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, withLighting(VertexShader))
         || !program->addShaderFromSourceCode(QOpenGLShader::Fragment, FragmentShader)) {
         m_error = program->log();
         return false;
@@ -111,7 +217,25 @@ bool TSceneRenderer::initialize()
     m_instancing = f.version() >= qMakePair(3, 3) && !QOpenGLContext::currentContext()->isOpenGLES();
     if (m_instancing)
         m_extra = QOpenGLContext::currentContext()->extraFunctions();
+    initializeImpostors();
     return true;
+}
+
+// Without them (a shader the driver refuses) long runs keep their meshes.
+void TSceneRenderer::initializeImpostors()
+{
+    auto program = std::make_unique<QOpenGLShaderProgram>();
+    if (!program->addShaderFromSourceCode(QOpenGLShader::Vertex, withLighting(ImpostorVertexShader))
+        || !program->addShaderFromSourceCode(QOpenGLShader::Fragment, ImpostorFragmentShader))
+        return;
+    program->bindAttributeLocation("aCorner", 0);
+    program->bindAttributeLocation("aSphere", 1);
+    if (!program->link())
+        return;
+    m_impostorVertices.create();
+    m_impostorVertices.setUsagePattern(QOpenGLBuffer::StreamDraw);
+    m_impostorIndices.create();
+    m_impostorProgram = std::move(program);
 }
 
 void TSceneRenderer::release()
@@ -122,7 +246,11 @@ void TSceneRenderer::release()
     }
     m_meshes.clear();
     m_instanceBuffer.destroy();
+    m_impostorVertices.destroy();
+    m_impostorIndices.destroy();
+    m_impostorIndexCount = 0;
     m_program.reset();
+    m_impostorProgram.reset();
 }
 
 void TSceneRenderer::upload(GpuMesh& gpu, const TMesh& mesh)
@@ -190,32 +318,12 @@ void TSceneRenderer::drawRun(GpuMesh& gpu, const TSceneShape& shape, int count)
     else
         glDisable(GL_CULL_FACE);
     m_program->setUniformValue("uTwoSided", m_twoSided && !sphere);
-    const TSceneMaterial& mat = shape.material();
-    m_program->setUniformValue("uAmbient", mat.ambient);
-    m_program->setUniformValue("uDiffuse", mat.diffuse);
-    m_program->setUniformValue("uEmission", mat.emission);
-    m_program->setUniformValue("uSpecular", mat.specular);
-    m_program->setUniformValue("uShininess", mat.shininess);
+    setMaterialUniforms(*m_program, shape);
 
     if (m_instancing) {
-        if (!m_instanceBuffer.isCreated()) {
-            m_instanceBuffer.create();
-            m_instanceBuffer.setUsagePattern(QOpenGLBuffer::StreamDraw);
-        }
-        m_instanceBuffer.bind();
-        m_instanceBuffer.allocate(m_matrices.data(), int(m_matrices.size() * sizeof(float)));
-        for (int c = 0; c < 4; ++c) {
-            m_program->enableAttributeArray(ModelAttribute + c);
-            m_program->setAttributeBuffer(ModelAttribute + c, GL_FLOAT, int(c * 4 * sizeof(float)), 4,
-                                          16 * sizeof(float));
-            m_extra->glVertexAttribDivisor(GLuint(ModelAttribute + c), 1);
-        }
+        bindInstanceMatrices(*m_program);
         m_extra->glDrawElementsInstanced(GL_TRIANGLES, gpu.indexCount, GL_UNSIGNED_INT, nullptr, count);
-        for (int c = 0; c < 4; ++c) {
-            m_extra->glVertexAttribDivisor(GLuint(ModelAttribute + c), 0);
-            m_program->disableAttributeArray(ModelAttribute + c);
-        }
-        m_instanceBuffer.release();
+        unbindInstanceMatrices(*m_program);
         ++m_drawCalls;
         return;
     }
@@ -227,6 +335,41 @@ void TSceneRenderer::drawRun(GpuMesh& gpu, const TSceneShape& shape, int count)
     }
 }
 
+void TSceneRenderer::setMaterialUniforms(QOpenGLShaderProgram& program, const TSceneShape& shape)
+{
+    const TSceneMaterial& mat = shape.material();
+    program.setUniformValue("uAmbient", mat.ambient);
+    program.setUniformValue("uDiffuse", mat.diffuse);
+    program.setUniformValue("uEmission", mat.emission);
+    program.setUniformValue("uSpecular", mat.specular);
+    program.setUniformValue("uShininess", mat.shininess);
+}
+
+// The matrices of m_matrices, one per instance.
+void TSceneRenderer::bindInstanceMatrices(QOpenGLShaderProgram& program)
+{
+    if (!m_instanceBuffer.isCreated()) {
+        m_instanceBuffer.create();
+        m_instanceBuffer.setUsagePattern(QOpenGLBuffer::StreamDraw);
+    }
+    m_instanceBuffer.bind();
+    m_instanceBuffer.allocate(m_matrices.data(), int(m_matrices.size() * sizeof(float)));
+    for (int c = 0; c < 4; ++c) {
+        program.enableAttributeArray(ModelAttribute + c);
+        program.setAttributeBuffer(ModelAttribute + c, GL_FLOAT, int(c * 4 * sizeof(float)), 4, 16 * sizeof(float));
+        m_extra->glVertexAttribDivisor(GLuint(ModelAttribute + c), 1);
+    }
+}
+
+void TSceneRenderer::unbindInstanceMatrices(QOpenGLShaderProgram& program)
+{
+    for (int c = 0; c < 4; ++c) {
+        m_extra->glVertexAttribDivisor(GLuint(ModelAttribute + c), 0);
+        program.disableAttributeArray(ModelAttribute + c);
+    }
+    m_instanceBuffer.release();
+}
+
 void TSceneRenderer::collect(const TSceneObject& o, const QMatrix4x4& parent, Frame& frame)
 {
     const QMatrix4x4 m = parent * o.localMatrix();
@@ -236,6 +379,7 @@ void TSceneRenderer::collect(const TSceneObject& o, const QMatrix4x4& parent, Fr
             const float r = static_cast<const TSceneSphere&>(o).radius();
             scaled.scale(r);
             frame.items.push_back({static_cast<const TSceneShape*>(&o), scaled});
+            ++frame.sphereCount;
         } else if (o.kind() == TSceneObject::Kind::Pipe) {
             frame.items.push_back({static_cast<const TSceneShape*>(&o), m});
         } else if (o.kind() == TSceneObject::Kind::Light && !frame.light) {
@@ -286,22 +430,34 @@ void TSceneRenderer::beginFrame(const TScene& scene, const Frame& frame, const T
     glDepthFunc(GL_LESS);
     // The picture stays opaque: material alphas mix colours, never the picture with what is behind the view.
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_FALSE);
-    m_program->bind();
-    m_program->setUniformValue("uView", frame.view);
-    m_program->setUniformValue("uProjection", frame.projection);
-    m_program->setUniformValue("uGlobalAmbient", scene.globalAmbient);
     m_twoSided = options.twoSidedLighting;
-    m_program->setUniformValue("uLightOn", frame.light != nullptr);
-    if (const TSceneLight* light = frame.light) {
-        m_program->setUniformValue("uLightPosition", (frame.view * frame.lightMatrix).map(QVector3D(0, 0, 0)));
-        m_program->setUniformValue("uLightAmbient", light->ambient);
-        m_program->setUniformValue("uLightDiffuse", light->diffuse);
-        m_program->setUniformValue("uLightSpecular", light->specular);
-        m_program->setUniformValue("uAttenuation", QVector3D(light->constantAttenuation, light->linearAttenuation,
-                                                             light->quadraticAttenuation));
+    // Decided for the whole scene, so that a sphere never changes its look
+    // when its material changes (the event under the pointer).
+    m_impostors = options.sphereImpostors && m_impostorProgram && frame.sphereCount >= ImpostorSceneMinimum;
+    if (m_impostors) {
+        m_impostorProgram->bind();
+        setFrameUniforms(*m_impostorProgram, scene, frame);
     }
+    m_program->bind();
+    setFrameUniforms(*m_program, scene, frame);
     for (auto& [key, gpu] : m_meshes)
         gpu.used = false;
+}
+
+void TSceneRenderer::setFrameUniforms(QOpenGLShaderProgram& program, const TScene& scene, const Frame& frame)
+{
+    program.setUniformValue("uView", frame.view);
+    program.setUniformValue("uProjection", frame.projection);
+    program.setUniformValue("uGlobalAmbient", scene.globalAmbient);
+    program.setUniformValue("uLightOn", frame.light != nullptr);
+    if (const TSceneLight* light = frame.light) {
+        program.setUniformValue("uLightPosition", (frame.view * frame.lightMatrix).map(QVector3D(0, 0, 0)));
+        program.setUniformValue("uLightAmbient", light->ambient);
+        program.setUniformValue("uLightDiffuse", light->diffuse);
+        program.setUniformValue("uLightSpecular", light->specular);
+        program.setUniformValue("uAttenuation", QVector3D(light->constantAttenuation, light->linearAttenuation,
+                                                          light->quadraticAttenuation));
+    }
 }
 
 // Runs of objects with the same mesh and material (the event spheres) are
@@ -330,20 +486,25 @@ void TSceneRenderer::drawPass(const Frame& frame, bool blended)
     }
 }
 
-// A run of spheres with one material, drawn by tessellation: their order
-// does not matter, they are opaque to each other. Returns the index after
+// A run of spheres with one material: their order does not matter, they
+// are opaque to each other. Drawn as impostors in a crowded scene, else by
+// tessellation, finer for spheres larger on screen. Returns the index after
 // the run.
 size_t TSceneRenderer::drawSphereRun(const Frame& frame, size_t i)
 {
     const std::vector<DrawItem>& items = frame.items;
     const TSceneShape* first = items[i].shape;
-    size_t j = i;
+    size_t end = i;
+    while (end < items.size() && items[end].shape->kind() == TSceneObject::Kind::Sphere
+           && items[end].shape->material() == first->material())
+        ++end;
+    if (m_impostors) {
+        drawImpostorRun(frame, i, end);
+        return end;
+    }
     std::map<std::pair<int, int>, std::vector<float>> byDetail;
-    for (; j < items.size(); ++j) {
-        const TSceneShape* s = items[j].shape;
-        if (s->kind() != TSceneObject::Kind::Sphere || !(s->material() == first->material()))
-            break;
-        const auto& sphere = static_cast<const TSceneSphere&>(*s);
+    for (size_t j = i; j < end; ++j) {
+        const auto& sphere = static_cast<const TSceneSphere&>(*items[j].shape);
         const float depth = -(frame.view * items[j].model).map(QVector3D(0, 0, 0)).z();
         const float pixels = depth > 0.0f ? sphere.radius() * frame.pixelsPerUnit / depth : 1e6f;
         std::vector<float>& m = byDetail[SphereDetailForSize(sphere.slices(), sphere.stacks(), pixels)];
@@ -353,7 +514,50 @@ size_t TSceneRenderer::drawSphereRun(const Frame& frame, size_t i)
         m_matrices.swap(matrices);
         drawRun(sphereMesh(detail), *first, int(m_matrices.size() / 16));
     }
-    return j;
+    return end;
+}
+
+void TSceneRenderer::drawImpostorRun(const Frame& frame, size_t i, size_t end)
+{
+    const size_t count = end - i;
+    // Per corner: its place on the square, then the sphere's centre and radius.
+    static constexpr float Corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+    std::vector<float>& v = m_matrices;
+    v.clear();
+    v.reserve(count * 24);
+    for (size_t j = i; j < end; ++j) {
+        const QMatrix4x4& m = frame.items[j].model; // the unit sphere scaled by the radius
+        const QVector4D centre = m.column(3);
+        const float radius = m.column(0).toVector3D().length();
+        for (const auto& c : Corners)
+            v.insert(v.end(), {c[0], c[1], centre.x(), centre.y(), centre.z(), radius});
+    }
+    m_impostorIndices.bind();
+    if (m_impostorIndexCount < count) {
+        std::vector<quint32> indices;
+        indices.reserve(count * 6);
+        for (quint32 k = 0; k < quint32(count); ++k)
+            indices.insert(indices.end(), {4 * k, 4 * k + 1, 4 * k + 2, 4 * k, 4 * k + 2, 4 * k + 3});
+        m_impostorIndices.allocate(indices.data(), int(indices.size() * sizeof(quint32)));
+        m_impostorIndexCount = count;
+    }
+    m_impostorVertices.bind();
+    m_impostorVertices.allocate(v.data(), int(v.size() * sizeof(float)));
+
+    QOpenGLShaderProgram& program = *m_impostorProgram;
+    program.bind();
+    const TSceneMaterial& mat = frame.items[i].shape->material();
+    setMaterialUniforms(program, *frame.items[i].shape);
+    program.setUniformValue("uSpecularOn", frame.light && mat.specular.toVector3D() * frame.light->specular.toVector3D() != QVector3D());
+    program.setUniformValue("uDepth", QVector2D(frame.projection(2, 2), frame.projection(2, 3)));
+    glDisable(GL_CULL_FACE); // the square's winding depends on its axes
+    program.enableAttributeArray(0);
+    program.enableAttributeArray(1);
+    program.setAttributeBuffer(0, GL_FLOAT, 0, 2, 6 * sizeof(float));
+    program.setAttributeBuffer(1, GL_FLOAT, 2 * sizeof(float), 4, 6 * sizeof(float));
+    glDrawElements(GL_TRIANGLES, GLsizei(count * 6), GL_UNSIGNED_INT, nullptr);
+    ++m_drawCalls;
+    m_program->bind();
 }
 
 void TSceneRenderer::endFrame()
