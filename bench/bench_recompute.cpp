@@ -54,11 +54,17 @@ void print(const char* what, const Figures& f)
                 f.max);
 }
 
-void recomputes(const char* label, const QString& folder, const ScaleTable* scale = nullptr, bool palaeo = false)
+void recomputes(const char* label, const QString& folder, const ScaleTable* scale = nullptr, bool palaeo = false,
+                const EventTable* events = nullptr)
 {
     TQuelmarF1 w(folder, {});
     if (scale)
         w.Scale = *scale;
+    if (events) {
+        w.FreeEventSpheres();
+        w.Events = *events;
+        w.CreateEventSpheres();
+    }
     w.show();
     std::unique_ptr<TPaleogeographie> continents;
     if (palaeo) {
@@ -68,7 +74,7 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
         continents->show();
     }
     QCoreApplication::processEvents();
-    std::printf("%s: %lld periods\n", label, qint64(w.Scale.ListBox1.size()));
+    std::printf("%s: %lld periods, %d events\n", label, qint64(w.Scale.ListBox1.size()), w.Events.count());
 
     std::vector<double> plain, withPicture, eventLoop;
     QElapsedTimer clock;
@@ -135,6 +141,19 @@ ScaleTable bigScale(int periods)
     return table;
 }
 
+// Events at dates spread over the whole range, with date texts as an event
+// file holds them.
+EventTable manyEvents(int n)
+{
+    EventTable table;
+    for (int i = 0; i < n; ++i) {
+        const double date = -4569.0 + 4599.0 * ((i * 7919) % n) / n;
+        table.ListBox2 << QString::number(date, 'f', 3).replace(u'.', u',');
+        table.ListBox3 << QStringLiteral("Événement %1").arg(i + 1);
+    }
+    return table;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -152,5 +171,10 @@ int main(int argc, char* argv[])
     recomputes("bundled data set, Paléogéographie open", QStringLiteral(QUELMAR_BIN_DIR "/"), nullptr, true);
     const ScaleTable big = bigScale(5000);
     recomputes("5,000-period scale", QStringLiteral(QUELMAR_BIN_DIR "/"), &big);
+    for (int n : {1000, 10000}) {
+        const EventTable events = manyEvents(n);
+        recomputes(n == 1000 ? "1,000 events" : "10,000 events", QStringLiteral(QUELMAR_BIN_DIR "/"), nullptr, false,
+                   &events);
+    }
     return 0;
 }

@@ -1,9 +1,11 @@
 // Frame time of the 3D view with the bundled events and with 1,000 and
-// 10,000 events, and the cost of one marker move plus collision test.
+// 10,000 events, the hover picking under the pointer, and the cost of one
+// marker move plus collision test.
 //   bench_spiral [--frames N] [--shot DIR] [--only bundled|1000|10000]
 // Run under a display (xvfb-run -a); --shot also saves one picture per case.
 #include "common/DateText.h"
 #include "platform/gl/GLSceneViewer.h"
+#include "platform/scene/Picking.h"
 #include "viewer/data/Tables.h"
 #include "viewer/spiral/SpiralGeometry.h"
 #include "viewer/spiral/SpiralScene.h"
@@ -107,6 +109,26 @@ int main(int argc, char* argv[])
             scene.BaseSpirale->setTurnAngle(0);
             view.grabFramebuffer().save(shotDir + QStringLiteral("/spiral_%1.png").arg(QLatin1String(c.name)));
         }
+    }
+
+    // Hover picking at points over the whole view, as the pointer passes.
+    for (const auto& c : cases) {
+        TSpiralScene scene;
+        fillScene(scene, c.dates);
+        const QSize size(517, 413);
+        std::vector<double> ms;
+        int hits = 0;
+        QElapsedTimer t;
+        for (int y = 2; y < size.height(); y += 8)
+            for (int x = 2; x < size.width(); x += 8) {
+                t.start();
+                const TSceneObject* o = PickNearest(scene.GLScene1, *scene.GLCamera1, size, QPoint(x, y));
+                ms.push_back(double(t.nsecsElapsed()) / 1e6);
+                hits += o && o->tag != 0;
+            }
+        const Figures f = summarise(ms);
+        std::printf("%-8s events %6zu: hover pick median %.4f ms, p99 %.4f ms (%zu points, %d on an event)\n", c.name,
+                    c.dates.size(), f.median, f.p99, ms.size(), hits);
     }
 
     // Marker move plus collision test, as the recompute does it.

@@ -9,6 +9,14 @@ struct TMesh {
     std::vector<QVector3D> positions;
     std::vector<QVector3D> normals;
     std::vector<quint32> indices; // three per triangle
+    // Spheres around runs of consecutive triangles, so that a ray passes a
+    // whole run at once (see BoundMesh); empty when not made.
+    struct Bounds {
+        QVector3D centre;
+        float radius;
+        size_t firstIndex, indexCount;
+    };
+    std::vector<Bounds> bounds;
 
     int triangleCount() const { return int(indices.size() / 3); }
 };

@@ -3,6 +3,7 @@
 #include "platform/scene/Projection.h"
 #include "platform/scene/SceneShapes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -54,16 +55,51 @@ std::optional<float> RayTriangle(const TRay& ray, const QVector3D& a, const QVec
     return t;
 }
 
-std::optional<float> RayMesh(const TRay& ray, const TMesh& mesh)
+namespace {
+
+void rayTriangles(const TRay& ray, const TMesh& mesh, size_t first, size_t end, std::optional<float>& best)
 {
-    std::optional<float> best;
-    for (size_t i = 0; i + 2 < mesh.indices.size(); i += 3) {
+    for (size_t i = first; i + 2 < end; i += 3) {
         const auto t = RayTriangle(ray, mesh.positions[mesh.indices[i]], mesh.positions[mesh.indices[i + 1]],
                                    mesh.positions[mesh.indices[i + 2]]);
         if (t && (!best || *t < *best))
             best = t;
     }
+}
+
+} // namespace
+
+std::optional<float> RayMesh(const TRay& ray, const TMesh& mesh)
+{
+    std::optional<float> best;
+    if (mesh.bounds.empty()) {
+        rayTriangles(ray, mesh, 0, mesh.indices.size(), best);
+        return best;
+    }
+    for (const TMesh::Bounds& b : mesh.bounds)
+        if (RaySphere(ray, b.centre, b.radius))
+            rayTriangles(ray, mesh, b.firstIndex, b.firstIndex + b.indexCount, best);
     return best;
+}
+
+void BoundMesh(TMesh& mesh, int trianglesPerRun)
+{
+    mesh.bounds.clear();
+    const size_t step = size_t(std::max(trianglesPerRun, 1)) * 3;
+    for (size_t first = 0; first < mesh.indices.size(); first += step) {
+        const size_t end = std::min(first + step, mesh.indices.size());
+        QVector3D lo = mesh.positions[mesh.indices[first]], hi = lo;
+        for (size_t i = first; i < end; ++i) {
+            const QVector3D& p = mesh.positions[mesh.indices[i]];
+            lo = QVector3D(std::min(lo.x(), p.x()), std::min(lo.y(), p.y()), std::min(lo.z(), p.z()));
+            hi = QVector3D(std::max(hi.x(), p.x()), std::max(hi.y(), p.y()), std::max(hi.z(), p.z()));
+        }
+        const QVector3D centre = (lo + hi) / 2;
+        float radius = 0;
+        for (size_t i = first; i < end; ++i)
+            radius = std::max(radius, (mesh.positions[mesh.indices[i]] - centre).length());
+        mesh.bounds.push_back({centre, radius * 1.0001f + 1e-6f, first, end - first});
+    }
 }
 
 namespace {
@@ -77,6 +113,21 @@ struct PickState {
 
 void pickIn(const TSceneObject& object, const QMatrix4x4& parentMatrix, PickState& st)
 {
+    // A sphere without children needs only its centre, not its whole frame.
+    if (object.kind() == TSceneObject::Kind::Sphere && object.children().empty()) {
+        if (!object.visible())
+            return;
+        const QVector3D centre = parentMatrix.map(object.position());
+        const float radius = static_cast<const TSceneSphere&>(object).radius();
+        for (int i = 0; i < st.rayCount; ++i) {
+            const auto t = RaySphere(st.rays[i], centre, radius);
+            if (t && *t < st.bestDistance) {
+                st.bestDistance = *t;
+                st.best = const_cast<TSceneObject*>(&object);
+            }
+        }
+        return;
+    }
     const QMatrix4x4 m = parentMatrix * object.localMatrix();
     const bool drawn = object.visible()
         && (object.kind() == TSceneObject::Kind::Sphere || object.kind() == TSceneObject::Kind::Pipe);

@@ -1,5 +1,6 @@
 #include "platform/scene/SceneShapes.h"
 
+#include "platform/scene/Picking.h"
 #include "platform/scene/SphereMesh.h"
 
 #include <cmath>
@@ -91,6 +92,7 @@ const TMesh& TScenePipe::mesh() const
 {
     if (m_meshVersion != m_version) {
         m_mesh = BuildPipeMesh(SamplePipe(m_nodes, m_radius, m_divisions, m_mode), m_sides);
+        BoundMesh(m_mesh); // picking passes whole runs of triangles
         m_meshVersion = m_version;
     }
     return m_mesh;
