@@ -34,6 +34,7 @@ private Q_SLOTS:
     void cameraLooksAtTarget();
     void pickingReturnsNearestDrawnObject();
     void pickingHitsPipes();
+    void boundedMeshIsHitAsTheWholeMesh();
     void collisionPointAgainstSphereBounds();
     void destroyedObjectsLeaveTheCollisionManager();
 };
@@ -242,6 +243,32 @@ void TstScene::pickingHitsPipes()
     sphere->setRadius(0.3f);
     QCOMPARE(PickNearest(scene, *cam, QSize(400, 400), QPoint(200, 200)), pipe);
     QCOMPARE(PickNearest(scene, *cam, QSize(400, 400), QPoint(200, 190)), sphere);
+}
+
+void TstScene::boundedMeshIsHitAsTheWholeMesh()
+{
+    // A coiled tube, hit by rays in a fan through it: the bounds of its runs
+    // of triangles never hide a hit, and the nearest hit is the same.
+    TScenePipe pipe;
+    pipe.setRadius(0.05f);
+    for (int i = 0; i <= 40; ++i)
+        pipe.addNode({float(std::cos(i * 0.5)), float(i) * 0.02f, float(std::sin(i * 0.5))});
+    const TMesh& bounded = pipe.mesh();
+    QVERIFY(bounded.bounds.size() > 10);
+    TMesh plain = bounded;
+    plain.bounds.clear();
+    int hits = 0;
+    for (int a = 0; a < 400; ++a) {
+        const double angle = a * 2 * std::numbers::pi / 400;
+        const TRay ray{{0, 0.4f, 0}, QVector3D(float(std::cos(angle)), -0.5f + float(a % 20) * 0.05f, float(std::sin(angle))).normalized()};
+        const auto want = RayMesh(ray, plain), got = RayMesh(ray, bounded);
+        QCOMPARE(got.has_value(), want.has_value());
+        if (want) {
+            QCOMPARE(*got, *want);
+            ++hits;
+        }
+    }
+    QVERIFY(hits > 40);
 }
 
 void TstScene::collisionPointAgainstSphereBounds()
