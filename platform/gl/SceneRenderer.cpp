@@ -6,6 +6,8 @@
 
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <cmath>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -88,33 +90,37 @@ void main()
 )";
 
 // A sphere impostor: one square per sphere, facing the eye and large enough
-// to hold the sphere's outline; each pixel casts its ray at the true sphere,
-// is lit at the point it hits and takes that point's depth. A sphere is small
-// beside its distance from the light, so the light's direction and
-// attenuation are taken at its centre, once per corner. The four corners of
-// every square are plain vertices of one draw: a software renderer pays for
-// each instance of an instanced draw as for a draw of its own.
+// to hold the sphere's outline; each pixel finds the sphere's point under it
+// and its normal, is lit there and takes that point's depth. The spheres are
+// small beside their distance from the eye and from the light, so the
+// square's own axes stand for the directions of the rays through it, and
+// the light's direction and attenuation are taken at the centre, once per
+// corner; what is left per pixel is a square root and a few products. The
+// four corners of every square are plain vertices of one draw: a software
+// renderer pays for each instance of an instanced draw as for a draw of its
+// own.
 const char* const ImpostorVertexShader = R"(
 attribute vec2 aCorner; // -1 or 1 on each axis
 attribute vec4 aSphere; // the centre in the world, and the radius
 uniform mat4 uView;
 uniform mat4 uProjection;
-varying vec3 vPoint;  // eye space, on the square
-varying vec3 vCentre; // eye space
-varying float vRadius;
-varying vec3 vBase;    // emission and ambient
+varying vec2 vSquare;  // the point on the square, the radius as unit
 varying vec3 vDiffuse; // what a surface facing the light adds
+varying vec3 vToLight; // on the square's axes (x, y, towards the eye)
+varying vec3 vBase;    // emission and ambient
 varying vec3 vSpecular;
-varying vec3 vToLight;
-varying vec3 vHalf;
+varying vec3 vHalf;    // on the square's axes
+varying vec2 vDepth;   // eye z of the centre, and what the radius adds towards the eye
 
 void main()
 {
     vec3 c = (uView * vec4(aSphere.xyz, 1.0)).xyz; // the view is rigid
     float r = aSphere.w;
     float d = length(c);
-    vCentre = c;
-    vRadius = r;
+    vec3 w = c / d; // from the eye through the centre
+    vec3 u = normalize(cross(w, abs(w.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
+    vec3 v = cross(u, w);
+    mat3 toSquare = mat3(u.x, v.x, -w.x, u.y, v.y, -w.y, u.z, v.z, -w.z);
     vBase = uEmission.rgb + uGlobalAmbient.rgb * uAmbient.rgb;
     vDiffuse = vec3(0.0);
     vSpecular = vec3(0.0);
@@ -124,26 +130,25 @@ void main()
         vec3 toLight = uLightPosition - c;
         float dl = length(toLight);
         float att = 1.0 / (uAttenuation.x + uAttenuation.y * dl + uAttenuation.z * dl * dl);
-        vToLight = toLight / dl;
-        vHalf = normalize(vToLight + vec3(0.0, 0.0, 1.0));
+        vec3 l = toLight / dl;
+        vToLight = toSquare * l;
+        vHalf = toSquare * normalize(l + vec3(0.0, 0.0, 1.0));
         vBase += att * uLightAmbient.rgb * uAmbient.rgb;
         vDiffuse = att * uLightDiffuse.rgb * uDiffuse.rgb;
         vSpecular = att * uLightSpecular.rgb * uSpecular.rgb;
     }
+    vDepth = vec2(c.z, -w.z * r);
     if (d <= r * 1.0001) {
         // The eye is inside: nothing of the sphere faces it.
-        vPoint = c;
+        vSquare = vec2(2.0);
         gl_Position = vec4(2.0, 2.0, 2.0, 1.0);
         return;
     }
-    vec3 w = c / d;
-    vec3 u = normalize(cross(w, abs(w.y) < 0.9 ? vec3(0.0, 1.0, 0.0) : vec3(1.0, 0.0, 0.0)));
-    vec3 v = cross(u, w);
     // The cone from the eye around the sphere cuts the plane through the
     // centre in a circle of this radius.
-    float s = r * d / sqrt(d * d - r * r);
-    vPoint = c + s * (aCorner.x * u + aCorner.y * v);
-    gl_Position = uProjection * vec4(vPoint, 1.0);
+    float s = d / sqrt(d * d - r * r);
+    vSquare = s * aCorner;
+    gl_Position = uProjection * vec4(c + r * (vSquare.x * u + vSquare.y * v), 1.0);
 }
 )";
 
@@ -153,32 +158,28 @@ uniform vec4 uDiffuse;
 uniform float uShininess;
 uniform bool uSpecularOn;
 uniform vec2 uDepth; // the projection's z row: eye z to clip z
-varying vec3 vPoint;
-varying vec3 vCentre;
-varying float vRadius;
-varying vec3 vBase;
+varying vec2 vSquare;
 varying vec3 vDiffuse;
-varying vec3 vSpecular;
 varying vec3 vToLight;
+varying vec3 vBase;
+varying vec3 vSpecular;
 varying vec3 vHalf;
+varying vec2 vDepth;
 
 void main()
 {
-    vec3 dir = normalize(vPoint);
-    float b = dot(dir, vCentre);
-    vec3 q = vCentre - b * dir; // from the centre to the ray's nearest point
-    float disc = vRadius * vRadius - dot(q, q);
-    if (disc < 0.0)
+    float rr = dot(vSquare, vSquare);
+    if (rr > 1.0)
         discard;
-    vec3 p = (b - sqrt(disc)) * dir;
-    vec3 n = (p - vCentre) / vRadius;
+    vec3 n = vec3(vSquare, sqrt(1.0 - rr));
     float nl = max(dot(n, vToLight), 0.0);
     vec3 c = vBase + nl * vDiffuse;
     if (uSpecularOn && nl > 0.0)
         c += (uShininess > 0.0 ? pow(max(dot(n, vHalf), 0.0), uShininess) : 1.0) * vSpecular;
     gl_FragColor = vec4(clamp(c, 0.0, 1.0), uDiffuse.a);
     // Clip z over clip w (= -z), from 0 at the near plane to 1 at the far one.
-    gl_FragDepth = 0.5 * (-uDepth.x - uDepth.y / p.z) + 0.5;
+    float z = vDepth.x + n.z * vDepth.y;
+    gl_FragDepth = 0.5 * (-uDepth.x - uDepth.y / z) + 0.5;
 }
 )";
 
@@ -406,6 +407,7 @@ void TSceneRenderer::render(const TScene& scene, const TSceneCamera& camera, QSi
     frame.projection = FrustumMatrix(frustum);
     // Pixels covered by one unit at distance one from the eye.
     frame.pixelsPerUnit = float(viewport.height() / 2.0 * frustum.nearPlane / frustum.top);
+    frame.viewport = viewport;
 
     beginFrame(scene, frame, options);
     // Opaque objects first, then the blended ones, each in scene order.
@@ -517,15 +519,70 @@ size_t TSceneRenderer::drawSphereRun(const Frame& frame, size_t i)
     return end;
 }
 
+// The spheres of a run worth drawing. Of opaque spheres whose centres fall
+// on one pixel, one nearer and at least as large hides the others but for
+// a rim narrower than a pixel: where thousands of events crowd a turn of the
+// spiral, this spares most of the pixels a software renderer would light and
+// throw away. Blended spheres are all drawn, since each one shows.
+std::vector<size_t> TSceneRenderer::visibleInCrowd(const Frame& frame, size_t i, size_t end)
+{
+    std::vector<size_t> kept;
+    kept.reserve(end - i);
+    if (frame.items[i].shape->material().blending == TBlendingMode::Transparency) {
+        for (size_t j = i; j < end; ++j)
+            kept.push_back(j);
+        return kept;
+    }
+    struct Nearest {
+        float depth, radius;
+    };
+    std::vector<std::pair<quint64, Nearest>> cellOf(end - i);
+    std::unordered_map<quint64, Nearest> nearest;
+    nearest.reserve(end - i);
+    const QMatrix4x4 toClip = frame.projection * frame.view;
+    const float w = float(frame.viewport.width()), h = float(frame.viewport.height());
+    for (size_t j = i; j < end; ++j) {
+        const QMatrix4x4& m = frame.items[j].model;
+        const QVector4D clip = toClip * m.column(3);
+        const Nearest here{clip.w(), m.column(0).toVector3D().length()};
+        if (here.depth <= 0.0f) {
+            cellOf[j - i] = {~quint64(0), here}; // behind the eye: left to the clipping
+            continue;
+        }
+        const float x = std::floor((clip.x() / clip.w() + 1.0f) * 0.5f * w);
+        const float y = std::floor((1.0f - clip.y() / clip.w()) * 0.5f * h);
+        if (!(std::abs(x) < 1e6f && std::abs(y) < 1e6f)) {
+            cellOf[j - i] = {~quint64(0), here};
+            continue;
+        }
+        const quint64 cell = (quint64(quint32(qint32(x))) << 32) | quint32(qint32(y));
+        cellOf[j - i] = {cell, here};
+        auto [it, added] = nearest.try_emplace(cell, here);
+        if (!added && here.depth < it->second.depth)
+            it->second = here;
+    }
+    for (size_t j = i; j < end; ++j) {
+        const auto& [cell, here] = cellOf[j - i];
+        if (cell != ~quint64(0)) {
+            const Nearest& n = nearest.at(cell);
+            if (n.depth < here.depth && n.radius >= here.radius)
+                continue; // hidden
+        }
+        kept.push_back(j);
+    }
+    return kept;
+}
+
 void TSceneRenderer::drawImpostorRun(const Frame& frame, size_t i, size_t end)
 {
-    const size_t count = end - i;
+    const std::vector<size_t> spheres = visibleInCrowd(frame, i, end);
+    const size_t count = spheres.size();
     // Per corner: its place on the square, then the sphere's centre and radius.
     static constexpr float Corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
     std::vector<float>& v = m_matrices;
     v.clear();
     v.reserve(count * 24);
-    for (size_t j = i; j < end; ++j) {
+    for (size_t j : spheres) {
         const QMatrix4x4& m = frame.items[j].model; // the unit sphere scaled by the radius
         const QVector4D centre = m.column(3);
         const float radius = m.column(0).toVector3D().length();

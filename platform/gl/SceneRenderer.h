@@ -77,6 +77,7 @@ private:
         QMatrix4x4 projection;
         float pixelsPerUnit = 0;
         int sphereCount = 0;
+        QSize viewport;
     };
     static void collect(const TSceneObject& object, const QMatrix4x4& parent, Frame& frame);
     void clearViewport(const TScene& scene, QSize viewport);
@@ -84,6 +85,7 @@ private:
     void drawPass(const Frame& frame, bool blended);
     size_t drawSphereRun(const Frame& frame, size_t first);
     void drawImpostorRun(const Frame& frame, size_t first, size_t end);
+    static std::vector<size_t> visibleInCrowd(const Frame& frame, size_t first, size_t end);
     static void setFrameUniforms(QOpenGLShaderProgram& program, const TScene& scene, const Frame& frame);
     void initializeImpostors();
     void bindInstanceMatrices(QOpenGLShaderProgram& program);
