@@ -12,6 +12,17 @@ void TCollisionManager::add(TSceneObject* object, TCollisionBounds bounds)
         previous->forgetObject(object);
     object->setWatcher(this, int(m_entries.size()));
     m_entries.push_back({object, bounds});
+    m_shapes.push_back(shapeOf(*object));
+}
+
+TCollisionManager::Shape TCollisionManager::shapeOf(const TSceneObject& object)
+{
+    return {object.parent(), object.position(), HitRadius(object)};
+}
+
+void TCollisionManager::objectChanged(TSceneObject* object)
+{
+    m_shapes[size_t(object->watchSlot())] = shapeOf(*object);
 }
 
 void TCollisionManager::remove(TSceneObject* object)
@@ -26,9 +37,11 @@ void TCollisionManager::forgetObject(TSceneObject* object)
     const int slot = object->watchSlot();
     if (slot != int(m_entries.size()) - 1) {
         m_entries[size_t(slot)] = m_entries.back();
+        m_shapes[size_t(slot)] = m_shapes.back();
         m_entries[size_t(slot)].object->setWatcher(this, slot);
     }
     m_entries.pop_back();
+    m_shapes.pop_back();
     object->setWatcher(nullptr, -1);
 }
 
@@ -43,19 +56,22 @@ void TCollisionManager::CheckCollisions()
         return;
     // Collect first, report after: a handler may change the scene.
     std::vector<std::pair<TSceneObject*, TSceneObject*>> touching;
-    for (const Entry& p : m_entries) {
+    const size_t n = m_entries.size();
+    for (size_t i = 0; i < n; ++i) {
+        const Entry& p = m_entries[i];
         if (p.bounds != TCollisionBounds::Point)
             continue;
         const QVector3D pointWorld = p.object->absolutePosition();
-        for (const Entry& s : m_entries) {
-            if (s.bounds != TCollisionBounds::Sphere || s.object == p.object)
+        const Shape& point = m_shapes[i];
+        for (size_t j = 0; j < n; ++j) {
+            const Entry& s = m_entries[j];
+            if (s.bounds != TCollisionBounds::Sphere || j == i)
                 continue;
+            const Shape& sphere = m_shapes[j];
             // Siblings share a rigid frame, so their local distance is the world distance.
-            const QVector3D d = s.object->parent() == p.object->parent()
-                ? s.object->position() - p.object->position()
-                : s.object->absolutePosition() - pointWorld;
-            const float hit = HitRadius(*s.object);
-            if (d.lengthSquared() <= hit * hit)
+            const QVector3D d = sphere.parent == point.parent ? sphere.position - point.position
+                                                              : s.object->absolutePosition() - pointWorld;
+            if (d.lengthSquared() <= sphere.hitRadius * sphere.hitRadius)
                 touching.emplace_back(p.object, s.object);
         }
     }

@@ -12,7 +12,9 @@ enum class TCollisionBounds {
 
 // Finds the objects that touch. Only pairs of a point against a sphere are
 // looked for: each point is tested against every sphere once, so a test costs
-// points x spheres distance checks and never all pairs of spheres.
+// points x spheres distance checks and never all pairs of spheres. Siblings
+// are compared in their parent's frame, from positions and radii the manager
+// keeps (the objects tell it of their changes).
 class TCollisionManager : private TSceneObjectWatcher {
 public:
     TCollisionManager() = default;
@@ -38,7 +40,18 @@ private:
         TSceneObject* object;
         TCollisionBounds bounds;
     };
+    // What a test reads of an entry's object, kept side by side so that a
+    // test over thousands of spheres reads one array; brought up to date by
+    // every change the object announces.
+    struct Shape {
+        const TSceneObject* parent;
+        QVector3D position; // in the parent's frame
+        float hitRadius;
+    };
     void forgetObject(TSceneObject* object) override;
+    void objectChanged(TSceneObject* object) override;
+    static Shape shapeOf(const TSceneObject& object);
 
     std::vector<Entry> m_entries;
+    std::vector<Shape> m_shapes; // one per entry
 };

@@ -132,6 +132,8 @@ QVector3D TSceneObject::absolutePosition() const
 void TSceneObject::adopt(std::unique_ptr<TSceneObject> child)
 {
     child->m_parent = this;
+    if (child->m_watcher)
+        child->m_watcher->objectChanged(child.get());
     m_children.push_back(std::move(child));
     notifyChange();
 }
@@ -164,6 +166,8 @@ void TSceneObject::setWatcher(TSceneObjectWatcher* watcher, int slot)
 
 void TSceneObject::notifyChange()
 {
+    if (m_watcher)
+        m_watcher->objectChanged(this);
     for (TSceneObject* o = this; o; o = o->m_parent) {
         if (o->m_changed) {
             o->m_changed();

@@ -10,10 +10,13 @@
 class TSceneObject;
 
 // Something that keeps scene objects in a list of its own (the collision
-// manager does) and must forget an object when it is destroyed.
+// manager does) and must forget an object when it is destroyed, and may keep
+// what it needs of it as long as no change is announced.
 class TSceneObjectWatcher {
 public:
     virtual void forgetObject(TSceneObject* object) = 0;
+    // The object's frame, size, visibility or parent changed.
+    virtual void objectChanged(TSceneObject* object) = 0;
 
 protected:
     ~TSceneObjectWatcher() = default;
@@ -88,8 +91,8 @@ public:
     // 0 for an object without extent.
     virtual float hitRadius() const { return 0.0f; }
 
-    // The one watcher told when this object is destroyed, and the watcher's
-    // own index for it (-1 when there is no watcher).
+    // The one watcher told when this object changes or is destroyed, and the
+    // watcher's own index for it (-1 when there is no watcher).
     TSceneObjectWatcher* watcher() const { return m_watcher; }
     int watchSlot() const { return m_watchSlot; }
     void setWatcher(TSceneObjectWatcher* watcher, int slot);

@@ -36,6 +36,7 @@ private Q_SLOTS:
     void pickingHitsPipes();
     void boundedMeshIsHitAsTheWholeMesh();
     void collisionPointAgainstSphereBounds();
+    void collisionSeesChangesAfterAdding();
     void destroyedObjectsLeaveTheCollisionManager();
 };
 
@@ -296,6 +297,47 @@ void TstScene::collisionPointAgainstSphereBounds()
     QCOMPARE(reports.size(), 2);
     QCOMPARE(reports[0], qMakePair(static_cast<TSceneObject*>(marker), static_cast<TSceneObject*>(at005)));
     QCOMPARE(TCollisionManager::HitRadius(*at005), 0.03f * std::sqrt(3.0f));
+}
+
+void TstScene::collisionSeesChangesAfterAdding()
+{
+    // The manager keeps positions and radii: every later move, resize and
+    // adoption must reach it.
+    TSceneObject base(TSceneObject::Kind::Dummy);
+    TCollisionManager manager;
+    auto* marker = base.addChild(std::make_unique<TSceneSphere>());
+    manager.add(marker, TCollisionBounds::Point);
+    auto* event = base.addChild(std::make_unique<TSceneSphere>());
+    manager.add(event, TCollisionBounds::Sphere);
+    auto loose = std::make_unique<TSceneSphere>();
+    manager.add(loose.get(), TCollisionBounds::Sphere);
+    loose->setPosition({5, 0, 0});
+    int touches = 0;
+    TSceneObject* touched = nullptr;
+    manager.onCollision = [&](TSceneObject*, TSceneObject* b) {
+        ++touches;
+        touched = b;
+    };
+    auto check = [&] {
+        touches = 0;
+        touched = nullptr;
+        manager.CheckCollisions();
+        return touched;
+    };
+    event->setRadius(0.03f);
+    event->setPosition({1, 0, 0});
+    QCOMPARE(check(), nullptr);
+    marker->setPosition({1, 0.04f, 0});
+    QCOMPARE(check(), event);
+    event->setRadius(0.02f); // hit radius 0.0346
+    QCOMPARE(check(), nullptr);
+    base.setPosition({4, -0.04f, 0}); // the marker reaches the loose sphere in the world
+    QCOMPARE(check(), loose.get());
+    TSceneSphere* adopted = base.addChild(std::move(loose));
+    QCOMPARE(check(), nullptr); // now at 5, 0, 0 in the base's frame
+    adopted->setPosition({1, 0.04f, 0});
+    QCOMPARE(check(), adopted);
+    QCOMPARE(touches, 1);
 }
 
 void TstScene::destroyedObjectsLeaveTheCollisionManager()
