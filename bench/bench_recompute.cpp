@@ -8,7 +8,9 @@
 // "Paléogéographie" open, following the date: its repaints happen in the event
 // loop (here every 50 moves), apart from the recompute, and are counted apart.
 // It needs a display (the window holds the 3D view):
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_recompute
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_recompute [--events]
+// The bundled data set is also measured with 1,000 and 10,000 events
+// (--events: those cases alone).
 #include "common/ProgramFolder.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "viewer/knob/TBtnRot.h"
@@ -166,11 +168,16 @@ int main(int argc, char* argv[])
     }
     QApplication app(argc, argv);
     const TMessageBoxHook noBoxes;
+    std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures appear as they are measured
     std::printf("One recompute per knob move, %d moves from -4569 to +30 Ma\n", Moves);
+    // --events: only the bundled data set and the many events (the spiral's figures).
+    const bool eventsOnly = app.arguments().contains(QStringLiteral("--events"));
     recomputes("bundled data set", QStringLiteral(QUELMAR_BIN_DIR "/"));
-    recomputes("bundled data set, Paléogéographie open", QStringLiteral(QUELMAR_BIN_DIR "/"), nullptr, true);
-    const ScaleTable big = bigScale(5000);
-    recomputes("5,000-period scale", QStringLiteral(QUELMAR_BIN_DIR "/"), &big);
+    if (!eventsOnly) {
+        recomputes("bundled data set, Paléogéographie open", QStringLiteral(QUELMAR_BIN_DIR "/"), nullptr, true);
+        const ScaleTable big = bigScale(5000);
+        recomputes("5,000-period scale", QStringLiteral(QUELMAR_BIN_DIR "/"), &big);
+    }
     for (int n : {1000, 10000}) {
         const EventTable events = manyEvents(n);
         recomputes(n == 1000 ? "1,000 events" : "10,000 events", QStringLiteral(QUELMAR_BIN_DIR "/"), nullptr, false,
