@@ -3,6 +3,7 @@
 #include "platform/scene/SceneObject.h"
 
 #include <functional>
+#include <unordered_map>
 #include <vector>
 
 enum class TCollisionBounds {
@@ -11,10 +12,9 @@ enum class TCollisionBounds {
 };
 
 // Finds the objects that touch. Only pairs of a point against a sphere are
-// looked for: each point is tested against every sphere once, so a test costs
-// points x spheres distance checks and never all pairs of spheres. Siblings
-// are compared in their parent's frame, from positions and radii the manager
-// keeps (the objects tell it of their changes).
+// looked for, never pairs of spheres. Siblings are compared in their
+// parent's frame, from positions and radii the manager keeps (the objects
+// tell it of their changes), and a point meets only the siblings near it.
 class TCollisionManager : private TSceneObjectWatcher {
 public:
     TCollisionManager() = default;
@@ -51,7 +51,19 @@ private:
     void forgetObject(TSceneObject* object) override;
     void objectChanged(TSceneObject* object) override;
     static Shape shapeOf(const TSceneObject& object);
+    // The spheres by parent, each parent's in a grid of cells as wide as its
+    // largest hit radius: a point meets only the spheres of the 27 cells
+    // around it. Made again at the first test after a sphere changed.
+    struct Group {
+        float cellSize = 0;
+        std::vector<int> slots;
+        std::unordered_map<quint64, std::vector<int>> cells;
+        std::vector<int> outside; // too far out for a cell
+    };
+    void buildGroups();
 
     std::vector<Entry> m_entries;
     std::vector<Shape> m_shapes; // one per entry
+    std::unordered_map<const TSceneObject*, Group> m_groups;
+    bool m_groupsValid = false;
 };
