@@ -25,7 +25,23 @@ QStringList ReadRow(const IniFile& ini, TFileKind kind, const QString& name);
 // yet) is erased and the kind's keys are written from cells 1.. into the
 // section named by cell 0, every key, empty ones included, as one update of
 // the file, so a failed write leaves the file as it was. The section
-// therefore moves to the end of the file. Cell 0 must not be empty.
-// Raises RowNameTaken when cell 0 names another existing section, and
-// IniWriteError when the file cannot be written.
+// therefore moves to the end of the file. Names are compared and written
+// in the one form the file holds them in (IniDocument::storedName); a name of
+// blanks only writes nothing. Raises RowNameTaken when cell 0 names another
+// existing section, and IniWriteError when the file cannot be written.
 void WriteRow(IniFile& ini, TFileKind kind, const QString& oldName, const QStringList& cells);
+
+// The French hint for the first character of `text` that the file cannot
+// hold (a line break, or a character outside its encoding); empty when
+// every character fits.
+QString UnstorableCharacterHint(const IniFile& ini, const QString& text);
+
+// `text` with each character the file cannot hold replaced by its plain
+// form ("−" by "-", a line break by a space) or, when there is none, left
+// out; `hint`, when given, receives the French hint about the first one
+// (empty when the text fits as it is).
+QString StorableCellText(const IniFile& ini, const QString& text, QString* hint = nullptr);
+
+// The plain character that stands for `c` in a file that cannot hold it,
+// or empty when there is none.
+QString PlainReplacement(char32_t c);

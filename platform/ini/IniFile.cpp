@@ -29,15 +29,18 @@ QByteArrayView trimmed(QByteArrayView v)
     return v.sliced(b, e - b);
 }
 
-QString decode(QByteArrayView v) { return DecodeCp1252(v.data(), v.size()); }
+const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
-// A name or value is always written on its own line.
-QByteArray lineSafe(const QString& text)
+IniEncoding detectEncoding(QByteArrayView bytes)
 {
-    QByteArray bytes = EncodeCp1252(text);
-    bytes.replace('\r', ' ').replace('\n', ' ');
-    return bytes;
+    if (bytes.startsWith(Utf8Bom))
+        return IniEncoding::Utf8WithBom;
+    // Pure ASCII reads the same either way and stays the programs' own format.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return !ascii && bytes.isValidUtf8() ? IniEncoding::Utf8 : IniEncoding::Windows1252;
 }
+
+bool isLineBreak(char32_t c) { return c == u'\r' || c == u'\n'; }
 
 } // namespace
 
@@ -59,9 +62,12 @@ IniBusyError::IniBusyError(const QString& fileName)
 {
 }
 
-IniDocument IniDocument::fromBytes(const QByteArray& bytes)
+IniDocument IniDocument::fromBytes(const QByteArray& file)
 {
     IniDocument doc;
+    doc.m_encoding = detectEncoding(file);
+    // The byte-order mark is no part of the first line; toBytes() puts it back.
+    const QByteArray bytes = doc.m_encoding == IniEncoding::Utf8WithBom ? file.sliced(Utf8Bom.size()) : file;
     const qsizetype n = bytes.size();
     qsizetype pos = 0;
     while (pos < n) {
@@ -89,12 +95,49 @@ QByteArray IniDocument::toBytes() const
     for (const Line& line : m_lines)
         size += line.text.size() + line.end.size();
     QByteArray bytes;
-    bytes.reserve(size);
+    bytes.reserve(size + Utf8Bom.size());
+    if (m_encoding == IniEncoding::Utf8WithBom)
+        bytes += Utf8Bom;
     for (const Line& line : m_lines) {
         bytes += line.text;
         bytes += line.end;
     }
     return bytes;
+}
+
+QString IniDocument::decode(QByteArrayView bytes) const
+{
+    return m_encoding == IniEncoding::Windows1252 ? DecodeCp1252(bytes.data(), bytes.size()) : QString::fromUtf8(bytes);
+}
+
+QByteArray IniDocument::encode(QStringView text) const
+{
+    return m_encoding == IniEncoding::Windows1252 ? EncodeCp1252(text) : text.toUtf8();
+}
+
+// A name or value is always written on its own line.
+QByteArray IniDocument::lineSafe(QStringView text) const
+{
+    QByteArray bytes = encode(text);
+    bytes.replace('\r', ' ').replace('\n', ' ');
+    return bytes;
+}
+
+QString IniDocument::storedName(QStringView name) const
+{
+    // Exactly what reading the written header gives back.
+    return decode(trimmed(lineSafe(name)));
+}
+
+char32_t IniDocument::firstUnstorable(QStringView text) const
+{
+    for (const char32_t c : text.toUcs4()) {
+        if (isLineBreak(c))
+            return c;
+        if (m_encoding == IniEncoding::Windows1252 ? !Cp1252CanEncode(c) : QChar::isSurrogate(c))
+            return c;
+    }
+    return 0;
 }
 
 void IniDocument::reindex()
@@ -163,7 +206,7 @@ void IniDocument::insertLine(qsizetype at, QByteArray text)
 
 qsizetype IniDocument::findSectionIndex(const QString& name) const
 {
-    return m_firstSection.value(name.trimmed().toCaseFolded(), -1);
+    return m_firstSection.value(nameKey(name), -1);
 }
 
 const IniDocument::Section* IniDocument::findSection(const QString& name) const
@@ -182,29 +225,12 @@ const IniDocument::Key* IniDocument::findKey(const Section& section, const QStri
 
 QStringList IniDocument::sectionNames() const
 {
-    // The names are copied into a buffer, each followed by a terminator, and
-    // the list by one more; a list too long is cut to fill the buffer but its
-    // last two places, the last name possibly cut in the middle.
     QStringList names;
-    qsizetype used = 0;
-    for (const Section& section : m_sections) {
-        if (section.name.isEmpty())
-            continue;
-        used += section.name.size() + 1;
-        names.append(section.name);
-    }
-    if (used + 1 <= SectionNamesBufferSize)
-        return names;
-
-    QStringList cut;
-    qsizetype room = SectionNamesBufferSize - 2;
-    for (const QString& name : std::as_const(names)) {
-        if (room <= 0)
-            break;
-        cut.append(name.left(room));
-        room -= name.size() + 1;
-    }
-    return cut;
+    names.reserve(qsizetype(m_sections.size()));
+    for (const Section& section : m_sections)
+        if (!section.name.isEmpty())
+            names.append(section.name);
+    return names;
 }
 
 bool IniDocument::sectionExists(const QString& section) const { return findSection(section) != nullptr; }
@@ -226,7 +252,7 @@ QString IniDocument::readString(const QString& section, const QString& key, cons
     const Section* s = findSection(section);
     if (!s)
         return def;
-    const Key* k = findKey(*s, key.trimmed().toCaseFolded());
+    const Key* k = findKey(*s, nameKey(key));
     if (!k)
         return def;
     const QByteArrayView t = trimmed(m_lines[size_t(k->line)].text);
@@ -238,18 +264,18 @@ QString IniDocument::readString(const QString& section, const QString& key, cons
 
 void IniDocument::writeString(const QString& section, const QString& key, const QString& value)
 {
-    const QByteArray keyBytes = lineSafe(key.trimmed());
+    const QByteArray keyBytes = trimmed(lineSafe(key)).toByteArray();
     const QByteArray valueBytes = lineSafe(value);
-    const QString foldedKey = key.trimmed().toCaseFolded();
+    const QString foldedKey = nameKey(key);
     const qsizetype k = findSectionIndex(section);
 
     if (k < 0) {
         const qsizetype at = qsizetype(m_lines.size());
-        const QByteArray sectionBytes = lineSafe(section.trimmed());
+        const QByteArray sectionBytes = trimmed(lineSafe(section)).toByteArray();
         insertLine(at, '[' + sectionBytes + ']');
         insertLine(at + 1, keyBytes + '=' + valueBytes);
         // The name as it reads back from the file.
-        const QString name = DecodeCp1252(sectionBytes);
+        const QString name = decode(sectionBytes);
         m_sections.push_back({name, name.toCaseFolded(), at, at + 2, {Key{at + 1, foldedKey}}});
         m_firstSection.insert(m_sections.back().folded, qsizetype(m_sections.size()) - 1);
         return;
@@ -271,7 +297,7 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
 
 void IniDocument::eraseSection(const QString& section)
 {
-    const QString folded = section.trimmed().toCaseFolded();
+    const QString folded = nameKey(section);
     std::vector<qsizetype> erased; // indexes in m_sections, from the last
     for (qsizetype k = qsizetype(m_sections.size()) - 1; k >= 0; --k) {
         if (m_sections[size_t(k)].folded != folded)

@@ -28,17 +28,36 @@ public:
     explicit IniBusyError(const QString& fileName);
 };
 
+// How the text of a data file is stored. A file that is valid UTF-8 and
+// holds at least one multi-byte sequence, or that starts with the UTF-8
+// byte-order mark, is UTF-8 (as saved by a modern text editor); every other
+// file is Windows-1252, the programs' own format.
+enum class IniEncoding { Windows1252, Utf8, Utf8WithBom };
+
 // The text of an INI file in the Windows private-profile conventions, kept as
 // its lines so that everything not asked to change stays byte for byte.
-// Section and key names are compared without regard to letter case. Texts are
-// Windows-1252 in the file.
+// Section and key names are compared as the file reads them: ASCII blanks
+// around them removed, without regard to letter case. Texts keep the
+// encoding of the file they came from; a new document is Windows-1252.
 class IniDocument {
 public:
     static IniDocument fromBytes(const QByteArray& bytes);
     QByteArray toBytes() const;
 
-    // Section names in file order, cut as a 16384-byte buffer of names, each
-    // followed by a terminator, cuts them.
+    IniEncoding encoding() const { return m_encoding; }
+
+    // A section name as this file holds it once written: line breaks made
+    // spaces, characters the encoding cannot hold made "?", ASCII blanks
+    // around it removed. Lookups, writes and comparisons of names all go
+    // through it, so a name is always found under the form it is written in.
+    QString storedName(QStringView name) const;
+    // The form under which two names are the same section.
+    QString nameKey(QStringView name) const { return storedName(name).toCaseFolded(); }
+    // The first character of `text` that this file cannot store as it is (a
+    // line break, or a character outside its encoding), or 0 when there is none.
+    char32_t firstUnstorable(QStringView text) const;
+
+    // Every section name in file order (nameless sections left out).
     QStringList sectionNames() const;
     bool sectionExists(const QString& section) const;
     // Keys of the section in file order.
@@ -55,7 +74,6 @@ public:
     // Removes every section of that name: its header and all its lines.
     void eraseSection(const QString& section);
 
-    static constexpr int SectionNamesBufferSize = 16384;
     static constexpr int ValueBufferSize = 2048;
 
 private:
@@ -75,6 +93,9 @@ private:
         std::vector<Key> keys;
     };
 
+    QString decode(QByteArrayView bytes) const;
+    QByteArray encode(QStringView text) const;
+    QByteArray lineSafe(QStringView text) const;
     void reindex();
     void indexFirstSections();
     void shiftLines(qsizetype from, qsizetype delta);
@@ -83,6 +104,7 @@ private:
     const Section* findSection(const QString& name) const;
     static const Key* findKey(const Section& section, const QString& foldedKey);
 
+    IniEncoding m_encoding = IniEncoding::Windows1252;
     std::vector<Line> m_lines;
     std::vector<Section> m_sections;
     QHash<QString, qsizetype> m_firstSection; // case-folded name -> index in m_sections

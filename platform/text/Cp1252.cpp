@@ -24,6 +24,11 @@ char encodeOne(char16_t c)
 
 } // namespace
 
+bool Cp1252CanEncode(char32_t c)
+{
+    return c <= 0xFFFF && (c == u'?' || encodeOne(char16_t(c)) != '?');
+}
+
 QString DecodeCp1252(const char* bytes, qsizetype size)
 {
     QString text(size, Qt::Uninitialized);

@@ -11,5 +11,8 @@
 QString DecodeCp1252(const char* bytes, qsizetype size);
 inline QString DecodeCp1252(const QByteArray& bytes) { return DecodeCp1252(bytes.constData(), bytes.size()); }
 
+// Whether the character is one of the code page's 256.
+bool Cp1252CanEncode(char32_t c);
+
 // Characters outside the code page are written as "?".
 QByteArray EncodeCp1252(QStringView text);

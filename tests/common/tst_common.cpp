@@ -1,9 +1,11 @@
+#include "common/DateSort.h"
 #include "common/DateText.h"
 #include "common/IntText.h"
 #include "common/ProgramFolder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -17,6 +19,7 @@ private Q_SLOTS:
     void intFromText_data();
     void intFromText();
     void fullDataPath();
+    void exchangeSortMatchesTheProcedure();
 };
 
 void TstCommon::dateFromText_data()
@@ -142,6 +145,35 @@ void TstCommon::fullDataPath()
     QVERIFY(!QFile::exists(FullDataPath(folder, absolute)));
     // An empty name is the program folder itself.
     QCOMPARE(FullDataPath(folder, QString()), folder);
+}
+
+void TstCommon::exchangeSortMatchesTheProcedure()
+{
+    // The sort gives the order the exchange procedure leaves, equal dates
+    // included: lists with many repeated dates and unreadable texts.
+    QRandomGenerator gen(7);
+    for (int list = 0; list < 300; ++list) {
+        // Distinct texts of a few dates ("2,0", "2,00"...), so that the order
+        // among equal dates shows; "x…" is unreadable and sorts as -1.
+        QStringList dates;
+        const int n = int(gen.bounded(60));
+        for (int k = 0; k < n; ++k)
+            dates.append(gen.bounded(5) == 0 ? QString(u"x"_qs + QString::number(k))
+                                             : QString(QString::number(gen.bounded(7) - 3) + u',' + QString(k + 1, u'0')));
+        std::vector<double> value;
+        QList<qsizetype> expected;
+        for (int k = 0; k < n; ++k) {
+            value.push_back(DateFromText(dates[k]));
+            expected.append(k);
+        }
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < i; ++j)
+                if (value[size_t(j)] > value[size_t(i)]) {
+                    std::swap(value[size_t(j)], value[size_t(i)]);
+                    std::swap(expected[j], expected[i]);
+                }
+        QCOMPARE(ExchangeSortOrder(dates), expected);
+    }
 }
 
 QTEST_GUILESS_MAIN(TstCommon)

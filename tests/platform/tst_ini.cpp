@@ -30,7 +30,12 @@ private Q_SLOTS:
     void unchangedTextRoundTrips_data();
     void unchangedTextRoundTrips();
     void reading();
-    void sectionListIsCutLikeItsBuffer();
+    void everySectionIsListed();
+    void encodingFollowsTheFile_data();
+    void encodingFollowsTheFile();
+    void oneNameForLookupAndWriting_data();
+    void oneNameForLookupAndWriting();
+    void randomRowsReadBackAsWritten();
     void writingKeepsOtherLines_data();
     void writingKeepsOtherLines();
     void lineBreaksNeverSpillIntoTheFile();
@@ -107,21 +112,154 @@ void TstIni::reading()
     QCOMPARE(doc.readString(u"long"_qs, u"v"_qs).size(), 2047);
 }
 
-void TstIni::sectionListIsCutLikeItsBuffer()
+void TstIni::everySectionIsListed()
 {
-    // Names of 15 characters take 16 bytes with their terminator. 1100 of them
-    // do not fit a 16384-byte buffer: the list fills it but its last two bytes,
-    // the last name cut in the middle.
+    // Far more names than a 16 KB list of names would hold, and one name of
+    // 20,000 characters: all of them, whole, and nothing else.
     QByteArray bytes;
-    for (int k = 0; k < 1100; ++k)
-        bytes += "[" + QByteArray::number(100000000000000LL + k) + "]\r\n";
-    const QStringList names = IniDocument::fromBytes(bytes).sectionNames();
-    QCOMPARE(names.size(), 16382 / 16 + 1);
-    QCOMPARE(names.first(), u"100000000000000"_qs);
-    QCOMPARE(names.last(), QString::number(100000000000000LL + 1023).left(16382 % 16));
+    QStringList expected;
+    for (int k = 0; k < 1500; ++k) {
+        bytes += "[" + QByteArray::number(100000000000000LL + k) + "]\r\nEvenement=e\r\n";
+        expected.append(QString::number(100000000000000LL + k));
+    }
+    bytes += "[" + QByteArray(20000, 'n') + "]\r\nEvenement=long\r\n";
+    expected.append(QString(20000, u'n'));
+    const IniDocument doc = IniDocument::fromBytes(bytes);
+    QCOMPARE(doc.sectionNames(), expected);
+    QCOMPARE(doc.readString(expected.last(), u"evenement"_qs), u"long"_qs);
+    QCOMPARE(doc.toBytes(), bytes);
+}
 
-    bytes.truncate(1000 * 19); // "[" + 15 + "]" + CR LF
-    QCOMPARE(IniDocument::fromBytes(bytes).sectionNames().size(), 1000);
+void TstIni::encodingFollowsTheFile_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<int>("encoding");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QByteArray>("written"); // "[…]" then "k=Été −" in the file's encoding
+    QTest::newRow("windows-1252") << QByteArray("[\xc9t\xe9]\r\nk=caf\xe9\r\n") << int(IniEncoding::Windows1252)
+                                  << u"Été"_qs << u"café"_qs << QByteArray("[a]\r\nk=\xc9t\xe9 ?\r\n");
+    QTest::newRow("utf-8") << QByteArray("[\xc3\x89t\xc3\xa9]\r\nk=caf\xc3\xa9\r\n") << int(IniEncoding::Utf8)
+                           << u"Été"_qs << u"café"_qs << QByteArray("[a]\r\nk=\xc3\x89t\xc3\xa9 \xe2\x88\x92\r\n");
+    QTest::newRow("utf-8 with its byte-order mark, ASCII only")
+        << QByteArray("\xef\xbb\xbf[Ete]\r\nk=cafe\r\n") << int(IniEncoding::Utf8WithBom) << u"Ete"_qs << u"cafe"_qs
+        << QByteArray("[a]\r\nk=\xc3\x89t\xc3\xa9 \xe2\x88\x92\r\n");
+    QTest::newRow("ASCII only stays windows-1252")
+        << QByteArray("[Ete]\r\nk=cafe\r\n") << int(IniEncoding::Windows1252) << u"Ete"_qs << u"cafe"_qs
+        << QByteArray("[a]\r\nk=\xc9t\xe9 ?\r\n");
+    // Starts as UTF-8 would ("Ã©" is C3 A9) but a lone "é" further on is no UTF-8.
+    QTest::newRow("windows-1252 that starts like utf-8")
+        << QByteArray("[\xc3\xa9]\r\nk=caf\xe9\r\n") << int(IniEncoding::Windows1252) << u"Ã©"_qs << u"café"_qs
+        << QByteArray("[a]\r\nk=\xc9t\xe9 ?\r\n");
+    QTest::newRow("invalid utf-8 sequence: windows-1252")
+        << QByteArray("[\xc3\x28]\r\nk=\xe2\x82\r\n") << int(IniEncoding::Windows1252) << u"Ã("_qs << u"â‚"_qs
+        << QByteArray("[a]\r\nk=\xc9t\xe9 ?\r\n");
+}
+
+void TstIni::encodingFollowsTheFile()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(int, encoding);
+    QFETCH(QString, name);
+    QFETCH(QString, value);
+    QFETCH(QByteArray, written);
+
+    IniDocument doc = IniDocument::fromBytes(bytes);
+    QCOMPARE(int(doc.encoding()), encoding);
+    QCOMPARE(doc.sectionNames(), QStringList{name});
+    QCOMPARE(doc.readString(name, u"k"_qs), value);
+    QCOMPARE(doc.toBytes(), bytes);
+
+    // Written back in the same encoding, the byte-order mark kept; a
+    // character the encoding cannot hold is the one thing that changes.
+    doc.eraseSection(name);
+    doc.writeString(u"a"_qs, u"k"_qs, u"Été −"_qs);
+    const QByteArray bom = encoding == int(IniEncoding::Utf8WithBom) ? QByteArray("\xef\xbb\xbf") : QByteArray();
+    QCOMPARE(doc.toBytes(), bom + written);
+    const IniDocument reread = IniDocument::fromBytes(doc.toBytes());
+    QCOMPARE(reread.readString(u"a"_qs, u"k"_qs), doc.readString(u"a"_qs, u"k"_qs));
+    QCOMPARE(doc.firstUnstorable(u"Été −"_qs), encoding == int(IniEncoding::Windows1252) ? U'−' : U'\0');
+    QCOMPARE(doc.firstUnstorable(u"a\nb"_qs), U'\n');
+}
+
+void TstIni::oneNameForLookupAndWriting_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("ASCII blanks around") << u" \t-66,0  "_qs << u"-66,0"_qs;
+    // A no-break space is part of the name: the reader keeps it.
+    QTest::newRow("no-break space") << u"\u00a0-66"_qs << u"\u00a0-66"_qs;
+    QTest::newRow("line break") << u"-66\r\n1"_qs << u"-66  1"_qs;
+    QTest::newRow("outside windows-1252") << u"−66"_qs << u"?66"_qs;
+}
+
+void TstIni::oneNameForLookupAndWriting()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, stored);
+    IniDocument doc = IniDocument::fromBytes("[-66]\r\nk=other row\r\n");
+    QCOMPARE(doc.storedName(typed), stored);
+    // Written once, found again under the typed name and under the stored
+    // one, as one section; the other row is never read or rewritten.
+    doc.writeString(typed, u"k"_qs, u"1"_qs);
+    doc.writeString(typed, u"j"_qs, u"2"_qs);
+    const IniDocument reread = IniDocument::fromBytes(doc.toBytes());
+    QCOMPARE(reread.sectionNames(), QStringList({u"-66"_qs, stored}));
+    QCOMPARE(reread.readString(stored, u"j"_qs), u"2"_qs);
+    QCOMPARE(doc.readString(typed, u"k"_qs), u"1"_qs);
+    QCOMPARE(doc.readString(u"-66"_qs, u"k"_qs), u"other row"_qs);
+    doc.eraseSection(typed);
+    QCOMPARE(doc.toBytes(), QByteArray("[-66]\r\nk=other row\r\n"));
+}
+
+void TstIni::randomRowsReadBackAsWritten()
+{
+    // Random names and values, written row by row as the editor writes them
+    // (old name erased, keys written under the new one), in both encodings:
+    // the file read again holds exactly the rows, never an extra section.
+    const QString chars = u"aZ09 ,.-_[]=;'\"\t\r\néÉàœ€\u00a0−日"_qs;
+    QRandomGenerator gen(2026);
+    const auto randomText = [&](int maxSize) {
+        QString text;
+        const int size = int(gen.bounded(maxSize + 1));
+        for (int k = 0; k < size; ++k)
+            text += chars[gen.bounded(chars.size())];
+        return text;
+    };
+    for (const QByteArray& start : {QByteArray("; notes\r\n"), QByteArray("; \xc3\xa9t\xc3\xa9\r\n")}) {
+        IniDocument doc = IniDocument::fromBytes(start);
+        QMap<QString, QPair<QString, QString>> rows; // name key -> stored name, value as read
+        for (int step = 0; step < 2000; ++step) {
+            const QString name = randomText(6);
+            if (doc.storedName(name).isEmpty())
+                continue;
+            QString oldName;
+            if (!rows.isEmpty() && gen.bounded(2) == 0)
+                oldName = std::next(rows.begin(), gen.bounded(rows.size())).value().first;
+            // A rename onto another row's name is refused before anything changes.
+            if (doc.nameKey(name) != doc.nameKey(oldName) && rows.contains(doc.nameKey(name)))
+                continue;
+            const QString value = randomText(8).remove(u'"').remove(u'\'');
+            if (!oldName.isEmpty()) {
+                doc.eraseSection(oldName);
+                rows.remove(doc.nameKey(oldName));
+            }
+            doc.writeString(name, u"evenement"_qs, value);
+            doc.writeString(name, u"Echelle"_qs, name);
+            rows.insert(doc.nameKey(name), {doc.storedName(name), doc.readString(name, u"evenement"_qs)});
+        }
+        const IniDocument reread = IniDocument::fromBytes(doc.toBytes());
+        QCOMPARE(reread.encoding(), doc.encoding());
+        QStringList names = reread.sectionNames();
+        QCOMPARE(names.size(), rows.size());
+        for (const QString& name : std::as_const(names)) {
+            QVERIFY(rows.contains(reread.nameKey(name)));
+            const auto& row = rows[reread.nameKey(name)];
+            QCOMPARE(name, row.first);
+            QCOMPARE(reread.readString(name, u"evenement"_qs), row.second);
+            QCOMPARE(reread.readString(name, u"echelle"_qs), doc.readString(name, u"Echelle"_qs));
+        }
+    }
 }
 
 void TstIni::writingKeepsOtherLines_data()
