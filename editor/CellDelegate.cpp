@@ -25,9 +25,21 @@ QWidget* TCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
     editor->setProperty(OriginalTextProperty, index.data(Qt::EditRole).toString());
     const QPersistentModelIndex cell(index);
     TCellEditorHost* host = &m_host;
-    connect(editor, &QLineEdit::textChanged, this, [host, cell](const QString& text) {
-        if (cell.isValid())
-            host->editorTextChanged(cell, text);
+    connect(editor, &QLineEdit::textChanged, this, [host, cell, editor](const QString& text) {
+        if (!cell.isValid())
+            return;
+        QString hint;
+        const QString kept = host->storableText(text, hint);
+        if (kept != text) {
+            // Setting the kept text comes back here with a text that fits.
+            const int cursor = editor->cursorPosition() - int(text.size() - kept.size());
+            editor->setText(kept);
+            editor->setCursorPosition(qBound(0, cursor, int(kept.size())));
+            editor->setToolTip(hint);
+            QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), hint, editor);
+            return;
+        }
+        host->editorTextChanged(cell, text);
     });
     m_host.editorCreated(editor, index);
     return editor;

@@ -13,6 +13,9 @@ public:
     // Every character typed; returns the one to type instead.
     virtual QChar keyPress(QChar typed) = 0;
     virtual void editorTextChanged(const QModelIndex& cell, const QString& text) = 0;
+    // The text the cell may hold in place of `text`; `hint` says, in French,
+    // what was changed and why (empty when nothing was).
+    virtual QString storableText(const QString& text, QString& hint) = 0;
     virtual void editorCreated(QLineEdit* editor, const QModelIndex& cell) = 0;
     virtual void editorDestroyed(QWidget* editor) = 0;
 
@@ -23,7 +26,9 @@ protected:
 // The cell editor of the editor's grid: a line edit whose every change goes
 // to the cell at once (so the cells always hold what is typed), and which
 // reports each key to the grid before it acts, as the grid's own keys are.
-// Escape puts back the text the cell had when the editor entered it.
+// Escape puts back the text the cell had when the editor entered it. A
+// character the file cannot hold is replaced or refused as it is typed or
+// pasted, with a hint under the editor saying which (also its tool tip).
 class TCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:

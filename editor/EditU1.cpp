@@ -62,6 +62,10 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
     StringGrid1->OnKeyPress = [this](QChar& key) { StringGrid1KeyPress(key); };
     StringGrid1->OnSetEditText = [this](int col, int row, const QString& text) { StringGrid1SetEditText(col, row, text); };
     StringGrid1->OnSelectCell = [this](int col, int row, bool& canSelect) { StringGrid1SelectCell(col, row, canSelect); };
+    StringGrid1->OnStorableText = [this](const QString& text, QString& hint) {
+        const IniFile* ini = currentIni();
+        return ini ? StorableCellText(*ini, text, &hint) : text;
+    };
 
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));

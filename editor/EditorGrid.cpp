@@ -124,6 +124,11 @@ void TEditorGrid::editorTextChanged(const QModelIndex& cell, const QString& text
         OnSetEditText(cell.column(), cell.row(), text);
 }
 
+QString TEditorGrid::storableText(const QString& text, QString& hint)
+{
+    return OnStorableText ? OnStorableText(text, hint) : text;
+}
+
 void TEditorGrid::editorCreated(QLineEdit* editor, const QModelIndex& cell)
 {
     m_editor = editor;

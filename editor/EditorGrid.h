@@ -18,7 +18,9 @@ class TGridSelectionModel;
 //   OnSetEditText the editor gave a cell its text (when it enters the cell
 //                 and at every change);
 //   OnSelectCell  the current cell is about to go to another cell; the hook
-//                 may refuse the move.
+//                 may refuse the move;
+//   OnStorableText the text a cell may hold in place of the one typed or
+//                 pasted, with a French hint when it differs.
 // Rows are the rows of the cells model; the header is the view's own.
 // A right click opens the pop-up menu and leaves the current cell where it is.
 class TEditorGrid : public QTableView, private TCellEditorHost {
@@ -41,6 +43,7 @@ public:
     std::function<void(QChar&)> OnKeyPress;
     std::function<void(int col, int row, const QString& text)> OnSetEditText;
     std::function<void(int col, int row, bool& canSelect)> OnSelectCell;
+    std::function<QString(const QString& text, QString& hint)> OnStorableText;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -52,6 +55,7 @@ private:
     void keyDown(QKeyEvent* event) override;
     QChar keyPress(QChar typed) override;
     void editorTextChanged(const QModelIndex& cell, const QString& text) override;
+    QString storableText(const QString& text, QString& hint) override;
     void editorCreated(QLineEdit* editor, const QModelIndex& cell) override;
     void editorDestroyed(QWidget* editor) override;
     void showEditorLater();

@@ -68,8 +68,9 @@ QString StorableCellText(const IniFile& ini, const QString& text, QString* hint)
         const QString replacement = PlainReplacement(c);
         if (firstHint.isEmpty()) {
             firstHint = UnstorableCharacterHint(ini, one);
-            firstHint += replacement.isEmpty() ? QStringLiteral(" Il est refusé.")
-                                               : QStringLiteral(" Il est remplacé par « %1 ».").arg(replacement);
+            firstHint += replacement.isEmpty()       ? QStringLiteral(" Il est refusé.")
+                : replacement == u" "_qs ? QStringLiteral(" Il est remplacé par une espace.")
+                                         : QStringLiteral(" Il est remplacé par « %1 ».").arg(replacement);
         }
         kept += replacement;
     }

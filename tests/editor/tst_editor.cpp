@@ -185,6 +185,7 @@ private Q_SLOTS:
     void unwritableFileKeepsTheRowPending();
     void unwritableRowCanBeAbandoned();
     void renamingOntoAnotherSectionIsRefused();
+    void cellEditorKeepsWhatTheFileCanHold();
     void pictureBesideTheProgramFolder();
     void colourCommand();
     void readOnlyDataIsCopiedAtTheFirstChange();
@@ -683,6 +684,46 @@ void TstEditor::renamingOntoAnotherSectionIsRefused()
     press(Qt::Key_Up);
     QCOMPARE(sectionsOf(file), (QStringList{"-541,0", "-4569", "-65,5"}));
     QCOMPARE(m_window->StringGrid1->Row(), row - 1);
+}
+
+void TstEditor::cellEditorKeepsWhatTheFileCanHold()
+{
+    // A Windows-1252 file: "−" becomes "-", a character with no plain form
+    // is refused, and the hint says which.
+    showWindow();
+    m_window->EditerlefichierEvnement1Click();
+    QTRY_VERIFY(editor() != nullptr);
+    clickCell(1, 1);
+    editor()->clear();
+    type(u"a−b"_qs);
+    QCOMPARE(editor()->text(), u"a-b"_qs);
+    QCOMPARE(m_window->StringGrid1->cells()->cell(1, 1), u"a-b"_qs);
+    QVERIFY2(editor()->toolTip().contains(u"« − » (U+2212)"_qs), qPrintable(editor()->toolTip()));
+    QVERIFY(editor()->toolTip().contains(u"remplacé par « - »"_qs));
+    type(u"日é"_qs);
+    QCOMPARE(editor()->text(), u"a-bé"_qs);
+    QVERIFY(editor()->toolTip().contains(u"« 日 »"_qs));
+    QVERIFY(editor()->toolTip().contains(u"refusé"_qs));
+    // A pasted line break becomes a space.
+    editor()->insert(u"\nc"_qs);
+    QCOMPARE(editor()->text(), u"a-bé c"_qs);
+
+    // A UTF-8 file holds them all.
+    writeData(path(QStringLiteral("Evenement.ini")), QString());
+    QFile utf8(path(QStringLiteral("Evenement.ini")));
+    QVERIFY(utf8.open(QIODevice::WriteOnly));
+    utf8.write("[-66]\r\nevenement=Crise cr\xc3\xa9tac\xc3\xa9e\r\n");
+    utf8.close();
+    m_window->RowModified = false;
+    m_window->OpenEventFile(QStringLiteral("Evenement.ini"));
+    QTRY_VERIFY(editor() != nullptr);
+    QCOMPARE(m_window->StringGrid1->cells()->cell(1, 1), u"Crise crétacée"_qs);
+    clickCell(1, 1);
+    editor()->clear();
+    type(u"−66 日"_qs);
+    QCOMPARE(editor()->text(), u"−66 日"_qs);
+    press(Qt::Key_Up);
+    QCOMPARE(readBytes(path(QStringLiteral("Evenement.ini"))), QByteArray("[-66]\r\nevenement=\xe2\x88\x92" "66 \xe6\x97\xa5\r\n"));
 }
 
 void TstEditor::pictureBesideTheProgramFolder()

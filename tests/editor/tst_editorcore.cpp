@@ -17,6 +17,7 @@ private Q_SLOTS:
     void relativeDataPath();
     void columnWidths();
     void rowsAreWrittenBackUnderTheirName();
+    void rowNamesAreComparedAsTheFileReadsThem();
     void gridCellsKeepEveryRowFull();
 };
 
@@ -111,6 +112,53 @@ void TstEditorCore::rowsAreWrittenBackUnderTheirName()
                                                     {QStringLiteral("-4569"), QStringLiteral("x")}));
     file.open(QIODevice::ReadOnly);
     QCOMPARE(file.readAll(), before);
+}
+
+void TstEditorCore::rowNamesAreComparedAsTheFileReadsThem()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Evenement.ini"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("[-66]\r\nevenement=Extinction\r\n[-4569]\r\nevenement=Formation\r\n");
+    file.close();
+    IniFile ini(path);
+    const auto events = [&] {
+        IniFile reread(path);
+        QStringList rows;
+        for (const QString& name : reread.sectionNames())
+            rows << name + u'=' + reread.readString(name, QStringLiteral("evenement"));
+        return rows;
+    };
+
+    // Blanks added around the row's own name: the same row, written under its name.
+    WriteRow(ini, TFileKind::Event, QStringLiteral("-66"), {QStringLiteral("  -66 "), QStringLiteral("Crise")});
+    QCOMPARE(events(), (QStringList{"-4569=Formation", "-66=Crise"}));
+    WriteRow(ini, TFileKind::Event, QStringLiteral(" -66\t"), {QStringLiteral("-66"), QStringLiteral("Crise K-T")});
+    QCOMPARE(events(), (QStringList{"-4569=Formation", "-66=Crise K-T"}));
+    // A no-break space is part of a name: a row of its own, never -66's section.
+    WriteRow(ini, TFileKind::Event, QString(), {QStringLiteral("\u00a0-66"), QStringLiteral("Autre")});
+    QCOMPARE(events(), (QStringList{"-4569=Formation", "-66=Crise K-T", "\u00a0-66=Autre"}));
+    // A character the file cannot hold: looked up, checked and written as
+    // one name, so every key lands in one section.
+    WriteRow(ini, TFileKind::Scale, QString(), {QStringLiteral("−1"), QStringLiteral("a"), QStringLiteral("b")});
+    QCOMPARE(IniFile(path).sectionNames().count(QStringLiteral("?1")), 1);
+    QCOMPARE(IniFile(path).readString(QStringLiteral("?1"), QStringLiteral("ere")), QStringLiteral("b"));
+    QVERIFY_THROWS_EXCEPTION(RowNameTaken, WriteRow(ini, TFileKind::Event, QStringLiteral("-4569"),
+                                                    {QStringLiteral("\u2212" "1"), QStringLiteral("x")}));
+    // Blanks only: nothing written.
+    WriteRow(ini, TFileKind::Event, QString(), {QStringLiteral(" \t "), QStringLiteral("x")});
+    QCOMPARE(IniFile(path).sectionNames().size(), 4);
+
+    // The hint names the character and what becomes of it.
+    QString hint;
+    QCOMPARE(StorableCellText(ini, QStringLiteral("−541,0"), &hint), QStringLiteral("-541,0"));
+    QCOMPARE(hint, QStringLiteral("Le caractère « − » (U+2212) ne peut pas être enregistré dans ce fichier "
+                                  "(Windows-1252). Il est remplacé par « - »."));
+    QCOMPARE(StorableCellText(ini, QStringLiteral("été"), &hint), QStringLiteral("été"));
+    QVERIFY(hint.isEmpty());
+    QCOMPARE(StorableCellText(ini, QStringLiteral("a\r\nb"), &hint), QStringLiteral("a  b"));
+    QCOMPARE(hint, QStringLiteral("Un saut de ligne ne peut pas être enregistré dans une cellule. Il est remplacé par une espace."));
 }
 
 void TstEditorCore::gridCellsKeepEveryRowFull()
