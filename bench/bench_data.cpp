@@ -68,13 +68,17 @@ int main(int argc, char* argv[])
         const QString path = writeScale(dir, periods);
         ScaleTable table;
         const double ms = medianMs(5, [&] { LoadScale(path, table); });
-        // The section list is cut by its 16384-byte buffer, as in the original.
         std::printf("LoadScale, %5d periods in the file, %5d listed: %8.2f ms (median of 5)\n", periods,
                     table.rowCount(), ms);
     }
     const QString events = writeEvents(dir, 100000);
     EventTable table;
     const double ms = medianMs(5, [&] { LoadEvents(events, table); });
-    std::printf("LoadEvents, 100000 events in the file, %d listed: %8.2f ms (median of 5)\n", table.count(), ms);
+    std::printf("LoadEvents, 100000 events in the file, %d listed: %8.2f ms (median of 5; target < 300 ms, all listed)\n",
+                table.count(), ms);
+    const QString bigScale = writeScale(dir, 100000);
+    ScaleTable scale;
+    const double scaleMs = medianMs(3, [&] { LoadScale(bigScale, scale); });
+    std::printf("LoadScale, 100000 periods in the file, %d listed: %8.2f ms (median of 3)\n", scale.rowCount(), scaleMs);
     return 0;
 }

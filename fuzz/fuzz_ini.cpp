@@ -1,10 +1,11 @@
 // libFuzzer target of the INI document. An input is a data file's bytes:
 //  - read and written back unchanged, it gives the same bytes;
 //  - then every line of it, decoded as text, is used in turn as a section
-//    name, a key and a value to write, or as a section to erase, as the two
-//    programs change files; the written text, read again, answers every
-//    question as the changed document does: the same sections in the same
-//    order, the same keys and values, never a section more.
+//    name or a value to write, or as a section to erase, as the two programs
+//    change files (keys are the programs' own names, in any letter case);
+//    the written text, read again, answers every question as the changed
+//    document does: the same sections in the same order, the same keys and
+//    values, never a section more.
 // A Windows-1252 file whose written text happens to become valid UTF-8 is
 // read back as UTF-8; that case is skipped (it needs the rare pairs such as
 // "Ã©" and no other accented letter in the file). Seeds: fuzz/seeds/ini.
@@ -19,6 +20,9 @@
 #include <cstdint>
 
 namespace {
+
+const QStringList ProgramKeys{QStringLiteral("evenement"), QStringLiteral("Echelle"), QStringLiteral("EON"),
+                              QStringLiteral("labelPaleo")};
 
 void check(bool ok)
 {
@@ -36,7 +40,7 @@ void checkSameAnswers(const IniDocument& doc, const IniDocument& reread, const Q
         check(doc.sectionExists(name) == reread.sectionExists(name));
         const QStringList keys = doc.keyNames(name);
         check(keys == reread.keyNames(name));
-        for (const QString& key : keys + names)
+        for (const QString& key : keys + ProgramKeys)
             check(doc.readString(name, key, QStringLiteral("\x01")) == reread.readString(name, key, QStringLiteral("\x01")));
     }
 }
@@ -64,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             doc.writeString(name, QStringLiteral("evenement"), other);
             break;
         case 2:
-            doc.writeString(other, name.left(40), name);
+            doc.writeString(other, ProgramKeys[k % ProgramKeys.size()].toUpper(), name);
             break;
         case 3:
             doc.eraseSection(name);

@@ -712,7 +712,7 @@ void TstEditor::cellEditorKeepsWhatTheFileCanHold()
     writeData(path(QStringLiteral("Evenement.ini")), QString());
     QFile utf8(path(QStringLiteral("Evenement.ini")));
     QVERIFY(utf8.open(QIODevice::WriteOnly));
-    utf8.write("[-66]\r\nevenement=Crise cr\xc3\xa9tac\xc3\xa9e\r\n");
+    utf8.write("[-4569]\r\nevenement=Formation\r\n[-66]\r\nevenement=Crise cr\xc3\xa9tac\xc3\xa9" "e\r\n");
     utf8.close();
     m_window->RowModified = false;
     m_window->OpenEventFile(QStringLiteral("Evenement.ini"));
@@ -723,7 +723,8 @@ void TstEditor::cellEditorKeepsWhatTheFileCanHold()
     type(u"−66 日"_qs);
     QCOMPARE(editor()->text(), u"−66 日"_qs);
     press(Qt::Key_Up);
-    QCOMPARE(readBytes(path(QStringLiteral("Evenement.ini"))), QByteArray("[-66]\r\nevenement=\xe2\x88\x92" "66 \xe6\x97\xa5\r\n"));
+    QCOMPARE(readBytes(path(QStringLiteral("Evenement.ini"))),
+             QByteArray("[-4569]\r\nevenement=Formation\r\n[-66]\r\nevenement=\xe2\x88\x92" "66 \xe6\x97\xa5\r\n"));
 }
 
 void TstEditor::pictureBesideTheProgramFolder()

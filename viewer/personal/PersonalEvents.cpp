@@ -14,10 +14,11 @@ namespace {
 constexpr int SignificantDigits = 7;
 constexpr int Decimals = 3;
 
-// A section name as the file compares it.
+// A section name as the file compares it (a new file is Windows-1252).
 QString nameKey(const QString& name)
 {
-    return name.trimmed().toCaseFolded();
+    static const IniDocument newFile;
+    return newFile.nameKey(name);
 }
 
 } // namespace
