@@ -40,6 +40,18 @@ IniEncoding detectEncoding(QByteArrayView bytes)
     return !ascii && bytes.isValidUtf8() ? IniEncoding::Utf8 : IniEncoding::Windows1252;
 }
 
+// Names compare without regard to letter case; most are ASCII, folded
+// without the Unicode tables.
+QString foldCase(QString name)
+{
+    if (!std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return std::move(name).toCaseFolded();
+    for (QChar& c : name)
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + (u'a' - u'A'));
+    return name;
+}
+
 bool isLineBreak(char32_t c) { return c == u'\r' || c == u'\n'; }
 
 } // namespace
@@ -67,13 +79,20 @@ IniDocument IniDocument::fromBytes(const QByteArray& file)
     IniDocument doc;
     doc.m_encoding = detectEncoding(file);
     // The byte-order mark is no part of the first line; toBytes() puts it back.
-    const QByteArray bytes = doc.m_encoding == IniEncoding::Utf8WithBom ? file.sliced(Utf8Bom.size()) : file;
+    doc.m_source = doc.m_encoding == IniEncoding::Utf8WithBom ? file.sliced(Utf8Bom.size()) : file;
+    const QByteArray& bytes = doc.m_source;
+    // Lines point into the kept source until they are changed: no copy of
+    // each line of a large file.
+    const auto slice = [&bytes](qsizetype from, qsizetype size) {
+        return QByteArray::fromRawData(bytes.constData() + from, size);
+    };
     const qsizetype n = bytes.size();
+    doc.m_lines.reserve(size_t(bytes.count('\n')) + 1);
     qsizetype pos = 0;
     while (pos < n) {
         const qsizetype nl = bytes.indexOf('\n', pos);
         if (nl < 0) {
-            doc.m_lines.push_back({bytes.mid(pos), {}});
+            doc.m_lines.push_back({slice(pos, n - pos), {}});
             break;
         }
         qsizetype textEnd = nl;
@@ -82,7 +101,7 @@ IniDocument IniDocument::fromBytes(const QByteArray& file)
             --textEnd;
             crlf = true;
         }
-        doc.m_lines.push_back({bytes.mid(pos, textEnd - pos), crlf ? CrLf : Lf});
+        doc.m_lines.push_back({slice(pos, textEnd - pos), crlf ? CrLf : Lf});
         pos = nl + 1;
     }
     doc.reindex();
@@ -123,8 +142,23 @@ QByteArray IniDocument::lineSafe(QStringView text) const
     return bytes;
 }
 
+QString IniDocument::nameKey(QStringView name) const
+{
+    return foldCase(storedName(name));
+}
+
 QString IniDocument::storedName(QStringView name) const
 {
+    // Most names are already in their stored form: the name itself.
+    const bool plain = name.isEmpty()
+        || (!isBlank(char(qMin<char16_t>(name.front().unicode(), 0x7F)))
+            && !isBlank(char(qMin<char16_t>(name.back().unicode(), 0x7F)))
+            && std::all_of(name.begin(), name.end(), [this](QChar c) {
+                   return c != u'\r' && c != u'\n' && !c.isSurrogate()
+                       && (m_encoding != IniEncoding::Windows1252 || Cp1252CanEncode(c.unicode()));
+               }));
+    if (plain)
+        return name.toString();
     // Exactly what reading the written header gives back.
     return decode(trimmed(lineSafe(name)));
 }
@@ -153,7 +187,7 @@ void IniDocument::reindex()
                 if (!m_sections.empty())
                     m_sections.back().end = i;
                 QString name = decode(trimmed(t.sliced(1, close - 1)));
-                QString folded = name.toCaseFolded();
+                QString folded = foldCase(name);
                 m_sections.push_back({std::move(name), std::move(folded), i, qsizetype(m_lines.size()), {}});
                 continue;
             }
@@ -164,7 +198,7 @@ void IniDocument::reindex()
         const qsizetype eq = t.indexOf('=');
         if (eq < 0)
             continue;
-        m_sections.back().keys.push_back({i, decode(trimmed(t.first(eq))).toCaseFolded()});
+        m_sections.back().keys.push_back({i, foldCase(decode(trimmed(t.first(eq))))});
     }
     if (!m_sections.empty())
         m_sections.back().end = qsizetype(m_lines.size());
@@ -175,6 +209,7 @@ void IniDocument::indexFirstSections()
 {
     // The first section of a name is the one that counts.
     m_firstSection.clear();
+    m_firstSection.reserve(qsizetype(m_sections.size()));
     for (qsizetype k = qsizetype(m_sections.size()) - 1; k >= 0; --k)
         m_firstSection.insert(m_sections[size_t(k)].folded, k);
 }
@@ -276,7 +311,7 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
         insertLine(at + 1, keyBytes + '=' + valueBytes);
         // The name as it reads back from the file.
         const QString name = decode(sectionBytes);
-        m_sections.push_back({name, name.toCaseFolded(), at, at + 2, {Key{at + 1, foldedKey}}});
+        m_sections.push_back({name, foldCase(name), at, at + 2, {Key{at + 1, foldedKey}}});
         m_firstSection.insert(m_sections.back().folded, qsizetype(m_sections.size()) - 1);
         return;
     }

@@ -52,7 +52,7 @@ public:
     // through it, so a name is always found under the form it is written in.
     QString storedName(QStringView name) const;
     // The form under which two names are the same section.
-    QString nameKey(QStringView name) const { return storedName(name).toCaseFolded(); }
+    QString nameKey(QStringView name) const;
     // The first character of `text` that this file cannot store as it is (a
     // line break, or a character outside its encoding), or 0 when there is none.
     char32_t firstUnstorable(QStringView text) const;
@@ -78,7 +78,7 @@ public:
 
 private:
     struct Line {
-        QByteArray text; // without its line end
+        QByteArray text; // without its line end; raw data of m_source until changed
         QByteArray end;  // "\r\n", "\n" or empty for a last line without one
     };
     struct Key {
@@ -105,6 +105,8 @@ private:
     static const Key* findKey(const Section& section, const QString& foldedKey);
 
     IniEncoding m_encoding = IniEncoding::Windows1252;
+    // The text read, never changed: unchanged lines are views of it.
+    QByteArray m_source;
     std::vector<Line> m_lines;
     std::vector<Section> m_sections;
     QHash<QString, qsizetype> m_firstSection; // case-folded name -> index in m_sections
