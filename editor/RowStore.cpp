@@ -12,8 +12,11 @@ RowNameTaken::RowNameTaken(const QString& name, const QString& fileName)
 
 QStringList ReadRow(const IniFile& ini, TFileKind kind, const QString& name)
 {
-    QStringList cells{name};
-    for (const QString& key : KindKeys(kind))
+    const QStringList keys = KindKeys(kind);
+    QStringList cells;
+    cells.reserve(keys.size() + 1);
+    cells.append(name);
+    for (const QString& key : keys)
         cells.append(ini.readString(name, key));
     return cells;
 }
