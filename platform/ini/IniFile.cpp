@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHashFunctions>
+#include <QStringDecoder>
 
 #include <algorithm>
 #include <ctime>
@@ -126,7 +127,12 @@ QByteArray IniDocument::toBytes() const
 
 QString IniDocument::decode(QByteArrayView bytes) const
 {
-    return m_encoding == IniEncoding::Windows1252 ? DecodeCp1252(bytes.data(), bytes.size()) : QString::fromUtf8(bytes);
+    if (m_encoding == IniEncoding::Windows1252)
+        return DecodeCp1252(bytes.data(), bytes.size());
+    // A byte-order mark at the start of a name or value is a character of
+    // it, as written: QString::fromUtf8 would drop it.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return utf8.decode(bytes);
 }
 
 QByteArray IniDocument::encode(QStringView text) const

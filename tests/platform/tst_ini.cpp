@@ -36,6 +36,7 @@ private Q_SLOTS:
     void oneNameForLookupAndWriting_data();
     void oneNameForLookupAndWriting();
     void randomRowsReadBackAsWritten();
+    void byteOrderMarkInANameIsKept();
     void writingKeepsOtherLines_data();
     void writingKeepsOtherLines();
     void lineBreaksNeverSpillIntoTheFile();
@@ -260,6 +261,21 @@ void TstIni::randomRowsReadBackAsWritten()
             QCOMPARE(reread.readString(name, u"echelle"_qs), doc.readString(name, u"Echelle"_qs));
         }
     }
+}
+
+void TstIni::byteOrderMarkInANameIsKept()
+{
+    // A file that starts with two marks: the first is the file's, the second
+    // starts the first line; a name written from it is found again.
+    const QByteArray bytes("\xef\xbb\xbf\xef\xbb\xbf\x15");
+    IniDocument doc = IniDocument::fromBytes(bytes);
+    QCOMPARE(doc.toBytes(), bytes);
+    const QString name = u"\ufeff\x15"_qs;
+    doc.writeString(name, u"k"_qs, name);
+    QVERIFY(doc.sectionExists(name));
+    const IniDocument reread = IniDocument::fromBytes(doc.toBytes());
+    QCOMPARE(reread.sectionNames(), QStringList{name});
+    QCOMPARE(reread.readString(name, u"k"_qs), name);
 }
 
 void TstIni::writingKeepsOtherLines_data()
