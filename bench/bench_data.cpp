@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <ctime>
 #include <cstdio>
 #include <vector>
 
@@ -44,17 +45,32 @@ QString writeEvents(const QTemporaryDir& dir, int events)
     return path;
 }
 
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+// The median time of `runs` runs; `cpu` receives the median processor
+// time, which other programs on a busy machine inflate far less.
 template <typename F>
-double medianMs(int runs, F&& f)
+double medianMs(int runs, F&& f, double* cpu = nullptr)
 {
     std::vector<double> times;
+    std::vector<double> cpuTimes;
     for (int k = 0; k < runs; ++k) {
         QElapsedTimer t;
+        const double c = cpuMs();
         t.start();
         f();
         times.push_back(t.nsecsElapsed() / 1e6);
+        cpuTimes.push_back(cpuMs() - c);
     }
     std::sort(times.begin(), times.end());
+    std::sort(cpuTimes.begin(), cpuTimes.end());
+    if (cpu)
+        *cpu = cpuTimes[cpuTimes.size() / 2];
     return times[times.size() / 2];
 }
 
@@ -73,9 +89,11 @@ int main(int argc, char* argv[])
     }
     const QString events = writeEvents(dir, 100000);
     EventTable table;
-    const double ms = medianMs(5, [&] { LoadEvents(events, table); });
-    std::printf("LoadEvents, 100000 events in the file, %d listed: %8.2f ms (median of 5; target < 300 ms, all listed)\n",
-                table.count(), ms);
+    double cpu = 0;
+    const double ms = medianMs(5, [&] { LoadEvents(events, table); }, &cpu);
+    std::printf("LoadEvents, 100000 events in the file, %d listed: %8.2f ms, processor %.2f ms (median of 5; "
+                "target < 300 ms, all listed)\n",
+                table.count(), ms, cpu);
     const QString bigScale = writeScale(dir, 100000);
     ScaleTable scale;
     const double scaleMs = medianMs(3, [&] { LoadScale(bigScale, scale); });

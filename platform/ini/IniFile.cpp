@@ -53,6 +53,17 @@ QString foldCase(QString name)
     return name;
 }
 
+// A name that is its own key (ASCII, no capital, nothing to trim or
+// replace) is used as it is: no copy for most lookups of a large file.
+bool isOwnKey(QStringView name)
+{
+    if (!name.isEmpty() && (isBlank(char(name.front().unicode())) || isBlank(char(name.back().unicode()))))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](QChar c) {
+        return c.unicode() < 0x80 && c != u'\r' && c != u'\n' && !(c >= u'A' && c <= u'Z');
+    });
+}
+
 bool isLineBreak(char32_t c) { return c == u'\r' || c == u'\n'; }
 
 } // namespace
@@ -151,6 +162,11 @@ QByteArray IniDocument::lineSafe(QStringView text) const
 QString IniDocument::nameKey(QStringView name) const
 {
     return foldCase(storedName(name));
+}
+
+QString IniDocument::nameKey(const QString& name) const
+{
+    return isOwnKey(name) ? name : foldCase(storedName(name));
 }
 
 QString IniDocument::storedName(QStringView name) const

@@ -53,6 +53,7 @@ public:
     QString storedName(QStringView name) const;
     // The form under which two names are the same section.
     QString nameKey(QStringView name) const;
+    QString nameKey(const QString& name) const;
     // The first character of `text` that this file cannot store as it is (a
     // line break, or a character outside its encoding), or 0 when there is none.
     char32_t firstUnstorable(QStringView text) const;
