@@ -124,8 +124,7 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
 
 // A scale of `periods` periods over the whole range, with the bundled
 // pictures (each one shared by a run of periods) and links. It is built in
-// memory: a scale file's section names are read through a 16 KB buffer, which
-// holds some 1,500 of them.
+// memory, so that the figures are those of the recompute alone.
 ScaleTable bigScale(int periods)
 {
     const QStringList pictures = QDir(QStringLiteral(QUELMAR_BIN_DIR "/Images")).entryList(QDir::Files);
