@@ -2,7 +2,9 @@
 
 #include <QColor>
 #include <cctype>
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QMap>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -51,6 +53,7 @@ public:
 
     void run()
     {
+        m_cursor.beginEditBlock();
         m_stack.push_back(State{});
         m_pendingFormat = format();
         while (m_pos < m_in.size()) {
@@ -88,6 +91,7 @@ public:
         }
         flush();
         applyAlignment();
+        m_cursor.endEditBlock();
     }
 
 private:
@@ -248,12 +252,33 @@ private:
         }
     }
 
+    // A control word: destinations first (they decide whether the rest is
+    // read at all), then the tables, then what formats or makes text.
     void apply(const QByteArray& w, bool hasParam, int p)
     {
-        State& s = st();
-        const bool on = !hasParam || p != 0;
-        // Destinations whose content is never shown.
-        static const char* const skipped[] = {
+        if (startsSkippedDestination(w))
+            return;
+        if (w == "bin") {
+            skipBinary(p);
+            return;
+        }
+        if (st().dest == State::Skip)
+            return;
+        if (tableWord(w, p))
+            return;
+        if (st().dest != State::Text)
+            return; // font family words and the like inside the tables
+        if (paragraphWord(w, p))
+            return;
+        if (characterFormatWord(w, hasParam, p))
+            return;
+        specialCharacterWord(w, p);
+    }
+
+    // Destinations whose content is never shown.
+    bool startsSkippedDestination(const QByteArray& w)
+    {
+        static const QSet<QByteArray> skipped = {
             "pict", "info", "stylesheet", "header", "footer", "headerl", "headerr", "headerf", "footerl",
             "footerr", "footerf", "object", "fldinst", "themedata", "colorschememapping", "latentstyles",
             "datastore", "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "mmathPr",
@@ -261,20 +286,23 @@ private:
             "private", "pgdsctbl", "userprops", "wgrffmtfilter", "shp", "shpinst", "ftnsep", "ftnsepc",
             "aftnsep", "aftnsepc", "comment", "title", "subject", "author", "operator", "keywords", "doccomm",
         };
-        for (const char* d : skipped)
-            if (w == d) {
-                flush();
-                s.dest = State::Skip;
-                return;
-            }
-        if (w == "bin") {
-            // Binary data of the given length follows: jumped over whole.
-            const qint64 n = qBound<qint64>(0, qint64(p), qint64(m_in.size() - m_pos));
-            m_pos += n;
-            return;
-        }
-        if (s.dest == State::Skip)
-            return;
+        if (!skipped.contains(w))
+            return false;
+        flush();
+        st().dest = State::Skip;
+        return true;
+    }
+
+    // Binary data of the given length follows: jumped over whole.
+    void skipBinary(int length)
+    {
+        m_pos += qBound<qint64>(0, qint64(length), qint64(m_in.size() - m_pos));
+    }
+
+    // The font and colour tables: their start and their entries.
+    bool tableWord(const QByteArray& w, int p)
+    {
+        State& s = st();
         if (w == "fonttbl") {
             flush();
             s.dest = State::FontTable;
@@ -293,76 +321,88 @@ private:
             }
         } else if (w == "red" || w == "green" || w == "blue") {
             const int v = qBound(0, p, 255);
-            if (w == "red") m_colour.setRed(v);
-            else if (w == "green") m_colour.setGreen(v);
-            else m_colour.setBlue(v);
+            if (w == "red")
+                m_colour.setRed(v);
+            else if (w == "green")
+                m_colour.setGreen(v);
+            else
+                m_colour.setBlue(v);
             m_colourSet = true;
-        } else if (s.dest != State::Text) {
-            return; // font family words and the like inside the tables
-        } else if (w == "par") {
+        } else {
+            return false;
+        }
+        return true;
+    }
+
+    // Paragraph ends and alignment.
+    bool paragraphWord(const QByteArray& w, int)
+    {
+        State& s = st();
+        if (w == "par")
             paragraph();
-        } else if (w == "line") {
-            text(QChar::LineSeparator);
-        } else if (w == "tab") {
-            text(u'\t');
-        } else if (w == "b") {
+        else if (w == "pard" || w == "ql")
+            s.align = Qt::AlignLeft;
+        else if (w == "qc")
+            s.align = Qt::AlignHCenter;
+        else if (w == "qr")
+            s.align = Qt::AlignRight;
+        else if (w == "qj")
+            s.align = Qt::AlignJustify;
+        else
+            return false;
+        return true;
+    }
+
+    // Bold, italic, underline, size, colour and their reset; each closes the
+    // text written so far with the old format.
+    bool characterFormatWord(const QByteArray& w, bool hasParam, int p)
+    {
+        State& s = st();
+        const bool on = !hasParam || p != 0;
+        if (w == "b") {
             s.bold = on;
-            formatChanged();
         } else if (w == "i") {
             s.italic = on;
-            formatChanged();
         } else if (w == "ul") {
             s.underline = on;
-            formatChanged();
         } else if (w == "ulnone") {
             s.underline = false;
-            formatChanged();
         } else if (w == "fs") {
             s.halfPoints = hasParam && p > 0 ? p : 24;
-            formatChanged();
         } else if (w == "cf") {
             s.colour = p;
-            formatChanged();
         } else if (w == "plain") {
             s.bold = s.italic = s.underline = false;
             s.halfPoints = 24;
             s.colour = 0;
             s.font = m_defaultFont;
-            formatChanged();
         } else if (w == "deff") {
             m_defaultFont = p;
             s.font = p;
-        } else if (w == "pard") {
-            s.align = Qt::AlignLeft;
-        } else if (w == "qc") {
-            s.align = Qt::AlignHCenter;
-        } else if (w == "qr") {
-            s.align = Qt::AlignRight;
-        } else if (w == "qj") {
-            s.align = Qt::AlignJustify;
-        } else if (w == "ql") {
-            s.align = Qt::AlignLeft;
-        } else if (w == "uc") {
-            s.unicodeSkip = qBound(0, p, 16);
+            return true;
+        } else {
+            return false;
+        }
+        formatChanged();
+        return true;
+    }
+
+    // Characters written as words: breaks, tabs, Unicode, typographic signs.
+    void specialCharacterWord(const QByteArray& w, int p)
+    {
+        static const QHash<QByteArray, char16_t> named = {
+            {"line", QChar::LineSeparator}, {"tab", u'\t'},        {"emdash", 0x2014},    {"endash", 0x2013},
+            {"bullet", 0x2022},             {"lquote", 0x2018},     {"rquote", 0x2019},    {"ldblquote", 0x201C},
+            {"rdblquote", 0x201D},
+        };
+        if (w == "uc") {
+            st().unicodeSkip = qBound(0, p, 16);
         } else if (w == "u") {
             // A signed 16-bit value; its fallback characters follow.
-            const char16_t u = char16_t(p < 0 ? p + 65536 : p);
-            text(QChar(u));
-            m_skipChars = s.unicodeSkip;
-        } else if (w == "emdash") {
-            text(QChar(0x2014));
-        } else if (w == "endash") {
-            text(QChar(0x2013));
-        } else if (w == "bullet") {
-            text(QChar(0x2022));
-        } else if (w == "lquote") {
-            text(QChar(0x2018));
-        } else if (w == "rquote") {
-            text(QChar(0x2019));
-        } else if (w == "ldblquote") {
-            text(QChar(0x201C));
-        } else if (w == "rdblquote") {
-            text(QChar(0x201D));
+            text(QChar(char16_t(p < 0 ? p + 65536 : p)));
+            m_skipChars = st().unicodeSkip;
+        } else if (const auto found = named.constFind(w); found != named.cend()) {
+            text(QChar(*found));
         }
     }
 
@@ -392,6 +432,12 @@ void RtfReader::read(const QByteArray& rtf, QTextDocument& document)
         document.setPlainText(fromCp1252(rtf));
         return;
     }
+    // One edit block: the document is laid out once, at its end, and not
+    // again after every piece of text, which made reading quadratic in the
+    // formatting changes of a paragraph. Nothing of the reading is undone.
+    const bool undo = document.isUndoRedoEnabled();
+    document.setUndoRedoEnabled(false);
     Parser parser(rtf, document);
     parser.run();
+    document.setUndoRedoEnabled(undo);
 }
