@@ -206,6 +206,10 @@ public:
     void BtnNavBioClick(QObject* Sender);
     void BtnNavPaleoClick(QObject* Sender);
     void OpenPeriodLink(int column); // the lienbio or lienpaleo of LinkRow
+    // Hands a document to the desktop and says why when it cannot:
+    // `notFound` for a missing file, `noProgram` (a French sentence naming the
+    // file unless given) when nothing opens it, also when that is known later.
+    void OpenDocument(const QString& path, const QString& notFound, const QString& noProgram = {});
     // The period lookup, with the scale's starts converted once per table.
     PeriodFinder PeriodRows;
     // The picture name each image control refused last, so that its message

@@ -12,7 +12,6 @@
 #include "platform/controls/TRxSlider.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/picture/PictureLoader.h"
-#include "platform/system/ShellOpen.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/palaeo/TPaleogeographie.h"
 #include "viewer/spiral/SpiralGeometry.h"
@@ -258,8 +257,7 @@ void TQuelmarF1::OpenPeriodLink(int column)
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QString link = LinkRow >= 0 && LinkRow < Scale.StringGrid1.size()
         ? Scale.StringGrid1.at(LinkRow)[size_t(column)] : QString();
-    if (!ShellOpen(FullDataPath(m_programFolder, link)))
-        ShowErrorMessage(m_programFolder + link + QStringLiteral(" introuvable !"), this);
+    OpenDocument(FullDataPath(m_programFolder, link), m_programFolder + link + QStringLiteral(" introuvable !"));
     QGuiApplication::restoreOverrideCursor();
 }
 

@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 #include <QPushButton>
 
 void TQuelmarF1::Aide1Click(QObject*)
@@ -20,8 +21,8 @@ void TQuelmarF1::Aide1Click(QObject*)
     repaint();
     // The help page is looked up beside the program, wherever the program
     // was started from.
-    if (!ShellOpen(m_programFolder + QStringLiteral("Quelmar.html")))
-        ShowErrorMessage(QStringLiteral("Fichier d'aide Quelmar.html introuvable !"), this);
+    const QString missing = QStringLiteral("Fichier d'aide Quelmar.html introuvable !");
+    OpenDocument(m_programFolder + QStringLiteral("Quelmar.html"), missing, missing);
     unsetCursor();
 }
 
@@ -29,9 +30,34 @@ void TQuelmarF1::BtnHlpDateClick(QObject*)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const QString page = m_programFolder + QStringLiteral("AideDate.html");
-    if (!ShellOpen(page))
-        ShowErrorMessage(page + QStringLiteral(" introuvable !"), this);
+    OpenDocument(page, page + QStringLiteral(" introuvable !"));
     QApplication::restoreOverrideCursor();
+}
+
+void TQuelmarF1::OpenDocument(const QString& path, const QString& notFound, const QString& noProgram)
+{
+    const QString nothingOpensIt = !noProgram.isEmpty()
+        ? noProgram
+        : QStringLiteral("Aucun programme ne peut ouvrir le fichier %1 : le fichier existe, mais aucun navigateur "
+                         "ni lecteur de ce type de document n'est installé.").arg(path);
+    QPointer<TQuelmarF1> self(this);
+    switch (ShellOpen(path, [self, nothingOpensIt] {
+        if (self)
+            ShowErrorMessage(nothingOpensIt, self);
+    })) {
+    case ShellOpenResult::Started:
+        break;
+    case ShellOpenResult::NotFound:
+        ShowErrorMessage(notFound, this);
+        break;
+    case ShellOpenResult::NotADocument:
+        ShowErrorMessage(QStringLiteral("Le fichier %1 n'est pas ouvert : Quelmar n'ouvre que des pages html, des "
+                                        "documents pdf ou texte et des images.").arg(path), this);
+        break;
+    case ShellOpenResult::NoProgram:
+        ShowErrorMessage(nothingOpensIt, this);
+        break;
+    }
 }
 
 void TQuelmarF1::Crdits1Click(QObject*)
