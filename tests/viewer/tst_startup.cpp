@@ -16,7 +16,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QLocalSocket>
+#include <QLockFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -27,6 +31,9 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QTimer>
+#include <QWindow>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <QToolButton>
 #include <QUuid>
 #include <memory>
@@ -64,6 +71,10 @@ private Q_SLOTS:
     void windowsAreCreatedHidden();
     void palaeogeographyFollowsTheKnobs();
     void secondStartHandsOverToTheFirst();
+    void startSequencePaintsTheSplashBeforeLoading();
+    void instanceFolderIsPrivate();
+    void activateMessageInPieces();
+    void unansweredInstanceSaysWhy();
 
 private:
     static QString binFolder() { return QStringLiteral(QUELMAR_BIN_DIR "/"); }
@@ -549,8 +560,15 @@ void TstStartup::helpPagesAreLookedUpInTheProgramFolder()
     succeed = false;
     window.Aide1->trigger();
     QCOMPARE(lastBox(), QStringLiteral("Erreur|Fichier d'aide Quelmar.html introuvable !"));
+    // The date help page is there, but nothing can open it.
     window.BtnHlpDate->click();
-    QCOMPARE(lastBox(), QStringLiteral("Erreur|") + binFolder() + "AideDate.html introuvable !");
+    QVERIFY2(lastBox().startsWith(QStringLiteral("Erreur|Aucun programme ne peut ouvrir le fichier ") + binFolder()
+                                  + "AideDate.html"),
+             qPrintable(lastBox()));
+    QTemporaryDir empty;
+    TQuelmarF1 elsewhere(empty.path() + u'/', {});
+    elsewhere.BtnHlpDate->click();
+    QCOMPARE(lastBox(), QStringLiteral("Erreur|") + empty.path() + "/AideDate.html introuvable !");
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
@@ -605,7 +623,7 @@ void TstStartup::secondStartHandsOverToTheFirst()
     // This test holds the guard of its display as the running Quelmar does;
     // the real program started now must hand over and end, without a window.
     TSingleInstance first(InstanceKey(QStringLiteral("Quelmar")));
-    if (!first.claim())
+    if (first.claim() != TSingleInstance::Claim::First)
         QSKIP("a Quelmar already runs on this display");
     QSignalSpy activate(&first, &TSingleInstance::activateRequested);
     QProcess second;
@@ -627,6 +645,125 @@ void TstStartup::secondStartHandsOverToTheFirst()
     const QFileDevice::Permissions perms = QFileInfo(first.socketPath()).permissions();
     QVERIFY(perms & QFileDevice::WriteOwner);
     QVERIFY(!(perms & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther)));
+}
+
+namespace {
+
+// Records, in order, the splash's paints while it is on screen.
+class SplashPaints : public QObject {
+public:
+    QStringList steps;
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (event->type() == QEvent::Paint && w && w->objectName() == "AboutBox" && w->windowHandle()
+            && w->windowHandle()->isExposed() && !steps.contains("splash painted"))
+            steps << "splash painted";
+        return false;
+    }
+};
+
+} // namespace
+
+void TstStartup::startSequencePaintsTheSplashBeforeLoading()
+{
+    // The real start: the splash on screen and painted, then the data, then
+    // the main window once the hold is over.
+    SplashPaints paints;
+    qApp->installEventFilter(&paints);
+    QElapsedTimer clock;
+    StartupOptions options;
+    options.splashHoldMs = 1500;
+    options.instanceKey.clear();
+    options.loadingStarts = [&] {
+        clock.start();
+        paints.steps << "loading";
+    };
+    qint64 shownAfter = -1;
+    bool dataLoaded = false, splashHidden = false;
+    options.mainShown = [&](TQuelmarF1& main) {
+        shownAfter = clock.elapsed();
+        dataLoaded = main.Scale.StringGrid1.size() > 100;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->objectName() == "AboutBox")
+                splashHidden = !w->isVisible();
+        paints.steps << "main window";
+        QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+    };
+    const int code = RunQuelmar(*qApp, binFolder(), {}, options);
+    qApp->removeEventFilter(&paints);
+    qApp->setQuitOnLastWindowClosed(true);
+    QCOMPARE(code, 0);
+    QCOMPARE(paints.steps, (QStringList{"splash painted", "loading", "main window"}));
+    QVERIFY(dataLoaded);
+    QVERIFY(splashHidden);
+    QVERIFY2(shownAfter >= 1400, qPrintable(QString::number(shownAfter))); // the splash's hold, less the first paint
+}
+
+void TstStartup::instanceFolderIsPrivate()
+{
+    QTemporaryDir root;
+    const QString missing = root.filePath("missing");
+    QVERIFY(IsPrivateFolder(missing, true));
+    struct stat made{};
+    QCOMPARE(::stat(QFile::encodeName(missing).constData(), &made), 0);
+    QCOMPARE(made.st_mode & 0777, 0700u);
+    QVERIFY(!IsPrivateFolder(root.filePath("absent"), false));
+
+    const QString open = root.filePath("open");
+    QVERIFY(QDir().mkpath(open));
+    ::chmod(QFile::encodeName(open).constData(), 0777);
+    QVERIFY(!IsPrivateFolder(open, true)); // others may put a lock or a socket there
+    const QString link = root.filePath("link");
+    QVERIFY(QFile::link(missing, link));
+    QVERIFY(!IsPrivateFolder(link, true));
+    const QString file = root.filePath("file");
+    QFile(file).open(QIODevice::WriteOnly);
+    QVERIFY(!IsPrivateFolder(file, true));
+
+    // A folder another user made where ours would be is passed over.
+    const QString theirs = root.filePath("theirs");
+    QVERIFY(QDir().mkpath(theirs));
+    ::chmod(QFile::encodeName(theirs).constData(), 0700);
+    if (::geteuid() == 0) {
+        QVERIFY(::chown(QFile::encodeName(theirs).constData(), 65534, 65534) == 0);
+        QVERIFY(!IsPrivateFolder(theirs, true));
+        QCOMPARE(FirstPrivateFolder({theirs, open, missing}), missing);
+        // Their stale lock does not stop the start.
+        TSingleInstance guard(QStringLiteral("Quelmar-test"), nullptr, FirstPrivateFolder({theirs, missing}));
+        QCOMPARE(guard.claim(), TSingleInstance::Claim::First);
+        QVERIFY(guard.lockPath().startsWith(missing));
+    }
+    QVERIFY(InstanceFolderCandidates().size() >= 2);
+}
+
+void TstStartup::activateMessageInPieces()
+{
+    QTemporaryDir root;
+    TSingleInstance first(QStringLiteral("Quelmar-test"), nullptr, root.path());
+    QCOMPARE(first.claim(), TSingleInstance::Claim::First);
+    QSignalSpy activate(&first, &TSingleInstance::activateRequested);
+    QLocalSocket socket;
+    socket.connectToServer(first.socketPath());
+    QVERIFY(socket.waitForConnected(1000));
+    socket.write("acti");
+    QVERIFY(socket.waitForBytesWritten(1000));
+    QTest::qWait(100);
+    QCOMPARE(activate.size(), 0);
+    socket.write("vate\n");
+    QVERIFY(socket.waitForBytesWritten(1000));
+    QTRY_COMPARE(activate.size(), 1);
+}
+
+void TstStartup::unansweredInstanceSaysWhy()
+{
+    // The lock is held by a live process (this one) that does not answer.
+    QTemporaryDir root;
+    TSingleInstance probe(QStringLiteral("Quelmar-test"), nullptr, root.path());
+    QLockFile held(probe.lockPath());
+    QVERIFY(held.tryLock(0));
+    QCOMPARE(probe.claim(), TSingleInstance::Claim::NotAnswering);
+    QVERIFY(TSingleInstance::NotAnsweringText().startsWith("Quelmar ne peut pas démarrer"));
 }
 
 QTEST_MAIN(TstStartup)

@@ -7,23 +7,55 @@
 #include <QStandardPaths>
 #include <QThread>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QByteArray kActivate = "activate\n";
 
-// The user's runtime folder ($XDG_RUNTIME_DIR, owner-only); Qt makes a
-// private one when the session has none.
-QString runtimeFolder()
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (dir.isEmpty())
-        dir = QDir::tempPath();
-    return dir;
-}
-
 } // namespace
 
-TSingleInstance::TSingleInstance(const QString& key, QObject* parent) : QObject(parent), m_key(key) {}
+bool IsPrivateFolder(const QString& path, bool create)
+{
+    if (path.isEmpty())
+        return false;
+    const QByteArray native = QFile::encodeName(path);
+    if (create)
+        ::mkdir(native.constData(), 0700); // fails harmlessly when something is there
+    struct stat st{};
+    if (::lstat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
+        return false;
+    return (st.st_mode & 077) == 0; // a folder of ours that others may enter is not used
+}
+
+QString FirstPrivateFolder(const QStringList& candidates)
+{
+    for (const QString& folder : candidates)
+        if (IsPrivateFolder(folder, true))
+            return folder;
+    return {};
+}
+
+QStringList InstanceFolderCandidates()
+{
+    QStringList candidates;
+    const QString runtime = QString::fromLocal8Bit(qgetenv("XDG_RUNTIME_DIR"));
+    if (!runtime.isEmpty())
+        candidates << runtime;
+    candidates << QDir::tempPath() + QStringLiteral("/quelmar-") + QString::number(::geteuid());
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (!cache.isEmpty() && QDir().mkpath(cache))
+        candidates << cache + QStringLiteral("/Quelmar");
+    return candidates;
+}
+
+TSingleInstance::TSingleInstance(const QString& key, QObject* parent, const QString& folder)
+    : QObject(parent), m_key(key), m_folder(folder)
+{
+    if (m_folder.isEmpty())
+        m_folder = FirstPrivateFolder(InstanceFolderCandidates());
+}
 
 TSingleInstance::~TSingleInstance()
 {
@@ -34,23 +66,32 @@ TSingleInstance::~TSingleInstance()
 
 QString TSingleInstance::socketPath() const
 {
-    return runtimeFolder() + u'/' + m_key + QStringLiteral(".instance");
+    return m_folder.isEmpty() ? QString() : m_folder + u'/' + m_key + QStringLiteral(".instance");
 }
 
 QString TSingleInstance::lockPath() const
 {
-    return runtimeFolder() + u'/' + m_key + QStringLiteral(".lock");
+    return m_folder.isEmpty() ? QString() : m_folder + u'/' + m_key + QStringLiteral(".lock");
 }
 
-bool TSingleInstance::claim()
+QString TSingleInstance::NotAnsweringText()
 {
+    return QStringLiteral("Quelmar ne peut pas démarrer : il est déjà ouvert pour cet utilisateur sur cet écran, "
+                          "mais ne répond pas. Fermez-le, puis relancez Quelmar.");
+}
+
+TSingleInstance::Claim TSingleInstance::claim()
+{
+    if (m_folder.isEmpty()) {
+        qWarning("Quelmar : aucun dossier privé pour le verrou d'instance unique ; démarrage sans verrou.");
+        return Claim::First;
+    }
     m_lock = new QLockFile(lockPath());
     // A lock left by a process that died is taken over by QLockFile.
     if (!m_lock->tryLock(0)) {
         delete m_lock;
         m_lock = nullptr;
-        askRunningOneToActivate();
-        return false;
+        return askRunningOneToActivate() ? Claim::HandedOver : Claim::NotAnswering;
     }
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
@@ -59,14 +100,20 @@ bool TSingleInstance::claim()
     connect(m_server, &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = m_server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+            // The message may come in pieces: it is read up to its line end.
             connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().contains(kActivate.trimmed()))
+                if (!socket->canReadLine()) {
+                    if (socket->bytesAvailable() > 64)
+                        socket->disconnectFromServer(); // not ours
+                    return;
+                }
+                if (socket->readLine(64) == kActivate)
                     Q_EMIT activateRequested();
                 socket->disconnectFromServer();
             });
         }
     });
-    return true;
+    return Claim::First;
 }
 
 bool TSingleInstance::askRunningOneToActivate() const

@@ -2,6 +2,7 @@
 
 #include "platform/controls/Fonts.h"
 #include "platform/dialogs/FrenchTranslation.h"
+#include "platform/dialogs/MessageBoxes.h"
 #include "platform/system/SpecialFolderPath.h"
 #include "viewer/interface/Configuration.h"
 #include "viewer/interface/QuelmarU8.h"
@@ -18,6 +19,8 @@
 #include "viewer/windows/QuelmarU7.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QWindow>
 
 QString InstanceKey(const QString& programName)
 {
@@ -89,23 +92,50 @@ void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStrin
     main->AllerA = w.AllerA.get();
 }
 
+namespace {
+
+// The splash is on screen, painted, before the loading keeps the event loop
+// away: shown, then given the time to be mapped and exposed (bounded, for a
+// display that never exposes it), then painted at once.
+void ShowSplash(QWidget& splash)
+{
+    splash.show();
+    QElapsedTimer waited;
+    waited.start();
+    while ((!splash.windowHandle() || !splash.windowHandle()->isExposed()) && waited.elapsed() < 2000)
+        QApplication::processEvents(QEventLoop::WaitForMoreEvents, 20);
+    splash.repaint();
+    QApplication::processEvents();
+}
+
+} // namespace
+
 int RunQuelmar(QApplication& app, const QString& programFolder, const QStringList& arguments,
                const StartupOptions& options)
 {
-    TSingleInstance instance(InstanceKey(options.instanceKey));
-    if (!options.instanceKey.isEmpty() && !instance.claim())
-        return 0; // the running one has been brought to the front
-
     InstallFrenchTranslation(app);
+    TSingleInstance instance(InstanceKey(options.instanceKey));
+    if (!options.instanceKey.isEmpty()) {
+        switch (instance.claim()) {
+        case TSingleInstance::Claim::First:
+            break;
+        case TSingleInstance::Claim::HandedOver:
+            return 0; // the running one has been brought to the front
+        case TSingleInstance::Claim::NotAnswering:
+            ShowErrorMessage(TSingleInstance::NotAnsweringText());
+            return 1;
+        }
+    }
+
     InstallFontSubstitutes();
 
     QuelmarWindows windows;
     windows.AboutBox = std::make_unique<TAboutBox>();
     windows.AboutBox->HoldMs = options.splashHoldMs;
-    windows.AboutBox->show();
     QApplication::setApplicationName(QStringLiteral("Quelmar"));
-    windows.AboutBox->repaint();
-    QApplication::processEvents();
+    ShowSplash(*windows.AboutBox);
+    if (options.loadingStarts)
+        options.loadingStarts();
 
     CreateWindows(windows, programFolder, arguments, options.installationFolder);
 

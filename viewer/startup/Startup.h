@@ -40,6 +40,8 @@ struct QuelmarWindows {
 struct StartupOptions {
     // The splash stays this long after it appeared.
     int splashHoldMs = 4000;
+    // Called once the splash is on screen and painted, before the data load.
+    std::function<void()> loadingStarts;
     // Called once the main window has been shown, before the event loop runs.
     std::function<void(TQuelmarF1&)> mainShown;
     // Names the single-instance lock; empty runs without the guard.
