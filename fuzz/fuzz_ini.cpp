@@ -8,7 +8,7 @@
 //    values, never a section more.
 // A Windows-1252 file whose written text happens to become valid UTF-8 is
 // read back as UTF-8; that case is skipped (it needs the rare pairs such as
-// "Ã©" and no other accented letter in the file). Seeds: fuzz/seeds/ini.
+// "Ã©" and no other accented letter in the file). Seeds: fuzz/seeds/fuzz_ini.
 #include "platform/ini/IniFile.h"
 
 #include <QByteArray>
