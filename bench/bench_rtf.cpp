@@ -1,6 +1,8 @@
 // Reading the credits' RTF: time against the number of formatting changes in
 // one paragraph and against the file's size. Each document has a layout
-// attached, as the credits window's text box has.
+// attached, as the credits window's text box has. The processor time of the
+// reading is printed beside the elapsed time: on a shared machine it is the
+// steadier figure.
 //
 //   bench_rtf [repetitions]
 #include "platform/text/RtfReader.h"
@@ -11,8 +13,16 @@
 #include <QTextDocument>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 
 namespace {
+
+double threadCpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
 
 QByteArray toggles(int count)
 {
@@ -39,20 +49,23 @@ QByteArray largeFile(qsizetype bytes)
 
 void measure(const char* what, const QByteArray& rtf, int repetitions)
 {
-    QList<double> ms;
+    QList<double> ms, cpu;
     qsizetype characters = 0;
     for (int i = 0; i < repetitions; ++i) {
         QTextDocument doc;
         doc.documentLayout();
         QElapsedTimer t;
         t.start();
+        const double cpu0 = threadCpuMs();
         RtfReader::read(rtf, doc);
         ms << t.nsecsElapsed() / 1e6;
+        cpu << threadCpuMs() - cpu0;
         characters = doc.characterCount();
     }
     std::sort(ms.begin(), ms.end());
-    std::printf("  %-34s %9lld bytes %9lld chars  median %8.1f ms  (target < 200 ms)\n", what, qlonglong(rtf.size()),
-                qlonglong(characters), ms[ms.size() / 2]);
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("  %-22s %8lld bytes %8lld chars  median %8.1f ms, processor %8.1f ms  (target < 200 ms)\n", what,
+                qlonglong(rtf.size()), qlonglong(characters), ms[ms.size() / 2], cpu[cpu.size() / 2]);
 }
 
 } // namespace

@@ -42,7 +42,26 @@ struct State {
     Qt::Alignment align = Qt::AlignLeft;
     int unicodeSkip = 1;
     enum Dest { Text, Skip, FontTable, ColourTable } dest = Text;
+
+    // What decides the look of a character; equal looks share one run.
+    bool sameLook(const State& o) const
+    {
+        return bold == o.bold && italic == o.italic && underline == o.underline && halfPoints == o.halfPoints
+               && font == o.font && colour == o.colour;
+    }
 };
+
+// A look as a hash key.
+struct LookKey {
+    bool bold, italic, underline;
+    int halfPoints, font, colour;
+    bool operator==(const LookKey&) const = default;
+};
+
+size_t qHash(const LookKey& k, size_t seed = 0)
+{
+    return qHashMulti(seed, k.bold, k.italic, k.underline, k.halfPoints, k.font, k.colour);
+}
 
 constexpr int kMaxDepth = 256;     // deeper groups are read as if flat
 constexpr int kMaxWord = 32;       // longer control words are cut there
@@ -54,13 +73,15 @@ public:
     void run()
     {
         m_cursor.beginEditBlock();
+        // Cleared inside the edit block: the document is then laid out as a
+        // new one, lazily from its start, instead of all at once.
+        m_cursor.document()->clear();
+        m_blockAlign = m_cursor.blockFormat().alignment();
         m_stack.push_back(State{});
-        m_pendingFormat = format();
         while (m_pos < m_in.size()) {
             const char c = m_in[m_pos];
             if (c == '{') {
                 ++m_pos;
-                flush();
                 if (m_depthOverflow > 0 || m_stack.size() >= kMaxDepth)
                     ++m_depthOverflow;
                 else
@@ -70,13 +91,11 @@ public:
             }
             if (c == '}') {
                 ++m_pos;
-                flush();
                 endDestination();
                 if (m_depthOverflow > 0)
                     --m_depthOverflow;
                 else if (m_stack.size() > 1)
                     m_stack.pop_back();
-                m_pendingFormat = format();
                 m_skipChars = 0;
                 continue;
             }
@@ -84,10 +103,11 @@ public:
                 controlWord();
                 continue;
             }
-            ++m_pos;
-            if (c == '\r' || c == '\n')
+            if (c == '\r' || c == '\n') {
+                ++m_pos;
                 continue;
-            text(fromCp1252(uchar(c)));
+            }
+            plainText();
         }
         flush();
         applyAlignment();
@@ -97,6 +117,34 @@ public:
 private:
     State& st() { return m_stack.back(); }
 
+    // Plain characters up to the next brace, backslash or line end, taken
+    // in one piece when they are shown text.
+    void plainText()
+    {
+        qsizetype end = m_pos;
+        while (end < m_in.size() && !isSpecial(m_in[end]))
+            ++end;
+        if (m_skipChars > 0 || st().dest != State::Text) {
+            for (; m_pos < end; ++m_pos)
+                text(fromCp1252(uchar(m_in[m_pos])));
+            return;
+        }
+        startRun();
+        for (; m_pos < end; ++m_pos)
+            m_pending += fromCp1252(uchar(m_in[m_pos]));
+    }
+
+    static bool isSpecial(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
+
+    // Text in another look than the pending run closes that run first.
+    void startRun()
+    {
+        if (!m_pending.isEmpty() && m_pendingLook.sameLook(st()))
+            return;
+        flush();
+        m_pendingLook = st();
+    }
+
     void text(QChar c)
     {
         if (m_skipChars > 0) {
@@ -105,12 +153,14 @@ private:
         }
         switch (st().dest) {
         case State::Text:
+            startRun();
             m_pending += c;
             break;
         case State::FontTable:
             if (c == u';') {
                 m_fonts.insert(m_fontNumber, m_fontName.trimmed());
                 m_fontName.clear();
+                tablesChanged();
             } else {
                 m_fontName += c;
             }
@@ -118,6 +168,7 @@ private:
         case State::ColourTable:
             if (c == u';') {
                 m_colours.push_back(m_colourSet ? m_colour : QColor());
+                tablesChanged();
                 m_colour = QColor(0, 0, 0);
                 m_colourSet = false;
             }
@@ -133,12 +184,16 @@ private:
         if (st().dest == State::FontTable && !m_fontName.trimmed().isEmpty()) {
             m_fonts.insert(m_fontNumber, m_fontName.trimmed().remove(u';'));
             m_fontName.clear();
+            tablesChanged();
         }
     }
 
-    QTextCharFormat format() const
+    // The format of a look, made once per look of the document.
+    const QTextCharFormat& format(const State& s)
     {
-        const State& s = m_stack.back();
+        const LookKey key{s.bold, s.italic, s.underline, s.halfPoints, s.font, s.colour};
+        if (auto found = m_formats.constFind(key); found != m_formats.cend())
+            return *found;
         QTextCharFormat f;
         f.setFontWeight(s.bold ? QFont::Bold : QFont::Normal);
         f.setFontItalic(s.italic);
@@ -148,29 +203,35 @@ private:
             f.setFontFamilies({m_fonts.value(s.font)});
         if (s.colour > 0 && s.colour < m_colours.size() && m_colours[s.colour].isValid())
             f.setForeground(m_colours[s.colour]);
-        return f;
+        return *m_formats.insert(key, f);
     }
 
     void flush()
     {
         if (m_pending.isEmpty())
             return;
-        m_cursor.insertText(m_pending, m_pendingFormat);
+        m_cursor.insertText(m_pending, format(m_pendingLook));
         m_pending.clear();
     }
 
-    // Formatting changes close the text written so far with the old format.
-    void formatChanged()
+    // A table entry changes what a font or colour number means: text read
+    // so far keeps the format it had.
+    void tablesChanged()
     {
         flush();
-        m_pendingFormat = format();
+        m_formats.clear();
     }
 
+    // A new block takes the alignment of the one before: set only when the
+    // paragraph's differs.
     void applyAlignment()
     {
+        if (st().align == m_blockAlign)
+            return;
         QTextBlockFormat b = m_cursor.blockFormat();
         b.setAlignment(st().align);
         m_cursor.setBlockFormat(b);
+        m_blockAlign = st().align;
     }
 
     void paragraph()
@@ -317,7 +378,6 @@ private:
                 m_fontName.clear();
             } else {
                 s.font = p;
-                formatChanged();
             }
         } else if (w == "red" || w == "green" || w == "blue") {
             const int v = qBound(0, p, 255);
@@ -383,7 +443,6 @@ private:
         } else {
             return false;
         }
-        formatChanged();
         return true;
     }
 
@@ -413,7 +472,9 @@ private:
     int m_depthOverflow = 0;
     int m_skipChars = 0;
     QString m_pending;
-    QTextCharFormat m_pendingFormat;
+    State m_pendingLook;
+    QHash<LookKey, QTextCharFormat> m_formats;
+    Qt::Alignment m_blockAlign;
     QMap<int, QString> m_fonts;
     int m_fontNumber = 0;
     int m_defaultFont = -1;
@@ -427,7 +488,6 @@ private:
 
 void RtfReader::read(const QByteArray& rtf, QTextDocument& document)
 {
-    document.clear();
     if (!rtf.startsWith("{\\rtf")) {
         document.setPlainText(fromCp1252(rtf));
         return;

@@ -12,6 +12,7 @@ private Q_SLOTS:
     void text_data();
     void text();
     void formatting();
+    void equalLooksShareOneRun();
     void colourAndFontTables();
     void centredParagraph();
     void malformedInputEnds_data();
@@ -88,6 +89,19 @@ void TstRtf::formatting()
     QCOMPARE(formatAt(doc, QStringLiteral("S")).fontPointSize(), 20.0);
     QCOMPARE(formatAt(doc, QStringLiteral("x")).fontWeight(), int(QFont::Bold));
     QCOMPARE(formatAt(doc, QStringLiteral("y")).fontWeight(), int(QFont::Normal));
+}
+
+void TstRtf::equalLooksShareOneRun()
+{
+    // Groups and repeated words that leave the look as it was make no new
+    // run; a real change still does.
+    QTextDocument doc;
+    RtfReader::read("{\\rtf1 a{\\b}{b}\\b0 c\\i0{\\fs24 d} {\\b e}}", doc);
+    QStringList runs;
+    for (auto it = doc.begin().begin(); !it.atEnd(); ++it)
+        runs << it.fragment().text();
+    QCOMPARE(runs, (QStringList{QStringLiteral("abcd "), QStringLiteral("e")}));
+    QCOMPARE(formatAt(doc, QStringLiteral("e")).fontWeight(), int(QFont::Bold));
 }
 
 void TstRtf::colourAndFontTables()
