@@ -74,7 +74,13 @@ void TQuelmarF1::PlaceSphereOnSpiral(TSceneSphere* sphere, int turns, double dat
 
 void TQuelmarF1::CheckCollisions()
 {
+    // The marker may touch dozens of spheres of a large event file: the
+    // handler only records the touched event, and the label is written once,
+    // with the last one reported, as a label rewritten for each would show.
+    MarkerTouchReported = false;
     GLScene1.CollisionManager1.CheckCollisions();
+    if (MarkerTouchReported)
+        Label3->setText(QStringLiteral(" ") + Events.ListBox3.value(TouchedEventIndex));
 }
 
 void TQuelmarF1::CollisionManager1Collision(QObject*, TSceneObject* object1, TSceneObject* object2)
@@ -84,7 +90,7 @@ void TQuelmarF1::CollisionManager1Collision(QObject*, TSceneObject* object1, TSc
         return;
     const TSceneObject* event = object1->name == MarkerName ? object2 : object1;
     TouchedEventIndex = event->tag - 1;
-    Label3->setText(QStringLiteral(" ") + Events.ListBox3.value(TouchedEventIndex));
+    MarkerTouchReported = true;
 }
 
 void TQuelmarF1::GLSceneViewer1MouseDown(QMouseEvent* event)
