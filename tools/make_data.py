@@ -142,15 +142,28 @@ def scale_sections(chart):
     return sections
 
 
+def era_unit(era):
+    """An era of the coarse scale as a unit with pictures of its own: the
+    scenes of the system it names in "pictures", drawn again into files named
+    after the era and titled with the era's name and span, so that a row never
+    shows the name and dates of another period."""
+    source = next(u for u in UNITS if u["stem"] == era["pictures"])
+    unit = dict(source, stem=era["stem"], name=era["name"], match=era["match"],
+                labelbio=era["labelbio"], labelpaleo=era["labelpaleo"])
+    for kind in ("bio", "paleo"):
+        plan = dict(source[kind])
+        plan["file"] = "Images/%s_%s%s" % (era["stem"], kind, os.path.splitext(plan["file"])[1])
+        unit[kind] = plan
+    return unit
+
+
 def coarse_sections(units_csv):
     """Eons and eras only: the Hadean (an eon without era) and the ten eras."""
     eons = [u for u in units_csv if u["rank"] == "eon"]
     eras = [u for u in units_csv if u["rank"] == "era"]
     eon_of = lambda base: next(e for e in eons
                                if Decimal(e["top_ma"]) < Decimal(base) <= Decimal(e["base_ma"]))
-    era_pictures = {e["stem"]: dict(next(u for u in UNITS if u["stem"] == e["pictures"]),
-                                    stem=e["stem"], labelbio=e["labelbio"], labelpaleo=e["labelpaleo"])
-                    for e in ERAS}
+    era_pictures = {e["name"]: era_unit(e) for e in ERAS}
     rows = [(eons[0], None)] + [(era, eon_of(era["base_ma"])) for era in eras]
     sections = []
     for unit, eon in rows:
@@ -162,7 +175,7 @@ def coarse_sections(units_csv):
                  ("couleur", str(colour_ref(unit["color_rgb"])))]
         pictures = next((u for u in UNITS if u["name"] == unit["name_fr"]), None)
         if pictures is None:
-            pictures = next(era_pictures[e["stem"]] for e in ERAS if e["name"] == unit["name_fr"])
+            pictures = era_pictures[unit["name_fr"]]
         keys += picture_keys(pictures)
         sections.append((start_text(unit["base_ma"]), keys))
     return sections
@@ -308,10 +321,8 @@ def unit_page(chart, events, unit, last):
 
 def era_page(chart, era):
     rows = unit_rows(chart, era)
-    base = rows[0]["base_ma"]
-    following = chart.index(rows[-1]) + 1
-    top = chart[following]["base_ma"] if following < len(chart) else "0"
-    pictures = next(u for u in UNITS if u["stem"] == era["pictures"])
+    base, top = unit_span(chart, era)
+    pictures = era_unit(era)
     parts = [page_head(era["name"] + " - Quelmar", rows[0]["color_rgb"])]
     parts.append("<h1>%s</h1>\n<p>%s</p>\n" % (escape(era["name"]), span_text(base, top)))
     parts.append(figure(pictures["bio"], era["labelbio"]))
@@ -403,7 +414,7 @@ def write_plan(chart, units_csv):
     """The drawing plan of the pictures and the colours of the frieze's bands,
     read by the drawing tool."""
     pictures = []
-    for unit in UNITS:
+    for unit in UNITS + [era_unit(era) for era in ERAS]:
         base, top = unit_span(chart, unit)
         span = "%s à %s Ma" % (french_number(start_text(base)[1:].replace(",", ".")), french_number(top))
         for kind in ("bio", "paleo"):

@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QSet>
 #include <QStringDecoder>
 #include <QTest>
@@ -44,6 +47,8 @@ private Q_SLOTS:
     void catalogueNamesExistingFiles();
     void scaleFiles_data();
     void scaleFiles();
+    void picturesTitledForTheirRow_data();
+    void picturesTitledForTheirRow();
     void eventFiles_data();
     void eventFiles();
     void friezeIsBitmapOfSliderWidth();
@@ -128,6 +133,48 @@ void TstBundled::scaleFiles()
         }
         QVERIFY2(!scale.cell(ColLabelBio, r).isEmpty() && !scale.cell(ColLabelPaleo, r).isEmpty(),
                  qPrintable(row + u"picture without caption"));
+    }
+}
+
+void TstBundled::picturesTitledForTheirRow_data() { scaleFiles_data(); }
+
+// Each picture carries the name and the span of the period it was drawn for
+// (the drawing plan keeps them): a row must show its own period's pictures,
+// never those of another period that happens to look alike.
+void TstBundled::picturesTitledForTheirRow()
+{
+    QFETCH(QString, file);
+    const QByteArray planBytes = bytesOf(QStringLiteral(QUELMAR_SOURCE_DIR "/tools/pictures.json"));
+    QHash<QString, QJsonObject> plans;
+    for (const QJsonValue& v : QJsonDocument::fromJson(planBytes).object().value(u"pictures").toArray())
+        plans.insert(v.toObject().value(u"file").toString(), v.toObject());
+    QVERIFY(!plans.isEmpty());
+    // "538,8 à 251,902 Ma" -> (538.8, 251.902)
+    const auto spanOf = [](const QJsonObject& plan) {
+        QString text = plan.value(u"span").toString();
+        text.remove(u' ').remove(QChar(0x00A0)).remove(u"Ma"_qs).replace(u',', u'.');
+        const QStringList ends = text.split(u'à');
+        return std::pair(ends.value(0).toDouble(), ends.value(1).toDouble());
+    };
+
+    ScaleTable scale;
+    LoadScale(path(file), scale);
+    for (int r = 0; r < scale.rowCount(); ++r) {
+        const QString row = file + u" [" + scale.cell(ColDate, r) + u"]: ";
+        const QStringList names = {scale.cell(ColEon, r), scale.cell(ColEre, r), scale.cell(ColSysteme, r),
+                                   scale.cell(ColSerie, r), scale.cell(ColEtage, r)};
+        const double age = -DateFromText(scale.cell(ColDate, r));
+        for (int column : {ColImageBio, ColImagePaleo}) {
+            const QString name = scale.cell(column, r);
+            QVERIFY2(plans.contains(name), qPrintable(row + u"picture not drawn by the generator: " + name));
+            const QJsonObject plan = plans.value(name);
+            const QString title = plan.value(u"title").toString();
+            QVERIFY2(names.contains(title), qPrintable(row + name + u" is titled " + title));
+            const auto [base, top] = spanOf(plan);
+            // The first row starts at the program's age of the Earth, a little before the chart's.
+            QVERIFY2(age > top - 1e-9 && (age < base + 1e-9 || r == 0),
+                     qPrintable(row + name + u" spans " + plan.value(u"span").toString()));
+        }
     }
 }
 
