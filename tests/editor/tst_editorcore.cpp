@@ -5,8 +5,8 @@
 #include "editor/RelativePath.h"
 #include "editor/RowStore.h"
 #include "platform/ini/IniFile.h"
+#include "tests/TestFiles.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -90,10 +90,7 @@ void TstEditorCore::rowsAreWrittenBackUnderTheirName()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Evenement.ini"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[-66]\r\nevenement=Extinction\r\n[-4569]\r\nEvenement=Formation\r\n");
-    file.close();
+    writeFile(path, "[-66]\r\nevenement=Extinction\r\n[-4569]\r\nEvenement=Formation\r\n");
 
     IniFile ini(path);
     QCOMPARE(ReadRow(ini, TFileKind::Event, QStringLiteral("-4569")), (QStringList{"-4569", "Formation"}));
@@ -105,23 +102,17 @@ void TstEditorCore::rowsAreWrittenBackUnderTheirName()
     QCOMPARE(IniFile(path).readString(QStringLiteral("-65,5"), QStringLiteral("Evenement")), QStringLiteral("Impact"));
 
     // Another row's name is refused, and the file stays as it was.
-    file.open(QIODevice::ReadOnly);
-    const QByteArray before = file.readAll();
-    file.close();
+    const QByteArray before = readFile(path);
     QVERIFY_THROWS_EXCEPTION(RowNameTaken, WriteRow(ini, TFileKind::Event, QStringLiteral("-65,5"),
                                                     {QStringLiteral("-4569"), QStringLiteral("x")}));
-    file.open(QIODevice::ReadOnly);
-    QCOMPARE(file.readAll(), before);
+    QCOMPARE(readFile(path), before);
 }
 
 void TstEditorCore::rowNamesAreComparedAsTheFileReadsThem()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Evenement.ini"));
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write("[-66]\r\nevenement=Extinction\r\n[-4569]\r\nevenement=Formation\r\n");
-    file.close();
+    writeFile(path, "[-66]\r\nevenement=Extinction\r\n[-4569]\r\nevenement=Formation\r\n");
     IniFile ini(path);
     const auto events = [&] {
         IniFile reread(path);
