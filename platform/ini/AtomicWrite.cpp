@@ -1,12 +1,13 @@
 #include "platform/ini/AtomicWrite.h"
 
+#include "common/FileSizeSignal.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 
 #include <cctype>
 #include <cerrno>
-#include <csignal>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
@@ -22,25 +23,6 @@ const char RandomLetters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 QString temporaryPrefix(const QString& fileName)
 {
     return u'.' + QFileInfo(fileName).fileName() + TemporaryInfix;
-}
-
-// A write beyond the file-size limit raises SIGXFSZ, which ends the program
-// unless it is ignored; ignored, the write fails and the failure is reported.
-// A handler the program set itself is left alone.
-void ignoreFileSizeSignal()
-{
-    static const bool done = [] {
-        struct sigaction current {};
-        if (::sigaction(SIGXFSZ, nullptr, &current) == 0 && !(current.sa_flags & SA_SIGINFO)
-            && current.sa_handler == SIG_DFL) {
-            struct sigaction ignore {};
-            ignore.sa_handler = SIG_IGN;
-            sigemptyset(&ignore.sa_mask);
-            ::sigaction(SIGXFSZ, &ignore, nullptr);
-        }
-        return true;
-    }();
-    Q_UNUSED(done);
 }
 
 bool writeAll(int fd, const char* data, qsizetype size)
@@ -175,7 +157,7 @@ bool IsTemporaryFileOf(const QString& entryName, const QString& fileName)
 
 bool ReplaceFileContent(const QString& fileName, const QByteArray& bytes)
 {
-    ignoreFileSizeSignal();
+    IgnoreFileSizeSignal();
     const QString target = FileToReplace(fileName);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
     const QByteArray targetPath = QFile::encodeName(target);

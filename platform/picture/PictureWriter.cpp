@@ -1,5 +1,7 @@
 #include "platform/picture/PictureWriter.h"
 
+#include "common/FileSizeSignal.h"
+
 #include <QBuffer>
 #include <QSaveFile>
 #include <cstdio>
@@ -17,6 +19,7 @@ namespace {
 
 bool saveAtomically(const QString& fileName, const QByteArray& bytes)
 {
+    IgnoreFileSizeSignal();
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return false;

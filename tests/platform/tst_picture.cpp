@@ -2,9 +2,10 @@
 // library that reads it or by our own small writers (build/pictures, made by
 // tools/picture_samples), the same samples cut short, the files that must be
 // refused (unknown extension, content of another kind, absurd sizes), and the
-// crafted bombs under every extension.
+// crafted bombs under every extension; an export under a file-size limit.
 #include "platform/picture/PictureLimits.h"
 #include "platform/picture/PictureLoader.h"
+#include "platform/picture/PictureWriter.h"
 
 #include "tools/picture_samples/SamplePicture.h"
 
@@ -12,11 +13,14 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
 
 #include <cstdio>
+#include <cstring>
+#include <sys/resource.h>
 
 #include <jpeglib.h>
 #include <zlib.h>
@@ -460,7 +464,40 @@ private Q_SLOTS:
                 QVERIFY2(picture.Image.width() <= 316 && picture.Image.height() <= 176, qPrintable(extension));
         }
     }
+
+    // An export beyond the file-size limit is a failed write, not the end of
+    // the program, and leaves the existing file as it was. A copy of this
+    // test takes the limit alone (see main).
+    void exportBeyondTheFileSizeLimitFails()
+    {
+        const QString target = write("export.bmp", "ancien");
+        QProcess child;
+        child.setProcessChannelMode(QProcess::ForwardedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--export-limited"), target});
+        QVERIFY(child.waitForFinished(30000));
+        QCOMPARE(child.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(child.exitCode(), 0);
+        QFile file(target);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), QByteArray("ancien"));
+    }
 };
 
-QTEST_GUILESS_MAIN(TestPicture)
+// "--export-limited FILE": exports a picture over FILE under a 4 KB file-size
+// limit; exits with 0 when the export says it failed.
+int main(int argc, char** argv)
+{
+    if (argc == 3 && std::strcmp(argv[1], "--export-limited") == 0) {
+        const rlimit limit{4096, 4096};
+        if (::setrlimit(RLIMIT_FSIZE, &limit) != 0)
+            return 2;
+        QImage image(200, 200, QImage::Format_RGB888);
+        image.fill(Qt::darkGreen);
+        return WriteBmp(image, QString::fromLocal8Bit(argv[2])) ? 1 : 0;
+    }
+    QCoreApplication app(argc, argv);
+    TestPicture test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_picture.moc"

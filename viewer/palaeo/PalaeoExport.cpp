@@ -1,5 +1,6 @@
 #include "viewer/palaeo/PalaeoExport.h"
 
+#include "common/FileSizeSignal.h"
 #include "viewer/palaeo/PalaeoPicture.h"
 
 #include <QBuffer>
@@ -84,6 +85,7 @@ bool SavePalaeoPicture(PalaeoPicture& picture, QSize size, PalaeoFileFormat form
         return false;
     // Written aside and put in place whole, so that a failed write leaves no
     // half a picture behind.
+    IgnoreFileSizeSignal();
     QSaveFile file(fileName);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
 }
