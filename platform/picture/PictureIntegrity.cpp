@@ -38,11 +38,19 @@ public:
         return true;
     }
     qint64 at() const { return m_at; }
+    qint64 left() const { return m_data.size() - m_at; }
 
 private:
     const QByteArray& m_data;
     qint64 m_at;
 };
+
+// True when `count` blocks of `each` bytes fit in `room` bytes. Header sizes
+// are read from the file, so their product is never formed: it can overflow.
+bool fits(qint64 count, qint64 each, qint64 room)
+{
+    return count <= 0 || each <= 0 || count <= room / each;
+}
 
 template <typename T> T little(const QByteArray& data, qsizetype at)
 {
@@ -103,7 +111,7 @@ bool BmpComplete(const QByteArray& data)
     case 3: // the same, with colour masks
     case 6: {
         const qint64 stride = (width * bits + 31) / 32 * 4;
-        return offset + stride * height <= data.size();
+        return fits(height, stride, data.size() - offset);
     }
     case 1:
         return runLengthComplete(Reader(data, offset), height, false);
@@ -207,7 +215,7 @@ bool PsdComplete(const QByteArray& data)
     const qint64 rows = qint64(channels) * height;
     const qint64 rowBytes = (qint64(width) * depth + 7) / 8;
     if (compression == 0)
-        return in.has(rows * rowBytes);
+        return fits(rows, rowBytes, in.left());
     if (compression != 1)
         return true;
     qint64 total = 0;

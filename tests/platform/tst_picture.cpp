@@ -189,6 +189,17 @@ QByteArray sampleBytes(const QString& name)
     return file.readAll();
 }
 
+// The PSD sample claiming the largest sizes its header can hold.
+QByteArray psdClaimingTheLargest()
+{
+    QByteArray psd = sampleBytes("sample.psd");
+    qToBigEndian(quint16(56), psd.data() + 12);        // channels
+    qToBigEndian(quint32(0xFFFFFFFF), psd.data() + 14); // height
+    qToBigEndian(quint32(0xFFFFFFFF), psd.data() + 18); // width
+    qToBigEndian(quint16(32), psd.data() + 22);         // bits per channel
+    return psd;
+}
+
 bool near(QColor a, QColor b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
@@ -405,6 +416,9 @@ private Q_SLOTS:
         QTest::newRow("png 100000 x 100000") << "h.png" << pngClaiming(100000, 100000);
         QTest::newRow("png 40000 x 1") << "w.png" << pngClaiming(40000, 1);
         QTest::newRow("bmp 100000 x 100000") << "h.bmp" << bmpClaiming(100000, 100000);
+        // Sizes whose byte count overflows 64 bits.
+        QTest::newRow("bmp of the largest size") << "l.bmp" << bmpClaiming(0x7FFFFFFF, 0x7FFFFFFF);
+        QTest::newRow("psd of the largest size") << "l.psd" << psdClaimingTheLargest();
     }
 
     void refused()
