@@ -1,6 +1,7 @@
 // libFuzzer target of the RTF reader of the credits. Any input is read to its
 // end; the document never holds more characters than the input has bytes
-// (every shown character comes from at least one byte of the file).
+// (every shown character comes from at least one byte of the file), but for
+// the break opportunities placed in very long words.
 #include "platform/text/RtfReader.h"
 
 #include <QByteArray>
@@ -20,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const QByteArray rtf = QByteArray::fromRawData(reinterpret_cast<const char*>(data), qsizetype(size));
     QTextDocument document;
     RtfReader::read(rtf, document);
-    if (document.characterCount() > qsizetype(size) + 2)
+    if (document.characterCount() > qsizetype(size) + qsizetype(size) / RtfReader::MaxUnbrokenWord + 2)
         __builtin_trap();
     return 0;
 }

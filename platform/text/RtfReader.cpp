@@ -1,35 +1,191 @@
 #include "platform/text/RtfReader.h"
 
 #include <QColor>
-#include <cctype>
 #include <QHash>
 #include <QList>
-#include <QSet>
 #include <QMap>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <array>
+#include <string_view>
 
 namespace {
 
 // Windows-1252 in 0x80..0x9F; the rest of the page is Latin-1.
-QChar fromCp1252(uchar b)
-{
-    static const char16_t high[32] = {
+constexpr std::array<char16_t, 256> kCp1252 = [] {
+    constexpr char16_t high[32] = {
         0x20AC, 0xFFFD, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0xFFFD, 0x017D, 0xFFFD,
         0xFFFD, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0xFFFD, 0x017E, 0x0178};
-    if (b >= 0x80 && b < 0xA0)
-        return QChar(high[b - 0x80]);
-    return QChar(b);
+    std::array<char16_t, 256> table{};
+    for (int b = 0; b < 256; ++b)
+        table[b] = b >= 0x80 && b < 0xA0 ? high[b - 0x80] : char16_t(b);
+    return table;
+}();
+
+char16_t fromCp1252(uchar b) { return kCp1252[b]; }
+
+// The bytes that end a piece of plain text: braces, backslash, line ends.
+constexpr std::array<bool, 256> kEndsPlainText = [] {
+    std::array<bool, 256> table{};
+    for (const char c : {'{', '}', '\\', '\r', '\n'})
+        table[uchar(c)] = true;
+    return table;
+}();
+
+constexpr char16_t kZeroWidthSpace = 0x200B;
+
+// Where a line may break between words.
+bool endsWord(char16_t c)
+{
+    return c == u' ' || c == u'\t' || c == u'\n' || c == u'\r' || c == QChar::LineSeparator
+           || c == QChar::ParagraphSeparator || c == kZeroWidthSpace;
 }
 
-QString fromCp1252(const QByteArray& bytes)
+// Text as it is shown. The text layout looks for the end of the word for
+// every line it breaks inside a word, so a word of many thousand characters
+// took seconds to lay out: past RtfReader::MaxUnbrokenWord characters without
+// a break, a zero width space lets the line break there. Real words never
+// come near that length.
+class ShownText {
+public:
+    void append(char16_t c)
+    {
+        if (endsWord(c))
+            m_wordLength = 0;
+        else if (++m_wordLength > RtfReader::MaxUnbrokenWord) {
+            m_text += QChar(kZeroWidthSpace);
+            m_wordLength = 1;
+        }
+        m_text += QChar(c);
+    }
+
+    // Windows-1252 bytes, decoded in one piece rather than a string per
+    // character.
+    void appendCp1252(const char* bytes, qsizetype size)
+    {
+        const qsizetype old = m_text.size();
+        m_text.resize(old + size + size / RtfReader::MaxUnbrokenWord + 1);
+        char16_t* const begin = reinterpret_cast<char16_t*>(m_text.data()) + old;
+        char16_t* out = begin;
+        int wordLength = m_wordLength;
+        for (qsizetype i = 0; i < size; ++i) {
+            const uchar b = uchar(bytes[i]);
+            if (b == ' ' || b == '\t' || b == '\n' || b == '\r') {
+                wordLength = 0;
+            } else if (++wordLength > RtfReader::MaxUnbrokenWord) {
+                *out++ = kZeroWidthSpace;
+                wordLength = 1;
+            }
+            *out++ = kCp1252[b];
+        }
+        m_wordLength = wordLength;
+        m_text.resize(old + (out - begin));
+    }
+
+    const QString& text() const { return m_text; }
+    bool isEmpty() const { return m_text.isEmpty(); }
+    void clear() { m_text.resize(0); } // keeps its buffer for the next run
+
+private:
+    QString m_text;
+    int m_wordLength = 0;
+};
+
+bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
+bool isHexDigit(char c) { return isAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
+int hexValue(char c) { return isAsciiDigit(c) ? c - '0' : (c | 0x20) - 'a' + 10; }
+
+// The control words the reader acts on.
+enum class Word {
+    Unknown, SkippedDestination, Bin, FontTable, ColourTable, Font, Red, Green, Blue,
+    Par, Pard, Ql, Qc, Qr, Qj,
+    Bold, Italic, Underline, UnderlineNone, FontSize, Colour, Plain, DefaultFont,
+    UnicodeSkip, Unicode, Character,
+};
+
+struct WordInfo {
+    Word word;
+    char16_t character = 0; // what a Word::Character stands for
+};
+
+// The known words in an open-addressed table: a control word is looked up
+// once for every one in the file.
+class WordTable {
+public:
+    WordTable(std::initializer_list<std::pair<std::string_view, WordInfo>> words)
+    {
+        for (const auto& [name, info] : words)
+            emplace(name, info);
+    }
+
+    void emplace(std::string_view name, WordInfo info)
+    {
+        size_t i = slot(name);
+        while (!m_slots[i].name.empty())
+            i = (i + 1) % kSize;
+        m_slots[i] = {name, info};
+    }
+
+    WordInfo find(std::string_view name) const
+    {
+        for (size_t i = slot(name);; i = (i + 1) % kSize) {
+            if (m_slots[i].name.empty())
+                return {Word::Unknown};
+            if (m_slots[i].name == name)
+                return m_slots[i].info;
+        }
+    }
+
+private:
+    static constexpr size_t kSize = 256; // over three times the words: short probes
+
+    static size_t slot(std::string_view name)
+    {
+        uint32_t h = 2166136261u; // FNV-1a
+        for (const char c : name)
+            h = (h ^ uchar(c)) * 16777619u;
+        return h % kSize;
+    }
+
+    struct Slot {
+        std::string_view name;
+        WordInfo info;
+    };
+    std::array<Slot, kSize> m_slots{};
+};
+
+WordInfo lookUp(std::string_view w)
 {
-    QString s;
-    s.reserve(bytes.size());
-    for (char c : bytes)
-        s += fromCp1252(uchar(c));
-    return s;
+    static const WordTable words = [] {
+        WordTable m = {
+            {"bin", {Word::Bin}},       {"fonttbl", {Word::FontTable}}, {"colortbl", {Word::ColourTable}},
+            {"f", {Word::Font}},        {"red", {Word::Red}},           {"green", {Word::Green}},
+            {"blue", {Word::Blue}},     {"par", {Word::Par}},           {"pard", {Word::Pard}},
+            {"ql", {Word::Ql}},         {"qc", {Word::Qc}},             {"qr", {Word::Qr}},
+            {"qj", {Word::Qj}},         {"b", {Word::Bold}},            {"i", {Word::Italic}},
+            {"ul", {Word::Underline}},  {"ulnone", {Word::UnderlineNone}}, {"fs", {Word::FontSize}},
+            {"cf", {Word::Colour}},     {"plain", {Word::Plain}},       {"deff", {Word::DefaultFont}},
+            {"uc", {Word::UnicodeSkip}}, {"u", {Word::Unicode}},
+            {"line", {Word::Character, QChar::LineSeparator}}, {"tab", {Word::Character, u'\t'}},
+            {"emdash", {Word::Character, 0x2014}},  {"endash", {Word::Character, 0x2013}},
+            {"bullet", {Word::Character, 0x2022}},  {"lquote", {Word::Character, 0x2018}},
+            {"rquote", {Word::Character, 0x2019}},  {"ldblquote", {Word::Character, 0x201C}},
+            {"rdblquote", {Word::Character, 0x201D}},
+        };
+        // Destinations whose content is never shown.
+        for (const char* d : {"pict", "info", "stylesheet", "header", "footer", "headerl", "headerr", "headerf", "footerl",
+                              "footerr", "footerf", "object", "fldinst", "themedata", "colorschememapping", "latentstyles",
+                              "datastore", "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "mmathPr",
+                              "filetbl", "revtbl", "nonshppict", "footnote", "annotation", "bkmkstart", "bkmkend", "xe", "tc",
+                              "private", "pgdsctbl", "userprops", "wgrffmtfilter", "shp", "shpinst", "ftnsep", "ftnsepc",
+                              "aftnsep", "aftnsepc", "comment", "title", "subject", "author", "operator", "keywords",
+                              "doccomm"})
+            m.emplace(d, WordInfo{Word::SkippedDestination});
+        return m;
+    }();
+    return words.find(w);
 }
 
 // What a group carries: its character and paragraph formatting, whether its
@@ -64,11 +220,14 @@ size_t qHash(const LookKey& k, size_t seed = 0)
 }
 
 constexpr int kMaxDepth = 256;     // deeper groups are read as if flat
-constexpr int kMaxWord = 32;       // longer control words are cut there
+constexpr int kMaxWord = 32;       // longer control words are read as unknown ones
 
 class Parser {
 public:
-    Parser(const QByteArray& in, QTextDocument& doc) : m_in(in), m_cursor(&doc) {}
+    Parser(const QByteArray& in, QTextDocument& doc)
+        : m_p(in.constData()), m_end(in.constData() + in.size()), m_cursor(&doc)
+    {
+    }
 
     void run()
     {
@@ -77,37 +236,32 @@ public:
         // new one, lazily from its start, instead of all at once.
         m_cursor.document()->clear();
         m_blockAlign = m_cursor.blockFormat().alignment();
+        m_lastFormat = m_cursor.charFormat();
         m_stack.push_back(State{});
-        while (m_pos < m_in.size()) {
-            const char c = m_in[m_pos];
+        while (m_p < m_end) {
+            const char c = *m_p;
             if (c == '{') {
-                ++m_pos;
+                ++m_p;
                 if (m_depthOverflow > 0 || m_stack.size() >= kMaxDepth)
                     ++m_depthOverflow;
                 else
                     m_stack.push_back(m_stack.back());
                 m_skipChars = 0;
-                continue;
-            }
-            if (c == '}') {
-                ++m_pos;
+            } else if (c == '}') {
+                ++m_p;
                 endDestination();
                 if (m_depthOverflow > 0)
                     --m_depthOverflow;
                 else if (m_stack.size() > 1)
                     m_stack.pop_back();
                 m_skipChars = 0;
-                continue;
-            }
-            if (c == '\\') {
+            } else if (c == '\\') {
                 controlWord();
-                continue;
+            } else if (c == '\r' || c == '\n') {
+                ++m_p;
+            } else {
+                plainText();
             }
-            if (c == '\r' || c == '\n') {
-                ++m_pos;
-                continue;
-            }
-            plainText();
         }
         flush();
         applyAlignment();
@@ -121,31 +275,32 @@ private:
     // in one piece when they are shown text.
     void plainText()
     {
-        qsizetype end = m_pos;
-        while (end < m_in.size() && !isSpecial(m_in[end]))
+        const char* end = m_p;
+        while (end < m_end && !kEndsPlainText[uchar(*end)])
             ++end;
         if (m_skipChars > 0 || st().dest != State::Text) {
-            for (; m_pos < end; ++m_pos)
-                text(fromCp1252(uchar(m_in[m_pos])));
+            for (; m_p < end; ++m_p)
+                text(fromCp1252(uchar(*m_p)));
             return;
         }
         startRun();
-        for (; m_pos < end; ++m_pos)
-            m_pending += fromCp1252(uchar(m_in[m_pos]));
+        m_pending.appendCp1252(m_p, end - m_p);
+        m_p = end;
     }
 
-    static bool isSpecial(char c) { return c == '{' || c == '}' || c == '\\' || c == '\r' || c == '\n'; }
-
-    // Text in another look than the pending run closes that run first.
+    // Text in another look than the pending run closes that run first, as
+    // do paragraph ends waiting without text of their own.
     void startRun()
     {
-        if (!m_pending.isEmpty() && m_pendingLook.sameLook(st()))
+        const bool capped = m_runsInParagraph >= RtfReader::MaxRunsPerParagraph;
+        if (m_pendingHasText && (capped || m_pendingLook.sameLook(st())))
             return;
         flush();
-        m_pendingLook = st();
+        m_pendingLook = capped ? m_lastLook : st();
+        m_pendingHasText = true;
     }
 
-    void text(QChar c)
+    void text(char16_t c)
     {
         if (m_skipChars > 0) {
             --m_skipChars;
@@ -154,7 +309,7 @@ private:
         switch (st().dest) {
         case State::Text:
             startRun();
-            m_pending += c;
+            m_pending.append(c);
             break;
         case State::FontTable:
             if (c == u';') {
@@ -162,7 +317,7 @@ private:
                 m_fontName.clear();
                 tablesChanged();
             } else {
-                m_fontName += c;
+                m_fontName += QChar(c);
             }
             break;
         case State::ColourTable:
@@ -206,12 +361,20 @@ private:
         return *m_formats.insert(key, f);
     }
 
+    // The pending text goes into the document in one call, the ends of the
+    // paragraphs it holds included: each call costs more than its text.
     void flush()
     {
         if (m_pending.isEmpty())
             return;
-        m_cursor.insertText(m_pending, format(m_pendingLook));
+        if (m_pendingHasText) {
+            m_lastFormat = format(m_pendingLook);
+            m_lastLook = m_pendingLook;
+            ++m_runsInParagraph;
+        }
+        m_cursor.insertText(m_pending.text(), m_lastFormat);
         m_pending.clear();
+        m_pendingHasText = false;
     }
 
     // A table entry changes what a font or colour number means: text read
@@ -234,71 +397,74 @@ private:
         m_blockAlign = st().align;
     }
 
+    // A paragraph's end takes the format of the text before it, and is
+    // written with that text when the alignment stays.
     void paragraph()
     {
-        flush();
-        applyAlignment();
-        m_cursor.insertBlock();
+        if (st().align != m_blockAlign) {
+            flush();
+            applyAlignment();
+        }
+        m_pending.append(QChar::ParagraphSeparator);
+        m_runsInParagraph = 0;
     }
 
     void controlWord()
     {
-        ++m_pos; // the backslash
-        if (m_pos >= m_in.size())
+        ++m_p; // the backslash
+        if (m_p >= m_end)
             return;
-        const char c = m_in[m_pos];
-        if (!std::isalpha(uchar(c))) {
-            ++m_pos;
+        const char c = *m_p;
+        if (!isAsciiLetter(c)) {
+            ++m_p;
             controlSymbol(c);
             return;
         }
-        QByteArray word;
-        while (m_pos < m_in.size() && std::isalpha(uchar(m_in[m_pos]))) {
-            if (word.size() < kMaxWord)
-                word += m_in[m_pos];
-            ++m_pos;
-        }
+        const char* wordStart = m_p;
+        while (m_p < m_end && isAsciiLetter(*m_p))
+            ++m_p;
+        const qsizetype wordSize = m_p - wordStart;
         bool hasParam = false, negative = false;
         qint64 param = 0;
-        if (m_pos < m_in.size() && m_in[m_pos] == '-') {
+        if (m_p < m_end && *m_p == '-') {
             negative = true;
-            ++m_pos;
+            ++m_p;
         }
-        while (m_pos < m_in.size() && std::isdigit(uchar(m_in[m_pos]))) {
+        while (m_p < m_end && isAsciiDigit(*m_p)) {
             hasParam = true;
             if (param < 100000000)
-                param = param * 10 + (m_in[m_pos] - '0');
-            ++m_pos;
+                param = param * 10 + (*m_p - '0');
+            ++m_p;
         }
         if (negative)
             param = -param;
-        if (m_pos < m_in.size() && m_in[m_pos] == ' ')
-            ++m_pos; // the delimiter belongs to the word
-        apply(word, hasParam, int(param));
+        if (m_p < m_end && *m_p == ' ')
+            ++m_p; // the delimiter belongs to the word
+        const WordInfo w = wordSize > kMaxWord ? WordInfo{Word::Unknown}
+                                               : lookUp(std::string_view(wordStart, size_t(wordSize)));
+        apply(w, hasParam, int(param));
     }
 
     void controlSymbol(char c)
     {
         switch (c) {
         case '\\': case '{': case '}':
-            text(QChar::fromLatin1(c));
+            text(char16_t(c));
             break;
         case '~':
-            text(QChar(0x00A0));
+            text(0x00A0);
             break;
         case '_':
-            text(QChar(0x2011));
+            text(0x2011);
             break;
         case '*':
             // An optional destination: none of them is shown.
-            flush();
             st().dest = State::Skip;
             break;
         case '\'': {
             int value = 0, digits = 0;
-            while (digits < 2 && m_pos < m_in.size() && std::isxdigit(uchar(m_in[m_pos]))) {
-                const char h = m_in[m_pos++];
-                value = value * 16 + (std::isdigit(uchar(h)) ? h - '0' : (std::tolower(uchar(h)) - 'a' + 10));
+            while (digits < 2 && m_p < m_end && isHexDigit(*m_p)) {
+                value = value * 16 + hexValue(*m_p++);
                 ++digits;
             }
             if (digits > 0)
@@ -315,164 +481,174 @@ private:
 
     // A control word: destinations first (they decide whether the rest is
     // read at all), then the tables, then what formats or makes text.
-    void apply(const QByteArray& w, bool hasParam, int p)
+    void apply(const WordInfo& w, bool hasParam, int p)
     {
-        if (startsSkippedDestination(w))
+        if (w.word == Word::SkippedDestination) {
+            st().dest = State::Skip;
             return;
-        if (w == "bin") {
+        }
+        if (w.word == Word::Bin) {
             skipBinary(p);
             return;
         }
         if (st().dest == State::Skip)
             return;
-        if (tableWord(w, p))
+        if (tableWord(w.word, p))
             return;
         if (st().dest != State::Text)
             return; // font family words and the like inside the tables
-        if (paragraphWord(w, p))
+        if (paragraphWord(w.word))
             return;
-        if (characterFormatWord(w, hasParam, p))
+        if (characterFormatWord(w.word, hasParam, p))
             return;
         specialCharacterWord(w, p);
-    }
-
-    // Destinations whose content is never shown.
-    bool startsSkippedDestination(const QByteArray& w)
-    {
-        static const QSet<QByteArray> skipped = {
-            "pict", "info", "stylesheet", "header", "footer", "headerl", "headerr", "headerf", "footerl",
-            "footerr", "footerf", "object", "fldinst", "themedata", "colorschememapping", "latentstyles",
-            "datastore", "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl", "mmathPr",
-            "filetbl", "revtbl", "nonshppict", "footnote", "annotation", "bkmkstart", "bkmkend", "xe", "tc",
-            "private", "pgdsctbl", "userprops", "wgrffmtfilter", "shp", "shpinst", "ftnsep", "ftnsepc",
-            "aftnsep", "aftnsepc", "comment", "title", "subject", "author", "operator", "keywords", "doccomm",
-        };
-        if (!skipped.contains(w))
-            return false;
-        flush();
-        st().dest = State::Skip;
-        return true;
     }
 
     // Binary data of the given length follows: jumped over whole.
     void skipBinary(int length)
     {
-        m_pos += qBound<qint64>(0, qint64(length), qint64(m_in.size() - m_pos));
+        m_p += qBound<qint64>(0, qint64(length), qint64(m_end - m_p));
     }
 
     // The font and colour tables: their start and their entries.
-    bool tableWord(const QByteArray& w, int p)
+    bool tableWord(Word w, int p)
     {
         State& s = st();
-        if (w == "fonttbl") {
+        switch (w) {
+        case Word::FontTable:
             flush();
             s.dest = State::FontTable;
-        } else if (w == "colortbl") {
+            break;
+        case Word::ColourTable:
             flush();
             s.dest = State::ColourTable;
             m_colour = QColor(0, 0, 0);
             m_colourSet = false;
-        } else if (w == "f") {
+            break;
+        case Word::Font:
             if (s.dest == State::FontTable) {
                 m_fontNumber = p;
                 m_fontName.clear();
             } else {
                 s.font = p;
             }
-        } else if (w == "red" || w == "green" || w == "blue") {
-            const int v = qBound(0, p, 255);
-            if (w == "red")
-                m_colour.setRed(v);
-            else if (w == "green")
-                m_colour.setGreen(v);
-            else
-                m_colour.setBlue(v);
+            break;
+        case Word::Red:
+            m_colour.setRed(qBound(0, p, 255));
             m_colourSet = true;
-        } else {
+            break;
+        case Word::Green:
+            m_colour.setGreen(qBound(0, p, 255));
+            m_colourSet = true;
+            break;
+        case Word::Blue:
+            m_colour.setBlue(qBound(0, p, 255));
+            m_colourSet = true;
+            break;
+        default:
             return false;
         }
         return true;
     }
 
     // Paragraph ends and alignment.
-    bool paragraphWord(const QByteArray& w, int)
+    bool paragraphWord(Word w)
     {
         State& s = st();
-        if (w == "par")
+        switch (w) {
+        case Word::Par:
             paragraph();
-        else if (w == "pard" || w == "ql")
+            break;
+        case Word::Pard:
+        case Word::Ql:
             s.align = Qt::AlignLeft;
-        else if (w == "qc")
+            break;
+        case Word::Qc:
             s.align = Qt::AlignHCenter;
-        else if (w == "qr")
+            break;
+        case Word::Qr:
             s.align = Qt::AlignRight;
-        else if (w == "qj")
+            break;
+        case Word::Qj:
             s.align = Qt::AlignJustify;
-        else
+            break;
+        default:
             return false;
+        }
         return true;
     }
 
-    // Bold, italic, underline, size, colour and their reset; each closes the
-    // text written so far with the old format.
-    bool characterFormatWord(const QByteArray& w, bool hasParam, int p)
+    // Bold, italic, underline, size, colour and their reset: they change the
+    // look of the text that follows.
+    bool characterFormatWord(Word w, bool hasParam, int p)
     {
         State& s = st();
         const bool on = !hasParam || p != 0;
-        if (w == "b") {
+        switch (w) {
+        case Word::Bold:
             s.bold = on;
-        } else if (w == "i") {
+            break;
+        case Word::Italic:
             s.italic = on;
-        } else if (w == "ul") {
+            break;
+        case Word::Underline:
             s.underline = on;
-        } else if (w == "ulnone") {
+            break;
+        case Word::UnderlineNone:
             s.underline = false;
-        } else if (w == "fs") {
+            break;
+        case Word::FontSize:
             s.halfPoints = hasParam && p > 0 ? p : 24;
-        } else if (w == "cf") {
+            break;
+        case Word::Colour:
             s.colour = p;
-        } else if (w == "plain") {
+            break;
+        case Word::Plain:
             s.bold = s.italic = s.underline = false;
             s.halfPoints = 24;
             s.colour = 0;
             s.font = m_defaultFont;
-        } else if (w == "deff") {
+            break;
+        case Word::DefaultFont:
             m_defaultFont = p;
             s.font = p;
-            return true;
-        } else {
+            break;
+        default:
             return false;
         }
         return true;
     }
 
     // Characters written as words: breaks, tabs, Unicode, typographic signs.
-    void specialCharacterWord(const QByteArray& w, int p)
+    void specialCharacterWord(const WordInfo& w, int p)
     {
-        static const QHash<QByteArray, char16_t> named = {
-            {"line", QChar::LineSeparator}, {"tab", u'\t'},        {"emdash", 0x2014},    {"endash", 0x2013},
-            {"bullet", 0x2022},             {"lquote", 0x2018},     {"rquote", 0x2019},    {"ldblquote", 0x201C},
-            {"rdblquote", 0x201D},
-        };
-        if (w == "uc") {
+        if (w.word == Word::UnicodeSkip) {
             st().unicodeSkip = qBound(0, p, 16);
-        } else if (w == "u") {
+        } else if (w.word == Word::Unicode) {
             // A signed 16-bit value; its fallback characters follow.
-            text(QChar(char16_t(p < 0 ? p + 65536 : p)));
+            text(char16_t(p < 0 ? p + 65536 : p));
             m_skipChars = st().unicodeSkip;
-        } else if (const auto found = named.constFind(w); found != named.cend()) {
-            text(QChar(*found));
+        } else if (w.word == Word::Character) {
+            text(w.character);
         }
     }
 
-    const QByteArray& m_in;
-    qsizetype m_pos = 0;
+    const char* m_p;
+    const char* const m_end;
     QTextCursor m_cursor;
     QList<State> m_stack;
     int m_depthOverflow = 0;
     int m_skipChars = 0;
-    QString m_pending;
+    // Text read but not yet in the document: one look, possibly over several
+    // paragraphs, whose ends it holds as paragraph separators.
+    ShownText m_pending;
+    bool m_pendingHasText = false;
     State m_pendingLook;
+    // The format and look of the text last written, which a paragraph end
+    // with no text of its own before it takes.
+    QTextCharFormat m_lastFormat;
+    State m_lastLook;
+    int m_runsInParagraph = 0;
     QHash<LookKey, QTextCharFormat> m_formats;
     Qt::Alignment m_blockAlign;
     QMap<int, QString> m_fonts;
@@ -489,7 +665,9 @@ private:
 void RtfReader::read(const QByteArray& rtf, QTextDocument& document)
 {
     if (!rtf.startsWith("{\\rtf")) {
-        document.setPlainText(fromCp1252(rtf));
+        ShownText text;
+        text.appendCp1252(rtf.constData(), rtf.size());
+        document.setPlainText(text.text());
         return;
     }
     // One edit block: the document is laid out once, at its end, and not

@@ -11,7 +11,19 @@ class QTextDocument;
 // information and other destinations are skipped. Any input is read to its
 // end in one pass: a damaged file shows what could be read, never more.
 // Input that does not start as RTF is shown as plain Windows-1252 text.
+//
+// Reading stays linear, and so does laying the text out, whatever the file:
+// - each change of look costs the text layout a run of its own; past
+//   MaxRunsPerParagraph runs in one paragraph, the rest of the paragraph
+//   keeps the look it had (credits change look a few times a paragraph);
+// - the layout looks for the end of the word for every line it breaks inside
+//   a word; a word longer than MaxUnbrokenWord characters (no real word is)
+//   gets an invisible break opportunity, a zero width space, after each
+//   MaxUnbrokenWord characters.
 class RtfReader {
 public:
+    static constexpr int MaxRunsPerParagraph = 2000;
+    static constexpr int MaxUnbrokenWord = 200;
+
     static void read(const QByteArray& rtf, QTextDocument& document);
 };

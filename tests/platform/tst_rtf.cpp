@@ -18,6 +18,9 @@ private Q_SLOTS:
     void malformedInputEnds_data();
     void malformedInputEnds();
     void randomBytesNeverHang();
+    void crowdedParagraphKeepsOneLook();
+    void longWordsGetABreakOpportunity_data();
+    void longWordsGetABreakOpportunity();
 };
 
 namespace {
@@ -169,6 +172,56 @@ void TstRtf::randomBytesNeverHang()
         RtfReader::read(rtf, doc);
         QVERIFY(doc.characterCount() <= rtf.size() + 2);
     }
+}
+
+void TstRtf::crowdedParagraphKeepsOneLook()
+{
+    // Twice as many bold toggles as a paragraph takes: every character is
+    // kept, the runs stop growing at the bound, the next paragraph starts anew.
+    const int toggles = 2 * RtfReader::MaxRunsPerParagraph;
+    QByteArray rtf = "{\\rtf1 ";
+    for (int i = 0; i < toggles / 2; ++i)
+        rtf += "\\b x\\b0 y";
+    rtf += "\\par\\b z\\b0 w}";
+    QTextDocument doc;
+    RtfReader::read(rtf, doc);
+    const QTextBlock first = doc.firstBlock();
+    QCOMPARE(first.text().count(u'x') + first.text().count(u'y'), toggles);
+    int runs = 0;
+    for (auto it = first.begin(); !it.atEnd(); ++it)
+        ++runs;
+    QVERIFY(runs > RtfReader::MaxRunsPerParagraph / 2);
+    QVERIFY(runs <= RtfReader::MaxRunsPerParagraph + 1);
+    QCOMPARE(formatAt(doc, QStringLiteral("xyx")).fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatAt(doc, QStringLiteral("yxy")).fontWeight(), int(QFont::Normal));
+    QCOMPARE(formatAt(doc, QStringLiteral("z")).fontWeight(), int(QFont::Bold));
+    QCOMPARE(formatAt(doc, QStringLiteral("w")).fontWeight(), int(QFont::Normal));
+}
+
+void TstRtf::longWordsGetABreakOpportunity_data()
+{
+    const int n = RtfReader::MaxUnbrokenWord;
+    const QChar zwsp(0x200B);
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("longest word kept") << "{\\rtf1 " + QByteArray(n, 'a') + '}' << QString(n, u'a');
+    QTest::newRow("one more") << "{\\rtf1 " + QByteArray(n + 1, 'a') + '}' << QString(n, u'a') + zwsp + u'a';
+    QTest::newRow("words of a long paragraph kept")
+        << "{\\rtf1 " + QByteArray(QByteArray(n / 2, 'a') + ' ').repeated(10) + '}'
+        << QString(QString(n / 2, u'a') + u' ').repeated(10);
+    QTest::newRow("counted across looks and escapes")
+        << "{\\rtf1 " + QByteArray(n - 2, 'a') + "{\\b b}\\'e9c}" << QString(n - 2, u'a') + u"bé" + zwsp + u'c';
+    QTest::newRow("line break ends a word")
+        << "{\\rtf1 " + QByteArray(n, 'a') + "\\line " + QByteArray(n, 'a') + '}'
+        << QString(n, u'a') + QChar(QChar::LineSeparator) + QString(n, u'a');
+    QTest::newRow("plain text") << QByteArray(2 * n + 1, 'a') << QString(n, u'a') + zwsp + QString(n, u'a') + zwsp + u'a';
+}
+
+void TstRtf::longWordsGetABreakOpportunity()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, text);
+    QCOMPARE(read(input), text);
 }
 
 QTEST_MAIN(TstRtf)
