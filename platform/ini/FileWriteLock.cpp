@@ -1,11 +1,14 @@
 #include "platform/ini/FileWriteLock.h"
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <cerrno>
+#include <chrono>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -37,6 +40,61 @@ int openLockFile(const QByteArray& path)
     return fd;
 }
 
+// A file system without locks (some network mounts): writing goes on as it
+// did before there was a lock, rather than never.
+bool withoutLocks(int error)
+{
+    return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
+}
+
+// What a waiting thread and the writer that started it share.
+struct Wait {
+    std::mutex mutex;
+    std::condition_variable done;
+    int fd = -1;
+    bool finished = false;
+    bool abandoned = false;
+};
+
+// Waits for the lock another writer holds, up to `waitMs`, and returns the
+// descriptor that holds it, or -1. A thread sleeps in the kernel's wait,
+// which wakes it the moment the lock is released: polling would almost
+// never find free the short gap between two writes of a busy writer. A
+// thread still waiting when the time is up lets go of the lock as soon as
+// it has it.
+int waitForLock(const QByteArray& path, int waitMs)
+{
+    auto wait = std::make_shared<Wait>();
+    std::thread([wait, path] {
+        int fd = openLockFile(path);
+        if (fd >= 0) {
+            int status;
+            do
+                status = ::flock(fd, LOCK_EX);
+            while (status != 0 && errno == EINTR);
+            if (status != 0 && !withoutLocks(errno)) {
+                ::close(fd);
+                fd = -1;
+            }
+        }
+        const std::lock_guard<std::mutex> lock(wait->mutex);
+        if (wait->abandoned) {
+            if (fd >= 0)
+                ::close(fd);
+            return;
+        }
+        wait->fd = fd;
+        wait->finished = true;
+        wait->done.notify_one();
+    }).detach();
+    std::unique_lock<std::mutex> lock(wait->mutex);
+    if (!wait->done.wait_for(lock, std::chrono::milliseconds(qMax(waitMs, 0)), [&] { return wait->finished; })) {
+        wait->abandoned = true;
+        return -1;
+    }
+    return wait->fd;
+}
+
 } // namespace
 
 QString FileWriteLock::lockFileName(const QString& fileName)
@@ -47,35 +105,23 @@ QString FileWriteLock::lockFileName(const QString& fileName)
 
 FileWriteLock::FileWriteLock(const QString& fileName, int waitMs)
 {
-    m_fd = openLockFile(QFile::encodeName(lockFileName(fileName)));
+    const QByteArray path = QFile::encodeName(lockFileName(fileName));
+    m_fd = openLockFile(path);
     if (m_fd < 0)
         return;
     // flock, not fcntl: its lock belongs to this open file, so closing any
     // other descriptor of the same file elsewhere in the program keeps it.
-    const QDeadlineTimer deadline(waitMs);
-    unsigned long pauseUs = 200;
-    for (;;) {
-        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0) {
-            m_result = Result::Locked;
-            return;
-        }
-        if (errno == ENOLCK || errno == EOPNOTSUPP || errno == EINVAL) {
-            // A file system without locks (some network mounts): writing
-            // goes on as it did before there was a lock, rather than never.
-            m_result = Result::Locked;
-            return;
-        }
-        if (errno != EWOULDBLOCK && errno != EINTR)
-            break;
-        if (deadline.hasExpired()) {
-            m_result = Result::Busy;
-            break;
-        }
-        QThread::usleep(pauseUs);
-        pauseUs = qMin<unsigned long>(pauseUs * 2, 2000);
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0 || withoutLocks(errno)) {
+        m_result = Result::Locked;
+        return;
     }
+    const bool busy = errno == EWOULDBLOCK;
     ::close(m_fd);
     m_fd = -1;
+    if (!busy)
+        return;
+    m_fd = waitForLock(path, waitMs);
+    m_result = m_fd >= 0 ? Result::Locked : Result::Busy;
 }
 
 FileWriteLock::~FileWriteLock()
