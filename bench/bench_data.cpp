@@ -1,5 +1,7 @@
 // Prints the time to load scale files of 200 and 5,000 periods and an event
 // file of 100,000 events, as the viewer loads them at start-up.
+//
+//   bench_data [events]    with "events", only the event file (for a profiler)
 #include "viewer/data/Tables.h"
 
 #include <QCoreApplication>
@@ -80,7 +82,10 @@ int main(int argc, char* argv[])
 {
     QCoreApplication app(argc, argv);
     QTemporaryDir dir;
+    const bool eventsOnly = argc > 1 && QByteArray(argv[1]) == "events";
     for (int periods : {200, 5000}) {
+        if (eventsOnly)
+            break;
         const QString path = writeScale(dir, periods);
         ScaleTable table;
         const double ms = medianMs(5, [&] { LoadScale(path, table); });
@@ -94,6 +99,8 @@ int main(int argc, char* argv[])
     std::printf("LoadEvents, 100000 events in the file, %d listed: %8.2f ms, processor %.2f ms (median of 5; "
                 "target < 300 ms, all listed)\n",
                 table.count(), ms, cpu);
+    if (eventsOnly)
+        return 0;
     const QString bigScale = writeScale(dir, 100000);
     ScaleTable scale;
     const double scaleMs = medianMs(3, [&] { LoadScale(bigScale, scale); });

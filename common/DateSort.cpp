@@ -71,11 +71,35 @@ QList<qsizetype> ExchangeSortOrder(const QStringList& dates)
     std::vector<double> distinct = value;
     std::sort(distinct.begin(), distinct.end());
     distinct.erase(std::unique(distinct.begin(), distinct.end()), distinct.end());
+    std::vector<size_t> rank(static_cast<size_t>(n));
+    std::vector<qsizetype> count(distinct.size(), 0);
+    for (qsizetype i = 0; i < n; ++i) {
+        rank[size_t(i)] = size_t(std::lower_bound(distinct.begin(), distinct.end(), value[size_t(i)]) - distinct.begin());
+        ++count[rank[size_t(i)]];
+    }
+    QList<qsizetype> order;
+    order.reserve(n);
+    // Without equal dates there is no run to turn: the order is the dates' order.
+    if (distinct.size() == size_t(n)) {
+        order.resize(n);
+        for (qsizetype i = 0; i < n; ++i)
+            order[qsizetype(rank[size_t(i)])] = i;
+        return order;
+    }
     struct Run {
         std::deque<qsizetype> items;
         qsizetype turnsCounted = 0; // smaller dates seen when it last moved
     };
-    std::vector<Run> runs(distinct.size());
+    // A date held once never turns: only the runs of two items or more are queues.
+    std::vector<qsizetype> single(distinct.size(), -1);
+    std::vector<qsizetype> runOf(distinct.size(), -1);
+    std::vector<Run> runs;
+    for (size_t r = 0; r < distinct.size(); ++r) {
+        if (count[r] > 1) {
+            runOf[r] = qsizetype(runs.size());
+            runs.emplace_back();
+        }
+    }
     RankCounter counter(distinct.size());
     const auto turn = [](Run& run, qsizetype smallerNow) {
         const auto size = qsizetype(run.items.size());
@@ -94,20 +118,25 @@ QList<qsizetype> ExchangeSortOrder(const QStringList& dates)
         }
         run.turnsCounted = smallerNow;
     };
-    std::vector<size_t> rank(static_cast<size_t>(n));
     for (qsizetype i = 0; i < n; ++i) {
-        const size_t r = size_t(std::lower_bound(distinct.begin(), distinct.end(), value[size_t(i)]) - distinct.begin());
-        rank[size_t(i)] = r;
-        Run& run = runs[r];
-        turn(run, counter.below(r));
-        run.items.push_back(i);
+        const size_t r = rank[size_t(i)];
+        if (runOf[r] < 0) {
+            single[r] = i;
+        } else {
+            Run& run = runs[size_t(runOf[r])];
+            turn(run, counter.below(r));
+            run.items.push_back(i);
+        }
         counter.add(r);
     }
-    QList<qsizetype> order;
-    order.reserve(n);
-    for (size_t r = 0; r < runs.size(); ++r) {
-        turn(runs[r], counter.below(r));
-        order.append(QList<qsizetype>(runs[r].items.begin(), runs[r].items.end()));
+    for (size_t r = 0; r < distinct.size(); ++r) {
+        if (runOf[r] < 0) {
+            order.append(single[r]);
+            continue;
+        }
+        Run& run = runs[size_t(runOf[r])];
+        turn(run, counter.below(r));
+        order.append(QList<qsizetype>(run.items.begin(), run.items.end()));
     }
     return order;
 }

@@ -1,7 +1,6 @@
 #include "editor/EditU1.h"
 
 #include "common/DataKeys.h"
-#include "common/DateSort.h"
 #include "common/ProgramFolder.h"
 #include "editor/EditorGrid.h"
 #include "editor/GridCells.h"
@@ -260,19 +259,17 @@ void TForm1::LoadGrid(IniFile* ini)
 {
     if (!ini)
         return;
-    QStringList names = ini->sectionNames();
-    ExchangeSortByDate(names);
-    ListBox1->clear();
-    ListBox1->addItems(names);
-
     FileKind = ini == ScaleIni.get() ? TFileKind::Scale
         : ini == EventIni.get()      ? TFileKind::Event
                                      : TFileKind::Catalogue;
-    QList<QStringList> rows;
-    rows.reserve(names.size());
-    for (const QString& name : names)
-        rows.append(ReadRow(*ini, FileKind, name));
-    StringGrid1->cells()->reset(KindHeaders(FileKind), rows);
+    QList<QStringList> rows = ReadRowsByDate(*ini, FileKind);
+    QStringList sorted;
+    sorted.reserve(rows.size());
+    for (const QStringList& row : std::as_const(rows))
+        sorted.append(row.first());
+    ListBox1->clear();
+    ListBox1->addItems(sorted);
+    StringGrid1->cells()->reset(KindHeaders(FileKind), std::move(rows));
     FitColumns();
 
     // Nothing of the previous grid survives, not even a pending row.

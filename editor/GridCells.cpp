@@ -66,18 +66,14 @@ QStringList TGridCells::rowCells(int row) const
     return (row >= 0 && row < m_rows.size()) ? m_rows[row] : emptyRow();
 }
 
-void TGridCells::reset(const QStringList& headers, const QList<QStringList>& rows)
+void TGridCells::reset(const QStringList& headers, QList<QStringList> rows)
 {
     beginResetModel();
     m_headers = headers;
-    m_rows.clear();
-    m_rows.reserve(qMax<qsizetype>(1, rows.size()));
-    for (const QStringList& given : rows) {
-        QStringList row = given.mid(0, m_columns);
-        while (row.size() < m_columns)
-            row.append(QString());
-        m_rows.append(row);
-    }
+    // The rows are taken as they are, each made as wide as the grid.
+    for (QStringList& row : rows)
+        row.resize(m_columns);
+    m_rows = std::move(rows);
     if (m_rows.isEmpty())
         m_rows.append(emptyRow());
     endResetModel();

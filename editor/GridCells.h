@@ -26,7 +26,7 @@ public:
 
     // Replaces every row and the header; there is always at least one row,
     // empty when `rows` is empty. Shorter rows are completed with empty texts.
-    void reset(const QStringList& headers, const QList<QStringList>& rows);
+    void reset(const QStringList& headers, QList<QStringList> rows);
     // Inserts an empty row so that it becomes row `row`.
     void insertEmptyRow(int row);
 

@@ -1,5 +1,6 @@
 #include "editor/RowStore.h"
 
+#include "common/DateSort.h"
 #include "platform/ini/IniFile.h"
 
 RowNameTaken::RowNameTaken(const QString& name, const QString& fileName)
@@ -19,6 +20,26 @@ QStringList ReadRow(const IniFile& ini, TFileKind kind, const QString& name)
     for (const QString& key : keys)
         cells.append(ini.readString(name, key));
     return cells;
+}
+
+QList<QStringList> ReadRowsByDate(const IniFile& ini, TFileKind kind)
+{
+    const IniDocument& doc = ini.document();
+    const QStringList names = doc.sectionNames();
+    const QStringList keys = KindKeys(kind);
+    const QStringList values = doc.readSections(keys);
+    QList<QStringList> rows;
+    rows.reserve(names.size());
+    for (const qsizetype listed : ExchangeSortOrder(names)) {
+        QStringList row;
+        // As wide as the grid, so that showing it copies nothing.
+        row.reserve(GridColumnCount);
+        row.append(names[listed]);
+        for (qsizetype k = 0; k < keys.size(); ++k)
+            row.append(values[listed * keys.size() + k]);
+        rows.append(std::move(row));
+    }
+    return rows;
 }
 
 void WriteRow(IniFile& ini, TFileKind kind, const QString& oldName, const QStringList& cells)

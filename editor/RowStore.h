@@ -20,6 +20,9 @@ public:
 // The cells of the row of section `name`: the name, then the values of the
 // kind's keys (empty when absent).
 QStringList ReadRow(const IniFile& ini, TFileKind kind, const QString& name);
+// Every row of the file as ReadRow reads it, sorted by date (ExchangeSortByDate):
+// one pass over the file, however many rows it has.
+QList<QStringList> ReadRowsByDate(const IniFile& ini, TFileKind kind);
 
 // Writes a row back: the section `oldName` (empty for a row that has none
 // yet) is erased and the kind's keys are written from cells 1.. into the

@@ -5,7 +5,8 @@
 //    change files (keys are the programs' own names, in any letter case);
 //    the written text, read again, answers every question as the changed
 //    document does: the same sections in the same order, the same keys and
-//    values, never a section more.
+//    values (also all sections read at once), never a section more; the
+//    document holds exactly the bytes it writes.
 // A Windows-1252 file whose written text happens to become valid UTF-8 is
 // read back as UTF-8; that case is skipped (it needs the rare pairs such as
 // "Ã©" and no other accented letter in the file). Seeds: fuzz/seeds/fuzz_ini.
@@ -34,6 +35,7 @@ void check(bool ok)
 void checkSameAnswers(const IniDocument& doc, const IniDocument& reread, const QStringList& names)
 {
     check(doc.sectionNames() == reread.sectionNames());
+    check(doc.readSections(ProgramKeys) == reread.readSections(ProgramKeys));
     QStringList asked = doc.sectionNames();
     asked += names;
     for (const QString& name : std::as_const(asked)) {
@@ -82,6 +84,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     }
 
     const QByteArray written = doc.toBytes();
+    check(doc.holds(written));
     const IniDocument reread = IniDocument::fromBytes(written);
     if (reread.encoding() != doc.encoding() && doc.encoding() == IniEncoding::Windows1252)
         return 0;

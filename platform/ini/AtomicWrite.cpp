@@ -6,13 +6,17 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cctype>
+#include <climits>
 #include <cerrno>
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -25,10 +29,18 @@ QString temporaryPrefix(const QString& fileName)
     return u'.' + QFileInfo(fileName).fileName() + TemporaryInfix;
 }
 
-bool writeAll(int fd, const char* data, qsizetype size)
+// Writes the runs in order, as many as the system takes in one call.
+bool writeAll(int fd, const QList<QByteArrayView>& pieces)
 {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(size));
+    std::vector<iovec> runs;
+    runs.reserve(size_t(pieces.size()));
+    for (const QByteArrayView piece : pieces)
+        if (!piece.isEmpty())
+            runs.push_back({const_cast<char*>(piece.data()), size_t(piece.size())});
+    size_t next = 0;
+    while (next < runs.size()) {
+        const int count = int(std::min<size_t>(runs.size() - next, IOV_MAX));
+        const ssize_t n = ::writev(fd, runs.data() + next, count);
         if (n < 0) {
             if (errno == EINTR)
                 continue;
@@ -36,8 +48,14 @@ bool writeAll(int fd, const char* data, qsizetype size)
         }
         if (n == 0)
             return false;
-        data += n;
-        size -= n;
+        // Past the runs written whole, into the one written in part.
+        size_t done = size_t(n);
+        while (next < runs.size() && done >= runs[next].iov_len)
+            done -= runs[next++].iov_len;
+        if (done > 0) {
+            runs[next].iov_base = static_cast<char*>(runs[next].iov_base) + done;
+            runs[next].iov_len -= done;
+        }
     }
     return true;
 }
@@ -157,6 +175,11 @@ bool IsTemporaryFileOf(const QString& entryName, const QString& fileName)
 
 bool ReplaceFileContent(const QString& fileName, const QByteArray& bytes)
 {
+    return ReplaceFileContent(fileName, QList<QByteArrayView>{QByteArrayView(bytes)});
+}
+
+bool ReplaceFileContent(const QString& fileName, const QList<QByteArrayView>& pieces)
+{
     IgnoreFileSizeSignal();
     const QString target = FileToReplace(fileName);
     const QByteArray folder = QFile::encodeName(QFileInfo(target).absolutePath());
@@ -171,7 +194,7 @@ bool ReplaceFileContent(const QString& fileName, const QByteArray& bytes)
     const int fd = createTemporary(target, replacing ? 0600 : 0666, &temporary);
     if (fd < 0)
         return false;
-    bool ok = (!replacing || keepOwnerAndMode(fd, old)) && writeAll(fd, bytes.constData(), bytes.size())
+    bool ok = (!replacing || keepOwnerAndMode(fd, old)) && writeAll(fd, pieces)
         && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
     ok = ok && ::rename(temporary.constData(), targetPath.constData()) == 0;

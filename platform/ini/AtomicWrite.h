@@ -1,6 +1,8 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QString>
 
 // Replaces a file's whole content so that, whatever happens, the file holds
@@ -19,6 +21,9 @@
 // left by a writer that was killed are then removed here.
 // Returns false when the file could not be replaced.
 bool ReplaceFileContent(const QString& fileName, const QByteArray& bytes);
+// The same with the content given as runs of bytes, written in order
+// without first being copied into one.
+bool ReplaceFileContent(const QString& fileName, const QList<QByteArrayView>& pieces);
 
 // What tells one content of a file from another without reading it: the
 // file (device and inode, which every replacement changes), its size and

@@ -7,7 +7,6 @@
 #include <QByteArrayView>
 #include <QFile>
 #include <QFileInfo>
-#include <QHashFunctions>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -16,7 +15,6 @@
 namespace {
 
 const QByteArray CrLf = QByteArrayLiteral("\r\n");
-const QByteArray Lf = QByteArrayLiteral("\n");
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
 
@@ -47,6 +45,9 @@ QString foldCase(QString name)
 {
     if (!std::all_of(name.cbegin(), name.cend(), [](QChar c) { return c.unicode() < 0x80; }))
         return std::move(name).toCaseFolded();
+    // A name without capitals is shared as it is, not copied.
+    if (std::none_of(name.cbegin(), name.cend(), [](QChar c) { return c >= u'A' && c <= u'Z'; }))
+        return name;
     for (QChar& c : name)
         if (c >= u'A' && c <= u'Z')
             c = QChar(c.unicode() + (u'a' - u'A'));
@@ -65,6 +66,29 @@ bool isOwnKey(QStringView name)
 }
 
 bool isLineBreak(char32_t c) { return c == u'\r' || c == u'\n'; }
+
+// An ASCII name with nothing to trim or replace: its key is its lower case,
+// compared letter by letter without making it.
+bool isPlainAscii(QStringView name)
+{
+    if (name.isEmpty() || isBlank(char(name.front().unicode())) || isBlank(char(name.back().unicode())))
+        return false;
+    return std::all_of(name.begin(), name.end(), [](QChar c) { return c.unicode() < 0x80 && c != u'\r' && c != u'\n'; });
+}
+
+bool isFoldedForm(QStringView folded, QStringView plainAscii)
+{
+    if (folded.size() != plainAscii.size())
+        return false;
+    for (qsizetype i = 0; i < folded.size(); ++i) {
+        char16_t c = plainAscii[i].unicode();
+        if (c >= u'A' && c <= u'Z')
+            c = char16_t(c + (u'a' - u'A'));
+        if (folded[i].unicode() != c)
+            return false;
+    }
+    return true;
+}
 
 } // namespace
 
@@ -108,32 +132,67 @@ IniDocument IniDocument::fromBytes(const QByteArray& file)
             break;
         }
         qsizetype textEnd = nl;
-        bool crlf = false;
-        if (textEnd > pos && bytes[textEnd - 1] == '\r') {
+        if (textEnd > pos && bytes[textEnd - 1] == '\r')
             --textEnd;
-            crlf = true;
-        }
-        doc.m_lines.push_back({slice(pos, textEnd - pos), crlf ? CrLf : Lf});
+        doc.m_lines.push_back({slice(pos, textEnd - pos), slice(textEnd, nl + 1 - textEnd)});
         pos = nl + 1;
     }
     doc.reindex();
     return doc;
 }
 
+QList<QByteArrayView> IniDocument::pieces() const
+{
+    QList<QByteArrayView> pieces;
+    // Bytes that follow each other in memory make one run: an unchanged
+    // file is one run however many lines it has.
+    const auto add = [&pieces](QByteArrayView bytes) {
+        if (bytes.isEmpty())
+            return;
+        if (!pieces.isEmpty() && pieces.back().data() + pieces.back().size() == bytes.data())
+            pieces.back() = QByteArrayView(pieces.back().data(), pieces.back().size() + bytes.size());
+        else
+            pieces.append(bytes);
+    };
+    if (m_encoding == IniEncoding::Utf8WithBom)
+        add(Utf8Bom);
+    for (const Line& line : m_lines) {
+        if (line.erased)
+            continue;
+        add(line.text);
+        add(line.end);
+    }
+    return pieces;
+}
+
 QByteArray IniDocument::toBytes() const
 {
+    const QList<QByteArrayView> runs = pieces();
     qsizetype size = 0;
-    for (const Line& line : m_lines)
-        size += line.text.size() + line.end.size();
+    for (const QByteArrayView run : runs)
+        size += run.size();
     QByteArray bytes;
-    bytes.reserve(size + Utf8Bom.size());
-    if (m_encoding == IniEncoding::Utf8WithBom)
-        bytes += Utf8Bom;
-    for (const Line& line : m_lines) {
-        bytes += line.text;
-        bytes += line.end;
-    }
+    bytes.reserve(size);
+    for (const QByteArrayView run : runs)
+        bytes += run;
     return bytes;
+}
+
+bool IniDocument::holds(QByteArrayView bytes) const
+{
+    const QList<QByteArrayView> runs = pieces();
+    qsizetype size = 0;
+    for (const QByteArrayView run : runs)
+        size += run.size();
+    if (size != bytes.size())
+        return false;
+    qsizetype at = 0;
+    for (const QByteArrayView run : runs) {
+        if (run != bytes.sliced(at, run.size()))
+            return false;
+        at += run.size();
+    }
+    return true;
 }
 
 QString IniDocument::decode(QByteArrayView bytes) const
@@ -199,6 +258,9 @@ char32_t IniDocument::firstUnstorable(QStringView text) const
 void IniDocument::reindex()
 {
     m_sections.clear();
+    m_keys.clear();
+    // A file repeats the same few key names: each is decoded once.
+    QHash<QByteArrayView, QString> keyNames;
     for (qsizetype i = 0; i < qsizetype(m_lines.size()); ++i) {
         const QByteArrayView t = trimmed(m_lines[size_t(i)].text);
         if (t.isEmpty())
@@ -210,7 +272,9 @@ void IniDocument::reindex()
                     m_sections.back().end = i;
                 QString name = decode(trimmed(t.sliced(1, close - 1)));
                 QString folded = foldCase(name);
-                m_sections.push_back({std::move(name), std::move(folded), i, qsizetype(m_lines.size()), {}});
+                const auto k = qsizetype(m_sections.size());
+                m_sections.push_back({std::move(name), std::move(folded), i, qsizetype(m_lines.size()),
+                                      qsizetype(m_keys.size()), 0, k});
                 continue;
             }
             // A header without "]" is no header: an ordinary line of its section.
@@ -220,7 +284,12 @@ void IniDocument::reindex()
         const qsizetype eq = t.indexOf('=');
         if (eq < 0)
             continue;
-        m_sections.back().keys.push_back({i, foldCase(decode(trimmed(t.first(eq))))});
+        const QByteArrayView keyBytes = trimmed(t.first(eq));
+        auto known = keyNames.constFind(keyBytes);
+        if (known == keyNames.constEnd())
+            known = keyNames.insert(keyBytes, foldCase(decode(keyBytes)));
+        m_keys.push_back({i, known.value()});
+        ++m_sections.back().keyCount;
     }
     if (!m_sections.empty())
         m_sections.back().end = qsizetype(m_lines.size());
@@ -232,8 +301,14 @@ void IniDocument::indexFirstSections()
     // The first section of a name is the one that counts.
     m_firstSection.clear();
     m_firstSection.reserve(qsizetype(m_sections.size()));
-    for (qsizetype k = qsizetype(m_sections.size()) - 1; k >= 0; --k)
-        m_firstSection.insert(m_sections[size_t(k)].folded, k);
+    for (qsizetype k = 0; k < qsizetype(m_sections.size()); ++k) {
+        Section& section = m_sections[size_t(k)];
+        const qsizetype known = m_firstSection.size();
+        qsizetype& first = m_firstSection[section.folded];
+        if (m_firstSection.size() != known)
+            first = k;
+        section.first = first;
+    }
 }
 
 // Moves the index of every line from `from` on by `delta`, after lines were
@@ -246,17 +321,22 @@ void IniDocument::shiftLines(qsizetype from, qsizetype delta)
             section.header += delta;
         if (section.end > from)
             section.end += delta;
-        for (Key& key : section.keys)
-            if (key.line >= from)
-                key.line += delta;
     }
+    for (Key& key : m_keys)
+        if (key.line >= from)
+            key.line += delta;
 }
 
 void IniDocument::insertLine(qsizetype at, QByteArray text)
 {
-    // A last line without its line end gets one before anything follows it.
+    // A last line without its line end gets one before anything follows it
+    // (only the very last line can lack one).
     if (at == qsizetype(m_lines.size()) && at > 0 && m_lines.back().end.isEmpty())
         m_lines.back().end = CrLf;
+    if (at == qsizetype(m_lines.size())) {
+        m_lines.push_back(Line{std::move(text), CrLf});
+        return;
+    }
     m_lines.insert(m_lines.begin() + at, Line{std::move(text), CrLf});
     shiftLines(at, 1);
 }
@@ -272,9 +352,14 @@ const IniDocument::Section* IniDocument::findSection(const QString& name) const
     return k < 0 ? nullptr : &m_sections[size_t(k)];
 }
 
-const IniDocument::Key* IniDocument::findKey(const Section& section, const QString& foldedKey)
+std::span<const IniDocument::Key> IniDocument::keysOf(const Section& section) const
 {
-    for (const Key& key : section.keys)
+    return std::span<const Key>(m_keys).subspan(size_t(section.firstKey), size_t(section.keyCount));
+}
+
+const IniDocument::Key* IniDocument::findKey(const Section& section, const QString& foldedKey) const
+{
+    for (const Key& key : keysOf(section))
         if (key.folded == foldedKey)
             return &key;
     return nullptr;
@@ -285,7 +370,7 @@ QStringList IniDocument::sectionNames() const
     QStringList names;
     names.reserve(qsizetype(m_sections.size()));
     for (const Section& section : m_sections)
-        if (!section.name.isEmpty())
+        if (!section.name.isEmpty() && !section.erased)
             names.append(section.name);
     return names;
 }
@@ -296,7 +381,7 @@ QStringList IniDocument::keyNames(const QString& section) const
 {
     QStringList names;
     if (const Section* s = findSection(section)) {
-        for (const Key& key : s->keys) {
+        for (const Key& key : keysOf(*s)) {
             const QByteArrayView t = trimmed(m_lines[size_t(key.line)].text);
             names.append(decode(trimmed(t.first(t.indexOf('=')))));
         }
@@ -309,14 +394,47 @@ QString IniDocument::readString(const QString& section, const QString& key, cons
     const Section* s = findSection(section);
     if (!s)
         return def;
-    const Key* k = findKey(*s, nameKey(key));
-    if (!k)
-        return def;
-    const QByteArrayView t = trimmed(m_lines[size_t(k->line)].text);
+    const Key* k = nullptr;
+    if (isPlainAscii(key)) {
+        for (const Key& candidate : keysOf(*s)) {
+            if (isFoldedForm(candidate.folded, key)) {
+                k = &candidate;
+                break;
+            }
+        }
+    } else {
+        k = findKey(*s, nameKey(key));
+    }
+    return k ? valueOf(*k) : def;
+}
+
+QString IniDocument::valueOf(const Key& key) const
+{
+    const QByteArrayView t = trimmed(m_lines[size_t(key.line)].text);
     QByteArrayView value = trimmed(t.sliced(t.indexOf('=') + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
     return decode(value.first(qMin<qsizetype>(value.size(), ValueBufferSize - 1)));
+}
+
+QStringList IniDocument::readSections(const QStringList& keys) const
+{
+    QStringList folded;
+    folded.reserve(keys.size());
+    for (const QString& key : keys)
+        folded.append(nameKey(key));
+    QStringList values;
+    values.reserve(qsizetype(m_sections.size()) * keys.size());
+    for (const Section& listed : m_sections) {
+        if (listed.name.isEmpty() || listed.erased)
+            continue;
+        const Section& section = m_sections[size_t(listed.first)];
+        for (const QString& key : std::as_const(folded)) {
+            const Key* k = findKey(section, key);
+            values.append(k ? valueOf(*k) : QString());
+        }
+    }
+    return values;
 }
 
 void IniDocument::writeString(const QString& section, const QString& key, const QString& value)
@@ -333,7 +451,9 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
         insertLine(at + 1, keyBytes + '=' + valueBytes);
         // The name as it reads back from the file.
         const QString name = decode(sectionBytes);
-        m_sections.push_back({name, foldCase(name), at, at + 2, {Key{at + 1, foldedKey}}});
+        const auto index = qsizetype(m_sections.size());
+        m_sections.push_back({name, foldCase(name), at, at + 2, qsizetype(m_keys.size()), 1, index});
+        m_keys.push_back({at + 1, foldedKey});
         m_firstSection.insert(m_sections.back().folded, qsizetype(m_sections.size()) - 1);
         return;
     }
@@ -344,38 +464,36 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
         text = text.left(text.indexOf('=') + 1) + valueBytes; // the key as it was written stays
         return;
     }
-    const qsizetype at = s.keys.empty() ? s.header + 1 : s.keys.back().line + 1;
+    const qsizetype at = s.keyCount == 0 ? s.header + 1 : m_keys[size_t(s.firstKey + s.keyCount - 1)].line + 1;
     const bool atSectionEnd = s.end == at;
     insertLine(at, keyBytes + '=' + valueBytes);
     if (atSectionEnd)
         ++s.end;
-    s.keys.push_back({at, foldedKey});
+    // After its last key; the keys of the sections after it move along.
+    const qsizetype keyAt = s.firstKey + s.keyCount;
+    m_keys.insert(m_keys.begin() + keyAt, Key{at, foldedKey});
+    ++s.keyCount;
+    for (size_t j = size_t(k) + 1; j < m_sections.size(); ++j)
+        ++m_sections[j].firstKey;
 }
 
 void IniDocument::eraseSection(const QString& section)
 {
     const QString folded = nameKey(section);
-    std::vector<qsizetype> erased; // indexes in m_sections, from the last
-    for (qsizetype k = qsizetype(m_sections.size()) - 1; k >= 0; --k) {
-        if (m_sections[size_t(k)].folded != folded)
+    // Erased lines and sections stay in place, marked: nothing after them
+    // moves, so erasing from a large file costs as little as its lines.
+    bool found = false;
+    for (Section& s : m_sections) {
+        if (s.erased || s.folded != folded)
             continue;
-        const qsizetype header = m_sections[size_t(k)].header;
-        const qsizetype end = m_sections[size_t(k)].end;
-        m_lines.erase(m_lines.begin() + header, m_lines.begin() + end);
-        m_sections.erase(m_sections.begin() + k);
-        shiftLines(header, header - end);
-        erased.push_back(k);
+        for (qsizetype i = s.header; i < s.end; ++i)
+            m_lines[size_t(i)].erased = true;
+        s.erased = true;
+        s.keyCount = 0;
+        found = true;
     }
-    if (erased.empty())
-        return;
-    // Every section of the name is gone; the others after them move up.
-    m_firstSection.remove(folded);
-    for (auto it = m_firstSection.begin(); it != m_firstSection.end(); ++it) {
-        qsizetype before = 0;
-        for (qsizetype k : erased)
-            before += k < it.value() ? 1 : 0;
-        it.value() -= before;
-    }
+    if (found)
+        m_firstSection.remove(folded);
 }
 
 IniFile::IniFile(QString fileName)
@@ -406,11 +524,6 @@ bool settled(const FileStamp& stamp)
     return stamp.valid && nowNs - std::max(stamp.modified, stamp.changed) > StampSettleNs;
 }
 
-size_t contentHash(const QByteArray& bytes)
-{
-    return qHashBits(bytes.constData(), size_t(bytes.size()), 0);
-}
-
 } // namespace
 
 bool IniFile::refresh(bool mayKeep) const
@@ -420,7 +533,6 @@ bool IniFile::refresh(bool mayKeep) const
         const bool missing = !QFileInfo::exists(m_fileName);
         m_doc = IniDocument();
         m_stamp = {};
-        m_contentHash = contentHash({});
         m_loaded = true;
         return missing;
     }
@@ -429,11 +541,9 @@ bool IniFile::refresh(bool mayKeep) const
     if (keep && stamp == m_stamp && settled(stamp))
         return true;
     const QByteArray bytes = file.readAll();
-    const size_t hash = contentHash(bytes);
-    if (!keep || hash != m_contentHash)
+    if (!keep || !m_doc.holds(bytes))
         m_doc = IniDocument::fromBytes(bytes);
     m_stamp = stamp;
-    m_contentHash = hash;
     m_loaded = true;
     return true;
 }
@@ -520,10 +630,8 @@ void IniFile::checkWritable() const
 
 void IniFile::commit(const IniDocument& doc)
 {
-    const QByteArray bytes = doc.toBytes();
-    if (!ReplaceFileContent(m_fileName, bytes))
+    if (!ReplaceFileContent(m_fileName, doc.pieces()))
         throw IniWriteError(m_fileName);
     // The lock is still held: the file is the one just written.
     m_stamp = StampOfFile(FileToReplace(m_fileName));
-    m_contentHash = contentHash(bytes);
 }

@@ -3,10 +3,13 @@
 #include "platform/ini/AtomicWrite.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
 #include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <vector>
 
@@ -43,6 +46,11 @@ class IniDocument {
 public:
     static IniDocument fromBytes(const QByteArray& bytes);
     QByteArray toBytes() const;
+    // The same bytes as toBytes(), as a few runs in order: the lines not
+    // changed since the file was read are runs of the bytes read.
+    QList<QByteArrayView> pieces() const;
+    // Whether toBytes() would give exactly these bytes.
+    bool holds(QByteArrayView bytes) const;
 
     IniEncoding encoding() const { return m_encoding; }
 
@@ -66,6 +74,11 @@ public:
     // The key's value, blanks around it and one pair of enclosing quotes
     // removed, up to 2047 characters; the default when absent.
     QString readString(const QString& section, const QString& key, const QString& def = {}) const;
+    // The values of `keys` in every section sectionNames() lists, in its
+    // order, each as readString reads it (the first section of a name is
+    // the one read): keys.size() values a section, one after the other.
+    // One pass over a large file, without looking any name up.
+    QStringList readSections(const QStringList& keys) const;
 
     // Replaces the key's value in place, or adds the key after the last key of
     // its section, or appends the section at the end of the text. Line breaks
@@ -80,7 +93,10 @@ public:
 private:
     struct Line {
         QByteArray text; // without its line end; raw data of m_source until changed
-        QByteArray end;  // "\r\n", "\n" or empty for a last line without one
+        QByteArray end;  // "\r\n", "\n" or empty for a last line without one; raw data of m_source as read
+        // An erased line stays in place, left out of the text, so that the
+        // lines after it keep their indexes.
+        bool erased = false;
     };
     struct Key {
         qsizetype line;
@@ -91,7 +107,10 @@ private:
         QString folded;    // case-folded name
         qsizetype header;  // index of the header line
         qsizetype end;     // index one past its last line
-        std::vector<Key> keys;
+        qsizetype firstKey; // its keys are m_keys[firstKey, firstKey + keyCount)
+        qsizetype keyCount;
+        qsizetype first;   // index of the first section of its name, which counts
+        bool erased = false; // its lines erased; no longer listed nor found
     };
 
     QString decode(QByteArrayView bytes) const;
@@ -103,13 +122,17 @@ private:
     void insertLine(qsizetype at, QByteArray text);
     qsizetype findSectionIndex(const QString& name) const;
     const Section* findSection(const QString& name) const;
-    static const Key* findKey(const Section& section, const QString& foldedKey);
+    std::span<const Key> keysOf(const Section& section) const;
+    const Key* findKey(const Section& section, const QString& foldedKey) const;
+    QString valueOf(const Key& key) const;
 
     IniEncoding m_encoding = IniEncoding::Windows1252;
     // The text read, never changed: unchanged lines are views of it.
     QByteArray m_source;
     std::vector<Line> m_lines;
+    // Sections and keys in file order; an erased section stays, marked.
     std::vector<Section> m_sections;
+    std::vector<Key> m_keys;
     QHash<QString, qsizetype> m_firstSection; // case-folded name -> index in m_sections
 };
 
@@ -161,7 +184,7 @@ private:
     // Read on first use: a file opened only to be written is read once.
     mutable IniDocument m_doc;
     mutable bool m_loaded = false;
-    // The file m_doc was read from or written to, and a hash of its bytes.
+    // The file m_doc was read from or written to; when its stamp proves
+    // nothing, its bytes are compared with m_doc's.
     mutable FileStamp m_stamp;
-    mutable size_t m_contentHash = 0;
 };

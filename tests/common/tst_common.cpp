@@ -157,9 +157,12 @@ void TstCommon::exchangeSortMatchesTheProcedure()
         // among equal dates shows; "x…" is unreadable and sorts as -1.
         QStringList dates;
         const int n = int(gen.bounded(60));
+        // One list in three has no equal dates.
+        const bool distinct = list % 3 == 0;
         for (int k = 0; k < n; ++k)
-            dates.append(gen.bounded(5) == 0 ? QString(u"x"_qs + QString::number(k))
-                                             : QString(QString::number(gen.bounded(7) - 3) + u',' + QString(k + 1, u'0')));
+            dates.append(distinct ? QString(QString::number(k * 7 % n - 30) + u",5"_qs)
+                         : gen.bounded(5) == 0 ? QString(u"x"_qs + QString::number(k))
+                                               : QString(QString::number(gen.bounded(7) - 3) + u',' + QString(k + 1, u'0')));
         std::vector<double> value;
         QList<qsizetype> expected;
         for (int k = 0; k < n; ++k) {

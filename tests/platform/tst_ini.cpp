@@ -414,8 +414,19 @@ void TstIni::editsReadAsTheWrittenFileReads()
             doc.eraseSection(section);
         else
             doc.writeString(section, keys[gen.bounded(keys.size())], QString::number(step));
-        const IniDocument reread = IniDocument::fromBytes(doc.toBytes());
+        const QByteArray bytes = doc.toBytes();
+        QVERIFY(doc.holds(bytes));
+        QVERIFY(!doc.holds(QByteArray(bytes + ' ')));
+        const IniDocument reread = IniDocument::fromBytes(bytes);
         QCOMPARE(doc.sectionNames(), reread.sectionNames());
+        // Every section read at once reads as each name read alone.
+        const QStringList names = doc.sectionNames();
+        const QStringList values = doc.readSections(keys);
+        QCOMPARE(values, reread.readSections(keys));
+        QCOMPARE(values.size(), names.size() * keys.size());
+        for (qsizetype n = 0; n < names.size(); ++n)
+            for (qsizetype k = 0; k < keys.size(); ++k)
+                QCOMPARE(values[n * keys.size() + k], doc.readString(names[n], keys[k]));
         for (const QString& s : sections) {
             QCOMPARE(doc.keyNames(s), reread.keyNames(s));
             for (const QString& k : keys)

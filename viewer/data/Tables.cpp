@@ -7,17 +7,25 @@ void LoadScale(const QString& scaleFileName, ScaleTable& table)
 {
     const IniFile ini(scaleFileName);
     const IniDocument& doc = ini.document();
-    table.ListBox1 = doc.sectionNames();
-    ExchangeSortByDate(table.ListBox1);
+    const QStringList names = doc.sectionNames();
+    QStringList keys;
+    for (const char* key : ScaleKeys)
+        keys.append(QLatin1String(key));
+    // Every value read in one pass, then placed in date order.
+    const QStringList values = doc.readSections(keys);
+    const QList<qsizetype> order = ExchangeSortOrder(names);
 
-    const qsizetype n = table.ListBox1.size();
+    const qsizetype n = names.size();
+    table.ListBox1.clear();
+    table.ListBox1.reserve(n);
     table.StringGrid1 = QList<ScaleRow>(qMax<qsizetype>(n, 1));
     for (qsizetype r = 0; r < n; ++r) {
+        const qsizetype listed = order[r];
+        table.ListBox1.append(names[listed]);
         ScaleRow& row = table.StringGrid1[r];
-        const QString& section = table.ListBox1[r];
-        row[ColDate] = section;
+        row[ColDate] = names[listed];
         for (size_t k = 0; k < ScaleKeys.size(); ++k)
-            row[k + 1] = doc.readString(section, QLatin1String(ScaleKeys[k]));
+            row[k + 1] = values[listed * qsizetype(ScaleKeys.size()) + qsizetype(k)];
     }
 }
 
@@ -25,9 +33,6 @@ void LoadEvents(const QString& eventFileName, EventTable& table)
 {
     const IniFile ini(eventFileName);
     const IniDocument& doc = ini.document();
-    table.ListBox3.clear();
     table.ListBox2 = doc.sectionNames();
-    table.ListBox3.reserve(table.ListBox2.size());
-    for (const QString& section : std::as_const(table.ListBox2))
-        table.ListBox3.append(doc.readString(section, QLatin1String(EventKey)));
+    table.ListBox3 = doc.readSections({QLatin1String(EventKey)});
 }
