@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <random>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -38,11 +39,22 @@ void writeEventFile(const QString& path, int sections)
         file.write(text);
 }
 
-void print(const char* what, QList<double> ms, const char* target)
+// Processor time of the program, which other programs on a busy machine
+// inflate far less than the time on the clock.
+double cpuMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+void print(const char* what, QList<double> ms, QList<double> cpu, const char* target)
 {
     std::sort(ms.begin(), ms.end());
-    std::printf("%s, %lld samples\n  min %.1f ms  median %.1f ms  max %.1f ms  (target %s)\n", what,
-                static_cast<long long>(ms.size()), ms.first(), ms[ms.size() / 2], ms.last(), target);
+    std::sort(cpu.begin(), cpu.end());
+    std::printf("%s, %lld samples\n  min %.1f ms  median %.1f ms  max %.1f ms  (target %s); processor: median %.1f ms\n",
+                what, static_cast<long long>(ms.size()), ms.first(), ms[ms.size() / 2], ms.last(), target,
+                cpu[cpu.size() / 2]);
 }
 
 } // namespace
@@ -63,14 +75,16 @@ int main(int argc, char* argv[])
     for (const int sections : {10000, 100000}) {
         const QString name = QStringLiteral("Grand%1.ini").arg(sections);
         writeEventFile(folder + name, sections);
-        QList<double> open;
-        QList<double> write;
-        QList<double> settledWrite;
+        QList<double> open, openCpu;
+        QList<double> write, writeCpu;
+        QList<double> settledWrite, settledWriteCpu;
         for (int i = 0; i < samples; ++i) {
             QElapsedTimer timer;
+            double cpu = cpuMs();
             timer.start();
             window.OpenEventFile(name);
             open << timer.nsecsElapsed() / 1e6;
+            openCpu << cpuMs() - cpu;
             const int rows = window.StringGrid1->cells()->rowCount();
             if (i == 0)
                 std::printf("rows shown: %d of %d sections\n", rows, sections);
@@ -79,24 +93,28 @@ int main(int argc, char* argv[])
             const int row = rows / 2;
             window.StringGrid1->setCurrentIndex(window.StringGrid1->cells()->index(row, 1));
             window.StringGrid1->cells()->setCell(1, row, QStringLiteral("Texte change %1").arg(i));
+            cpu = cpuMs();
             timer.start();
             window.SaveRow(row);
             write << timer.nsecsElapsed() / 1e6;
+            writeCpu << cpuMs() - cpu;
 
             // As the user writes rows: seconds apart, once the file's times
             // prove it is still the one in hand (else its bytes are compared).
             if (sections == 100000) {
                 QThread::msleep(2100);
                 window.StringGrid1->cells()->setCell(1, row, QStringLiteral("Texte relu %1").arg(i));
+                cpu = cpuMs();
                 timer.start();
                 window.SaveRow(row);
                 settledWrite << timer.nsecsElapsed() / 1e6;
+                settledWriteCpu << cpuMs() - cpu;
             }
         }
-        print(qPrintable(QStringLiteral("open a %1-section event file").arg(sections)), open, "< 1000 ms");
-        print("write one row back to it, right after the previous write", write, "< 50 ms");
+        print(qPrintable(QStringLiteral("open a %1-section event file").arg(sections)), open, openCpu, "< 1000 ms");
+        print("write one row back to it, right after the previous write", write, writeCpu, "< 50 ms");
         if (!settledWrite.isEmpty())
-            print("write one row back to it, 2 s after the previous write", settledWrite, "< 50 ms");
+            print("write one row back to it, 2 s after the previous write", settledWrite, settledWriteCpu, "< 50 ms");
     }
     QFile load(QStringLiteral("/proc/loadavg"));
     if (load.open(QIODevice::ReadOnly))

@@ -15,10 +15,11 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QHeaderView>
-#include <QListWidget>
+#include <QListView>
 #include <QMenuBar>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStringListModel>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -66,7 +67,9 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
         return ini ? StorableCellText(*ini, text, &hint) : text;
     };
 
-    ListBox1 = new QListWidget(this);
+    ListBox1 = new QListView(this);
+    // A list of texts without an item object each: a large file lists fast.
+    ListBox1->setModel(new QStringListModel(ListBox1));
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
     ListBox1->hide();
 
@@ -267,8 +270,7 @@ void TForm1::LoadGrid(IniFile* ini)
     sorted.reserve(rows.size());
     for (const QStringList& row : std::as_const(rows))
         sorted.append(row.first());
-    ListBox1->clear();
-    ListBox1->addItems(sorted);
+    static_cast<QStringListModel*>(ListBox1->model())->setStringList(sorted);
     StringGrid1->cells()->reset(KindHeaders(FileKind), std::move(rows));
     FitColumns();
 

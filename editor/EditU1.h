@@ -12,7 +12,7 @@ class QColorDialog;
 class QFileDialog;
 class QFrame;
 class QKeyEvent;
-class QListWidget;
+class QListView;
 class QMenu;
 class TEditorGrid;
 class TOpenPictureDialog;
@@ -38,7 +38,7 @@ public:
     // Controls.
     QFrame* Panel1;
     TEditorGrid* StringGrid1;
-    QListWidget* ListBox1; // hidden: the section names in date order
+    QListView* ListBox1; // hidden: the section names in date order (a QStringListModel)
 
     QMenu* Fichier1;
     QAction* OuvrirDonnes1;

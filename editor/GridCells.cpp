@@ -54,25 +54,34 @@ QString TGridCells::cell(int col, int row) const
 
 void TGridCells::setCell(int col, int row, const QString& text)
 {
-    if (row < 0 || row >= m_rows.size() || col < 0 || col >= m_columns || m_rows[row][col] == text)
+    if (row < 0 || row >= m_rows.size() || col < 0 || col >= m_columns || m_rows[row].value(col) == text)
         return;
-    m_rows[row][col] = text;
+    QStringList& cells = m_rows[row];
+    if (cells.size() <= col)
+        cells.resize(m_columns);
+    cells[col] = text;
     const QModelIndex at = index(row, col);
     Q_EMIT dataChanged(at, at, {Qt::DisplayRole, Qt::EditRole});
 }
 
 QStringList TGridCells::rowCells(int row) const
 {
-    return (row >= 0 && row < m_rows.size()) ? m_rows[row] : emptyRow();
+    if (row < 0 || row >= m_rows.size())
+        return emptyRow();
+    QStringList cells = m_rows[row];
+    cells.resize(m_columns);
+    return cells;
 }
 
 void TGridCells::reset(const QStringList& headers, QList<QStringList> rows)
 {
     beginResetModel();
     m_headers = headers;
-    // The rows are taken as they are, each made as wide as the grid.
+    // The rows are kept as they are given: the columns past a row's end are
+    // empty, and a row is widened only when one of them is written.
     for (QStringList& row : rows)
-        row.resize(m_columns);
+        if (row.size() > m_columns)
+            row.resize(m_columns);
     m_rows = std::move(rows);
     if (m_rows.isEmpty())
         m_rows.append(emptyRow());

@@ -35,5 +35,6 @@ private:
 
     int m_columns;
     QStringList m_headers;
+    // A row may be shorter than the grid is wide: its missing cells are empty.
     QList<QStringList> m_rows;
 };

@@ -25,18 +25,18 @@ QStringList ReadRow(const IniFile& ini, TFileKind kind, const QString& name)
 QList<QStringList> ReadRowsByDate(const IniFile& ini, TFileKind kind)
 {
     const IniDocument& doc = ini.document();
-    const QStringList names = doc.sectionNames();
+    // Taken out of these lists, not copied: each text is used once.
+    QStringList names = doc.sectionNames();
     const QStringList keys = KindKeys(kind);
-    const QStringList values = doc.readSections(keys);
+    QStringList values = doc.readSections(keys);
     QList<QStringList> rows;
     rows.reserve(names.size());
     for (const qsizetype listed : ExchangeSortOrder(names)) {
         QStringList row;
-        // As wide as the grid, so that showing it copies nothing.
-        row.reserve(GridColumnCount);
-        row.append(names[listed]);
+        row.reserve(keys.size() + 1);
+        row.append(std::move(names[listed]));
         for (qsizetype k = 0; k < keys.size(); ++k)
-            row.append(values[listed * keys.size() + k]);
+            row.append(std::move(values[listed * keys.size() + k]));
         rows.append(std::move(row));
     }
     return rows;

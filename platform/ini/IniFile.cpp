@@ -30,6 +30,9 @@ QByteArrayView trimmed(QByteArrayView v)
 
 const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
 
+// Lines, sections and keys a document has room for beyond those it is read with.
+constexpr size_t WriteRoom = 64;
+
 IniEncoding detectEncoding(QByteArrayView bytes)
 {
     if (bytes.startsWith(Utf8Bom))
@@ -123,7 +126,9 @@ IniDocument IniDocument::fromBytes(const QByteArray& file)
         return QByteArray::fromRawData(bytes.constData() + from, size);
     };
     const qsizetype n = bytes.size();
-    doc.m_lines.reserve(size_t(bytes.count('\n')) + 1);
+    // Room for the lines of a few rows written after: the first write to a
+    // large file then moves no line.
+    doc.m_lines.reserve(size_t(bytes.count('\n')) + 1 + WriteRoom);
     qsizetype pos = 0;
     while (pos < n) {
         const qsizetype nl = bytes.indexOf('\n', pos);
@@ -259,6 +264,8 @@ void IniDocument::reindex()
 {
     m_sections.clear();
     m_keys.clear();
+    // At most one section a line, and one a "[", and room for a few more.
+    m_sections.reserve(size_t(qMin(m_source.count('['), qsizetype(m_lines.size()))) + WriteRoom);
     // A file repeats the same few key names: each is decoded once.
     QHash<QByteArrayView, QString> keyNames;
     for (qsizetype i = 0; i < qsizetype(m_lines.size()); ++i) {
@@ -293,6 +300,7 @@ void IniDocument::reindex()
     }
     if (!m_sections.empty())
         m_sections.back().end = qsizetype(m_lines.size());
+    m_keys.reserve(m_keys.size() + WriteRoom);
     indexFirstSections();
 }
 

@@ -348,8 +348,8 @@ void TstEditor::opensScaleAndEventFilesSortedByDate()
     QCOMPARE(cells->rowCells(1).mid(0, 3), (QStringList{"-541,0", "Phanérozoïque", "Paléozoïque"}));
     QCOMPARE(cells->cell(8, 1), QStringLiteral("Images\\cambrien.jpg"));
     QCOMPARE(cells->cell(0, 2), QStringLiteral("-66,0"));
-    QCOMPARE(w.ListBox1->count(), 3);
-    QCOMPARE(w.ListBox1->item(0)->text(), QStringLiteral("-4569"));
+    QCOMPARE(w.ListBox1->model()->rowCount(), 3);
+    QCOMPARE(w.ListBox1->model()->index(0, 0).data().toString(), QStringLiteral("-4569"));
     QCOMPARE(w.StringGrid1->model()->headerData(4, Qt::Horizontal).toString(), QStringLiteral("série"));
     QVERIFY(w.Choisircouleur2->isVisible() && w.ChoisirImagePalo2->isVisible());
     QVERIFY(!w.EditerlefichierEchelle2->isVisible());
