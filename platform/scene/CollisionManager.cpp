@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace {
 
@@ -38,6 +39,8 @@ void TCollisionManager::add(TSceneObject* object, TCollisionBounds bounds)
     object->setWatcher(this, int(m_entries.size()));
     m_entries.push_back({object, bounds});
     m_shapes.push_back(shapeOf(*object));
+    if (bounds == TCollisionBounds::Point)
+        m_points.push_back(int(m_entries.size()) - 1);
     m_groupsValid = m_groupsValid && bounds != TCollisionBounds::Sphere;
 }
 
@@ -84,24 +87,112 @@ float TCollisionManager::HitRadius(const TSceneObject& object)
 void TCollisionManager::buildGroups()
 {
     m_groups.clear();
+    m_points.clear();
     for (size_t j = 0; j < m_entries.size(); ++j) {
+        if (m_entries[j].bounds == TCollisionBounds::Point)
+            m_points.push_back(int(j));
         if (m_entries[j].bounds != TCollisionBounds::Sphere)
             continue;
         Group& g = m_groups[m_shapes[j].parent];
         g.slots.push_back(int(j));
         g.cellSize = std::max(g.cellSize, m_shapes[j].hitRadius);
     }
+    std::vector<std::pair<quint64, int>> keyed; // (cell, slot)
     for (auto& [parent, g] : m_groups) {
         g.cellSize = std::max(g.cellSize, 1e-6f);
+        keyed.clear();
         for (int j : g.slots) {
             qint64 c[3];
             if (cellOf(m_shapes[size_t(j)].position, g.cellSize, c))
-                g.cells[cellKey(c[0], c[1], c[2])].push_back(j);
+                keyed.emplace_back(cellKey(c[0], c[1], c[2]), j);
             else
                 g.outside.push_back(j);
         }
+        // By cell, and by slot within a cell.
+        std::sort(keyed.begin(), keyed.end());
+        g.packed.reserve(keyed.size());
+        for (size_t k = 0; k < keyed.size(); ++k) {
+            const Shape& shape = m_shapes[size_t(keyed[k].second)];
+            if (k == 0 || keyed[k].first != keyed[k - 1].first)
+                g.cells[keyed[k].first] = {int(k), int(k)};
+            ++g.cells[keyed[k].first].second;
+            g.packed.push_back({shape.position.x(), shape.position.y(), shape.position.z(),
+                                shape.hitRadius * shape.hitRadius, keyed[k].second});
+        }
     }
     m_groupsValid = true;
+}
+
+void TCollisionManager::collectTouching(size_t i, std::vector<int>& slots, std::vector<int>& runEnds) const
+{
+    const Shape& point = m_shapes[i];
+    std::optional<QVector3D> pointWorld; // worked out for the first sphere of another frame
+    // Siblings share a rigid frame, so their local distance is the world
+    // distance; spheres of other frames are compared in the world.
+    const auto touches = [&](int j) {
+        const Shape& sphere = m_shapes[size_t(j)];
+        if (sphere.parent != point.parent && !pointWorld)
+            pointWorld = m_entries[i].object->absolutePosition();
+        const QVector3D d = sphere.parent == point.parent
+            ? sphere.position - point.position
+            : m_entries[size_t(j)].object->absolutePosition() - *pointWorld;
+        return d.lengthSquared() <= sphere.hitRadius * sphere.hitRadius;
+    };
+    for (const auto& [parent, g] : m_groups) {
+        qint64 c[3];
+        if (parent != point.parent || !cellOf(point.position, g.cellSize, c)) {
+            for (int j : g.slots)
+                if (size_t(j) != i && touches(j))
+                    slots.push_back(j);
+            runEnds.push_back(int(slots.size()));
+            continue;
+        }
+        // The spheres of the point's own frame in the cells around it (a cell
+        // is as wide as the largest hit radius), read from the packed copy.
+        const float px = point.position.x(), py = point.position.y(), pz = point.position.z();
+        for (qint64 dx = -1; dx <= 1; ++dx)
+            for (qint64 dy = -1; dy <= 1; ++dy)
+                for (qint64 dz = -1; dz <= 1; ++dz) {
+                    const auto it = g.cells.find(cellKey(c[0] + dx, c[1] + dy, c[2] + dz));
+                    if (it == g.cells.end())
+                        continue;
+                    for (int k = it->second.first; k < it->second.second; ++k) {
+                        const Packed& s = g.packed[size_t(k)];
+                        const float ex = s.x - px, ey = s.y - py, ez = s.z - pz;
+                        if (ex * ex + ey * ey + ez * ez <= s.hitRadius2)
+                            slots.push_back(s.slot);
+                    }
+                    runEnds.push_back(int(slots.size()));
+                }
+        for (int j : g.outside)
+            if (touches(j))
+                slots.push_back(j);
+        runEnds.push_back(int(slots.size()));
+    }
+}
+
+void TCollisionManager::mergeRuns(std::vector<int>& slots, std::vector<int>& runEnds, std::vector<int>& spare)
+{
+    // Neighbouring runs merged two by two until one is left: the few spheres
+    // touched cost their number times the log of the number of cells.
+    runEnds.erase(std::unique(runEnds.begin(), runEnds.end()), runEnds.end());
+    if (!runEnds.empty() && runEnds.front() == 0)
+        runEnds.erase(runEnds.begin());
+    while (runEnds.size() > 1) {
+        spare.resize(slots.size());
+        size_t kept = 0;
+        int begin = 0;
+        for (size_t r = 0; r < runEnds.size(); r += 2) {
+            const int middle = runEnds[r];
+            const int end = r + 1 < runEnds.size() ? runEnds[r + 1] : middle;
+            std::merge(slots.begin() + begin, slots.begin() + middle, slots.begin() + middle, slots.begin() + end,
+                       spare.begin() + begin);
+            runEnds[kept++] = end;
+            begin = end;
+        }
+        runEnds.resize(kept);
+        slots.swap(spare);
+    }
 }
 
 void TCollisionManager::CheckCollisions()
@@ -110,48 +201,24 @@ void TCollisionManager::CheckCollisions()
         return;
     if (!m_groupsValid)
         buildGroups();
-    // Collect first, report after: a handler may change the scene.
-    std::vector<std::pair<TSceneObject*, TSceneObject*>> touching;
-    std::vector<int> candidates;
-    for (size_t i = 0; i < m_entries.size(); ++i) {
-        const Entry& p = m_entries[i];
-        if (p.bounds != TCollisionBounds::Point)
-            continue;
-        const Shape& point = m_shapes[i];
-        // Spheres of the point's own frame from the cells around it (a cell
-        // is as wide as the largest hit radius), the others all.
-        candidates.clear();
-        for (const auto& [parent, g] : m_groups) {
-            qint64 c[3];
-            if (parent != point.parent || !cellOf(point.position, g.cellSize, c)) {
-                candidates.insert(candidates.end(), g.slots.begin(), g.slots.end());
-                continue;
-            }
-            for (qint64 dx = -1; dx <= 1; ++dx)
-                for (qint64 dy = -1; dy <= 1; ++dy)
-                    for (qint64 dz = -1; dz <= 1; ++dz) {
-                        const auto it = g.cells.find(cellKey(c[0] + dx, c[1] + dy, c[2] + dz));
-                        if (it != g.cells.end())
-                            candidates.insert(candidates.end(), it->second.begin(), it->second.end());
-                    }
-            candidates.insert(candidates.end(), g.outside.begin(), g.outside.end());
-        }
-        // Reported in the order the spheres were added, as a full scan would.
-        std::sort(candidates.begin(), candidates.end());
-        candidates.erase(std::unique(candidates.begin(), candidates.end()), candidates.end());
-        const QVector3D pointWorld = p.object->absolutePosition();
-        for (int j : candidates) {
-            if (size_t(j) == i)
-                continue;
-            const Shape& sphere = m_shapes[size_t(j)];
-            // Siblings share a rigid frame, so their local distance is the world distance.
-            const QVector3D d = sphere.parent == point.parent
-                ? sphere.position - point.position
-                : m_entries[size_t(j)].object->absolutePosition() - pointWorld;
-            if (d.lengthSquared() <= sphere.hitRadius * sphere.hitRadius)
-                touching.emplace_back(p.object, m_entries[size_t(j)].object);
-        }
+    // Collect first, report after: a handler may change the scene, or test
+    // again (which then starts from empty buffers of its own).
+    std::vector<std::pair<TSceneObject*, TSceneObject*>> touching = std::move(m_touchingBuffer);
+    std::vector<int> slots = std::move(m_slotBuffer);
+    touching.clear();
+    for (const int point : m_points) {
+        const size_t i = size_t(point);
+        slots.clear();
+        m_runEnds.clear();
+        collectTouching(i, slots, m_runEnds);
+        // Reported in the order the spheres were added, as a full scan would;
+        // only the spheres touched are ordered, never the ones merely near.
+        mergeRuns(slots, m_runEnds, m_spareSlots);
+        for (int j : slots)
+            touching.emplace_back(m_entries[i].object, m_entries[size_t(j)].object);
     }
+    m_slotBuffer = std::move(slots);
     for (const auto& [a, b] : touching)
         onCollision(a, b);
+    m_touchingBuffer = std::move(touching);
 }

@@ -53,17 +53,36 @@ private:
     static Shape shapeOf(const TSceneObject& object);
     // The spheres by parent, each parent's in a grid of cells as wide as its
     // largest hit radius: a point meets only the spheres of the 27 cells
-    // around it. Made again at the first test after a sphere changed.
+    // around it. A cell is a run of `packed`, which holds what a test reads
+    // of each sphere side by side, in the order of the slots within a cell.
+    // Made again at the first test after a sphere changed.
+    struct Packed {
+        float x, y, z;
+        float hitRadius2;
+        int slot;
+    };
     struct Group {
         float cellSize = 0;
         std::vector<int> slots;
-        std::unordered_map<quint64, std::vector<int>> cells;
+        std::vector<Packed> packed;
+        std::unordered_map<quint64, std::pair<int, int>> cells; // [begin, end) of `packed`
         std::vector<int> outside; // too far out for a cell
     };
     void buildGroups();
+    // Appends the slots of the spheres that the point of entry `point`
+    // touches, in runs of rising slots; each run's end goes to `runEnds`.
+    void collectTouching(size_t point, std::vector<int>& slots, std::vector<int>& runEnds) const;
+    // Merges the runs that end at `runEnds` into one of rising slots.
+    static void mergeRuns(std::vector<int>& slots, std::vector<int>& runEnds, std::vector<int>& spare);
 
     std::vector<Entry> m_entries;
     std::vector<Shape> m_shapes; // one per entry
     std::unordered_map<const TSceneObject*, Group> m_groups;
+    // The slots of the points, in order: a test walks them, not every entry.
+    // Kept with the groups (a point added later is appended).
+    std::vector<int> m_points;
+    // Kept between tests so that a test allocates nothing.
+    std::vector<int> m_slotBuffer, m_spareSlots, m_runEnds;
+    std::vector<std::pair<TSceneObject*, TSceneObject*>> m_touchingBuffer;
     bool m_groupsValid = false;
 };
