@@ -7,6 +7,7 @@
 #include "platform/scene/SphereMesh.h"
 
 #include <QTest>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void collisionPointAgainstSphereBounds();
     void collisionSeesChangesAfterAdding();
     void destroyedObjectsLeaveTheCollisionManager();
+    void crowdReportedInOrderOfAdding();
 };
 
 void TstScene::splineIsNaturalAndInterpolates()
@@ -362,6 +364,49 @@ void TstScene::destroyedObjectsLeaveTheCollisionManager()
     };
     manager.CheckCollisions();
     QCOMPARE(count, 3);
+}
+
+void TstScene::crowdReportedInOrderOfAdding()
+{
+    // Hundreds of spheres of all sizes around the marker, spread over many
+    // cells, one in another frame and some removed: the pairs reported are
+    // those of a plain scan of every sphere, in the order they were added.
+    TSceneObject world(TSceneObject::Kind::Dummy);
+    auto* base = world.addChild(std::make_unique<TSceneObject>(TSceneObject::Kind::Dummy));
+    auto* other = world.addChild(std::make_unique<TSceneObject>(TSceneObject::Kind::Dummy));
+    other->setPosition({0.01f, 0, 0});
+    TCollisionManager manager;
+    auto* marker = base->addChild(std::make_unique<TSceneSphere>());
+    marker->setPosition({0.3f, -0.2f, 0.1f});
+    manager.add(marker, TCollisionBounds::Point);
+    std::vector<TSceneSphere*> spheres;
+    for (int i = 0; i < 600; ++i) {
+        TSceneObject* frame = i == 37 ? other : base;
+        auto* s = frame->addChild(std::make_unique<TSceneSphere>());
+        s->setRadius(i % 7 == 0 ? 0.06f : 0.02f);
+        // A scrambled walk around the marker, so that neighbouring slots lie in different cells.
+        const int k = (i * 7919) % 600;
+        s->setPosition(marker->position() + QVector3D(std::cos(k * 0.7f), std::sin(k * 1.3f), std::cos(k * 0.4f)) * (0.002f * float(k % 90)));
+        manager.add(s, TCollisionBounds::Sphere);
+        spheres.push_back(s);
+    }
+    base->destroyChildren({spheres[5], spheres[300]});
+    spheres.erase(spheres.begin() + 300);
+    spheres.erase(spheres.begin() + 5);
+    // Removal moves the last sphere into the freed place: the manager's order is that of the slots.
+    std::sort(spheres.begin(), spheres.end(), [](auto* a, auto* b) { return a->watchSlot() < b->watchSlot(); });
+    QList<TSceneObject*> expected;
+    for (TSceneSphere* s : spheres)
+        if ((s->absolutePosition() - marker->absolutePosition()).length() <= TCollisionManager::HitRadius(*s))
+            expected.append(s);
+    QList<TSceneObject*> reported;
+    manager.onCollision = [&](TSceneObject* a, TSceneObject* b) {
+        QCOMPARE(a, marker);
+        reported.append(b);
+    };
+    manager.CheckCollisions();
+    QVERIFY(expected.size() > 50);
+    QCOMPARE(reported, expected);
 }
 
 QTEST_GUILESS_MAIN(TstScene)
