@@ -3,6 +3,7 @@
 #include "platform/controls/Fonts.h"
 #include "platform/dialogs/FrenchTranslation.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "platform/gl/OpenGLProbe.h"
 #include "platform/system/SpecialFolderPath.h"
 #include "viewer/interface/Configuration.h"
 #include "viewer/interface/QuelmarU8.h"
@@ -127,6 +128,9 @@ int RunQuelmar(QApplication& app, const QString& programFolder, const QStringLis
         }
     }
 
+    // The OpenGL driver loads on a worker thread while the splash and the
+    // windows are made; the main window asks for its answer.
+    StartOpenGLProbe();
     InstallFontSubstitutes();
 
     QuelmarWindows windows;
