@@ -38,6 +38,14 @@ std::future<ContextPtr>& started()
     return f;
 }
 
+// Once answered, the probe is never started again: a started probe must be
+// waited for, as its context cannot outlive the application.
+bool& answered()
+{
+    static bool a = false;
+    return a;
+}
+
 OpenGLProbeResult probeWith(ContextPtr context)
 {
     OpenGLProbeResult result;
@@ -74,7 +82,7 @@ QSurfaceFormat FullSurfaceFormat(bool stereo)
 void StartOpenGLProbe()
 {
     std::future<ContextPtr>& f = started();
-    if (f.valid())
+    if (f.valid() || answered())
         return;
     QThread* gui = QCoreApplication::instance()->thread();
     f = std::async(std::launch::async, [gui] { return createContext(gui); });
@@ -84,6 +92,7 @@ const OpenGLProbeResult& OpenGLProbe()
 {
     static const OpenGLProbeResult result = [] {
         std::future<ContextPtr>& f = started();
+        answered() = true;
         return probeWith(f.valid() ? f.get() : createContext(QThread::currentThread()));
     }();
     return result;

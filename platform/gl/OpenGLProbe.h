@@ -14,7 +14,8 @@ struct OpenGLProbeResult {
 
 // Starts the probe on a worker thread, so that the OpenGL driver loads while
 // the program builds its windows. Optional: the first question below asks
-// the display itself when nothing was started. Called from the GUI thread.
+// the display itself when nothing was started; a started probe must be
+// asked before the application ends. Called from the GUI thread.
 void StartOpenGLProbe();
 
 // The answer of the probe, waited for if it is still running. GUI thread only.
