@@ -35,6 +35,8 @@
 
 namespace {
 
+constexpr int ActivationWaitMs = 20000;
+
 // Data files as a data author writes them: Windows-1252, CR LF.
 void writeData(const QString& path, const QString& text)
 {
@@ -250,9 +252,11 @@ void TstEditor::showWindow()
 {
     m_window = std::make_unique<TForm1>(m_programFolder);
     m_window->show();
-    // There is no window manager to give the window the focus.
+    // There is no window manager to give the window the focus. The first
+    // window of a sanitized build on a busy machine can take longer than
+    // the default wait to become active.
     m_window->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get(), ActivationWaitMs));
     QTRY_VERIFY(editor() != nullptr);
 }
 
@@ -260,7 +264,7 @@ void TstEditor::waitForEditor()
 {
     if (!m_window->isActiveWindow()) {
         m_window->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+        QVERIFY(QTest::qWaitForWindowActive(m_window.get(), ActivationWaitMs));
     }
     QTRY_VERIFY(editor() && editor()->hasFocus());
 }
