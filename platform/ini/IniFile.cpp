@@ -170,14 +170,23 @@ QList<QByteArrayView> IniDocument::pieces() const
     return pieces;
 }
 
-QByteArray IniDocument::toBytes() const
+namespace {
+
+qsizetype sizeOf(const QList<QByteArrayView>& runs)
 {
-    const QList<QByteArrayView> runs = pieces();
     qsizetype size = 0;
     for (const QByteArrayView run : runs)
         size += run.size();
+    return size;
+}
+
+} // namespace
+
+QByteArray IniDocument::toBytes() const
+{
+    const QList<QByteArrayView> runs = pieces();
     QByteArray bytes;
-    bytes.reserve(size);
+    bytes.reserve(sizeOf(runs));
     for (const QByteArrayView run : runs)
         bytes += run;
     return bytes;
@@ -186,10 +195,7 @@ QByteArray IniDocument::toBytes() const
 bool IniDocument::holds(QByteArrayView bytes) const
 {
     const QList<QByteArrayView> runs = pieces();
-    qsizetype size = 0;
-    for (const QByteArrayView run : runs)
-        size += run.size();
-    if (size != bytes.size())
+    if (sizeOf(runs) != bytes.size())
         return false;
     qsizetype at = 0;
     for (const QByteArrayView run : runs) {
