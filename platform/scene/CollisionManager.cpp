@@ -117,13 +117,14 @@ void TCollisionManager::buildGroups()
                 g.cells[keyed[k].first] = {int(k), int(k)};
             ++g.cells[keyed[k].first].second;
             g.packed.push_back({shape.position.x(), shape.position.y(), shape.position.z(),
-                                shape.hitRadius * shape.hitRadius, keyed[k].second});
+                                shape.hitRadius * shape.hitRadius, keyed[k].second,
+                                m_entries[size_t(keyed[k].second)].object});
         }
     }
     m_groupsValid = true;
 }
 
-void TCollisionManager::collectTouching(size_t i, std::vector<int>& slots, std::vector<int>& runEnds) const
+void TCollisionManager::collectTouching(size_t i, std::vector<Touch>& touched, std::vector<int>& runEnds) const
 {
     const Shape& point = m_shapes[i];
     std::optional<QVector3D> pointWorld; // worked out for the first sphere of another frame
@@ -143,8 +144,8 @@ void TCollisionManager::collectTouching(size_t i, std::vector<int>& slots, std::
         if (parent != point.parent || !cellOf(point.position, g.cellSize, c)) {
             for (int j : g.slots)
                 if (size_t(j) != i && touches(j))
-                    slots.push_back(j);
-            runEnds.push_back(int(slots.size()));
+                    touched.push_back({j, m_entries[size_t(j)].object});
+            runEnds.push_back(int(touched.size()));
             continue;
         }
         // The spheres of the point's own frame in the cells around it (a cell
@@ -160,18 +161,18 @@ void TCollisionManager::collectTouching(size_t i, std::vector<int>& slots, std::
                         const Packed& s = g.packed[size_t(k)];
                         const float ex = s.x - px, ey = s.y - py, ez = s.z - pz;
                         if (ex * ex + ey * ey + ez * ez <= s.hitRadius2)
-                            slots.push_back(s.slot);
+                            touched.push_back({s.slot, s.object});
                     }
-                    runEnds.push_back(int(slots.size()));
+                    runEnds.push_back(int(touched.size()));
                 }
         for (int j : g.outside)
             if (touches(j))
-                slots.push_back(j);
-        runEnds.push_back(int(slots.size()));
+                touched.push_back({j, m_entries[size_t(j)].object});
+        runEnds.push_back(int(touched.size()));
     }
 }
 
-void TCollisionManager::mergeRuns(std::vector<int>& slots, std::vector<int>& runEnds, std::vector<int>& spare)
+void TCollisionManager::mergeRuns(std::vector<Touch>& touched, std::vector<int>& runEnds, std::vector<Touch>& spare)
 {
     // Neighbouring runs merged two by two until one is left: the few spheres
     // touched cost their number times the log of the number of cells.
@@ -179,19 +180,19 @@ void TCollisionManager::mergeRuns(std::vector<int>& slots, std::vector<int>& run
     if (!runEnds.empty() && runEnds.front() == 0)
         runEnds.erase(runEnds.begin());
     while (runEnds.size() > 1) {
-        spare.resize(slots.size());
+        spare.resize(touched.size());
         size_t kept = 0;
         int begin = 0;
         for (size_t r = 0; r < runEnds.size(); r += 2) {
             const int middle = runEnds[r];
             const int end = r + 1 < runEnds.size() ? runEnds[r + 1] : middle;
-            std::merge(slots.begin() + begin, slots.begin() + middle, slots.begin() + middle, slots.begin() + end,
+            std::merge(touched.begin() + begin, touched.begin() + middle, touched.begin() + middle, touched.begin() + end,
                        spare.begin() + begin);
             runEnds[kept++] = end;
             begin = end;
         }
         runEnds.resize(kept);
-        slots.swap(spare);
+        touched.swap(spare);
     }
 }
 
@@ -204,20 +205,20 @@ void TCollisionManager::CheckCollisions()
     // Collect first, report after: a handler may change the scene, or test
     // again (which then starts from empty buffers of its own).
     std::vector<std::pair<TSceneObject*, TSceneObject*>> touching = std::move(m_touchingBuffer);
-    std::vector<int> slots = std::move(m_slotBuffer);
+    std::vector<Touch> touched = std::move(m_touchBuffer);
     touching.clear();
     for (const int point : m_points) {
         const size_t i = size_t(point);
-        slots.clear();
+        touched.clear();
         m_runEnds.clear();
-        collectTouching(i, slots, m_runEnds);
+        collectTouching(i, touched, m_runEnds);
         // Reported in the order the spheres were added, as a full scan would;
         // only the spheres touched are ordered, never the ones merely near.
-        mergeRuns(slots, m_runEnds, m_spareSlots);
-        for (int j : slots)
-            touching.emplace_back(m_entries[i].object, m_entries[size_t(j)].object);
+        mergeRuns(touched, m_runEnds, m_spareTouches);
+        for (const Touch& t : touched)
+            touching.emplace_back(m_entries[i].object, t.object);
     }
-    m_slotBuffer = std::move(slots);
+    m_touchBuffer = std::move(touched);
     for (const auto& [a, b] : touching)
         onCollision(a, b);
     m_touchingBuffer = std::move(touching);

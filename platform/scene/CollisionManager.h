@@ -60,6 +60,13 @@ private:
         float x, y, z;
         float hitRadius2;
         int slot;
+        TSceneObject* object; // so that a report never goes back to the entries
+    };
+    // A sphere a point touches; ordered by slot, the order of adding.
+    struct Touch {
+        int slot;
+        TSceneObject* object;
+        bool operator<(const Touch& other) const { return slot < other.slot; }
     };
     struct Group {
         float cellSize = 0;
@@ -69,11 +76,11 @@ private:
         std::vector<int> outside; // too far out for a cell
     };
     void buildGroups();
-    // Appends the slots of the spheres that the point of entry `point`
-    // touches, in runs of rising slots; each run's end goes to `runEnds`.
-    void collectTouching(size_t point, std::vector<int>& slots, std::vector<int>& runEnds) const;
+    // Appends the spheres that the point of entry `point` touches, in runs
+    // of rising slots; each run's end goes to `runEnds`.
+    void collectTouching(size_t point, std::vector<Touch>& touched, std::vector<int>& runEnds) const;
     // Merges the runs that end at `runEnds` into one of rising slots.
-    static void mergeRuns(std::vector<int>& slots, std::vector<int>& runEnds, std::vector<int>& spare);
+    static void mergeRuns(std::vector<Touch>& touched, std::vector<int>& runEnds, std::vector<Touch>& spare);
 
     std::vector<Entry> m_entries;
     std::vector<Shape> m_shapes; // one per entry
@@ -82,7 +89,8 @@ private:
     // Kept with the groups (a point added later is appended).
     std::vector<int> m_points;
     // Kept between tests so that a test allocates nothing.
-    std::vector<int> m_slotBuffer, m_spareSlots, m_runEnds;
+    std::vector<Touch> m_touchBuffer, m_spareTouches;
+    std::vector<int> m_runEnds;
     std::vector<std::pair<TSceneObject*, TSceneObject*>> m_touchingBuffer;
     bool m_groupsValid = false;
 };

@@ -230,8 +230,9 @@ public:
     void PlaceSphereOnSpiral(TSceneSphere* sphere, int turns, double date, double pitch, double radius);
     void CheckCollisions();
     void CollisionManager1Collision(QObject* Sender, TSceneObject* object1, TSceneObject* object2);
-    // Set by the handler during CheckCollisions, which then writes Label3 once.
-    bool MarkerTouchReported = false;
+    // The event sphere last reported by the handler during CheckCollisions,
+    // which then sets TouchedEventIndex and Label3 once from it.
+    const TSceneObject* TouchedSphere = nullptr;
     void GLSceneViewer1MouseDown(QMouseEvent* event);
     void GLSceneViewer1MouseMove(QMouseEvent* event);
     void GLSceneViewer1MouseUp(QMouseEvent* event);

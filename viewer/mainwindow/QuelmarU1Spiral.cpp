@@ -74,23 +74,26 @@ void TQuelmarF1::PlaceSphereOnSpiral(TSceneSphere* sphere, int turns, double dat
 
 void TQuelmarF1::CheckCollisions()
 {
-    // The marker may touch dozens of spheres of a large event file: the
-    // handler only records the touched event, and the label is written once,
-    // with the last one reported, as a label rewritten for each would show.
-    MarkerTouchReported = false;
+    // The marker may touch hundreds of spheres of a large event file: the
+    // handler only records the touched sphere, and the index is set once,
+    // from the last one reported, as a handler setting it for each would
+    // leave it. Reading each sphere's tag would visit every touched
+    // sphere's memory.
+    TouchedSphere = nullptr;
     GLScene1.CollisionManager1.CheckCollisions();
-    if (MarkerTouchReported)
-        Label3->setText(QStringLiteral(" ") + Events.ListBox3.value(TouchedEventIndex));
+    if (TouchedSphere)
+        TouchedEventIndex = TouchedSphere->tag - 1;
 }
 
 void TQuelmarF1::CollisionManager1Collision(QObject*, TSceneObject* object1, TSceneObject* object2)
 {
-    // Pairs of event spheres are no business of the marker.
-    if (object1->name != MarkerName && object2->name != MarkerName)
-        return;
-    const TSceneObject* event = object1->name == MarkerName ? object2 : object1;
-    TouchedEventIndex = event->tag - 1;
-    MarkerTouchReported = true;
+    // Pairs of event spheres are no business of the marker. The manager
+    // reports the marker first: the pointer answers before any name is read.
+    const auto isMarker = [this](const TSceneObject* o) { return o == GLScene1.SpherePos || o->name == MarkerName; };
+    if (isMarker(object1))
+        TouchedSphere = object2;
+    else if (isMarker(object2))
+        TouchedSphere = object1;
 }
 
 void TQuelmarF1::GLSceneViewer1MouseDown(QMouseEvent* event)

@@ -106,11 +106,12 @@ void TQuelmarF1::BtnRot1AngleChange(QObject* Sender)
     // 11. The marker on the spiral.
     guarded(DebugMode, "Erreur tracé sphère",
             [&] { PlaceSphereOnSpiral(GLScene1.SpherePos, SpiralTurns, CurrentDate, SpiralPitch, SpiralRadius); });
-    // 12.
-    Label3->setText(QString());
+    // 12. Label3 is emptied below, with the test's answer, so that the text
+    // of a touched event is written once rather than emptied and written again.
     TouchedEventIndex = -1;
-    // 13. The event the marker touches, if any, into Label3.
+    // 13. The event the marker touches, if any, and its text into Label3.
     guarded(DebugMode, "Erreur collision sphère", [&] { CheckCollisions(); });
+    Label3->setText(TouchedEventIndex < 0 ? QString() : QStringLiteral(" ") + Events.ListBox3.value(TouchedEventIndex));
     // The continents follow; the window draws at its next paint, if shown.
     if (Paleogeographie)
         Paleogeographie->FollowDate(CurrentDate);
