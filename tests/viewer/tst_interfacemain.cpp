@@ -67,15 +67,15 @@ struct Folder {
 struct Viewer {
     QuelmarWindows windows;
     TQuelmarF1* main = nullptr;
-    TParamInterface* setup = nullptr;
-    TPasswordDlg* password = nullptr;
     Viewer(const QString& folder, const QStringList& arguments = {}, const QString& installationFolder = {})
     {
         CreateWindows(windows, folder, arguments, installationFolder);
         main = windows.QuelmarF1.get();
-        setup = windows.ParamInterface.get();
-        password = windows.PasswordDlg.get();
     }
+    // The setup window and the password dialog, made at their first opening
+    // (or here, when a test looks at them first).
+    TParamInterface* setupWindow() const { return main->ParamInterface.get(); }
+    TPasswordDlg* passwordDialog() const { return main->PasswordDlg.get(); }
     bool show()
     {
         main->show();
@@ -86,6 +86,7 @@ struct Viewer {
     void unlockWith(const QString& typed)
     {
         QTimer::singleShot(0, main, [this, typed] {
+            TPasswordDlg* password = passwordDialog();
             password->Password->setText(typed);
             password->OKBtn->click();
             if (password->isVisible())
@@ -122,7 +123,7 @@ class TstInterfaceMain : public QObject {
     {
         const TQuelmarF1& m = *v.main;
         const InterfaceSwitches parts = m.CurrentInterface();
-        QCOMPARE(v.setup->Switches(), parts);
+        QCOMPARE(v.setupWindow()->Switches(), parts);
         QCOMPARE(m.BtnHlpDate->isVisibleTo(&m), parts.Date1An);
         QCOMPARE(ShowHint(m.DateLabel1), parts.Date1An);
         QCOMPARE(m.LMDStaticTextBio->isVisibleTo(&m), parts.AffichageBio);
@@ -139,11 +140,11 @@ class TstInterfaceMain : public QObject {
         QCOMPARE(m.Blocage1->isVisible(), !locked);
         QVERIFY(m.N3->isVisible());
         QCOMPARE(m.Paramtrerlinterface1->isEnabled(), !locked);
-        QCOMPARE(m.Paramtrerlinterface1->isChecked(), v.setup->isVisible());
+        QCOMPARE(m.Paramtrerlinterface1->isChecked(), v.setupWindow()->isVisible());
         QVERIFY(m.Ouvrirconfiguration1->isEnabled());
         QCOMPARE(m.Sauvegarderconfiguration1->isEnabled(), !locked);
         if (locked)
-            QVERIFY(!v.setup->isVisible());
+            QVERIFY(!v.setupWindow()->isVisible());
     }
 
 private Q_SLOTS:
@@ -182,8 +183,8 @@ private Q_SLOTS:
         QFETCH(InterfaceSwitches, expected);
         Viewer v(folder->path);
         QVERIFY(v.show());
-        v.setup->JvTransparentButton26Click(nullptr);
-        v.setup->JvTransparentButton28Click(nullptr);
+        v.setupWindow()->JvTransparentButton26Click(nullptr);
+        v.setupWindow()->JvTransparentButton28Click(nullptr);
         const QString file = folder->file(QStringLiteral("sub/sixieme.cfg"));
         QDir(folder->path).mkpath(QStringLiteral("sub"));
         writeFile(file, content);
@@ -260,8 +261,8 @@ private Q_SLOTS:
         QVERIFY(v.show());
         v.main->GoToDate(-1000);
         const double date = v.main->CurrentDate;
-        v.setup->show();
-        QVERIFY(QTest::qWaitForWindowExposed(v.setup));
+        v.setupWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.setupWindow()));
         checkInvariant(v);
         for (const QString& step : steps) {
             if (step.startsWith(QLatin1String("cfg:"))) {
@@ -269,7 +270,7 @@ private Q_SLOTS:
                 v.main->ApplyConfiguration(file);
                 QCOMPARE(v.main->windowTitle(), ConfigurationCaption(file));
             } else {
-                auto* zone = v.setup->findChild<TJvTransparentButton2*>(QStringLiteral("JvTransparentButton") + step);
+                auto* zone = v.setupWindow()->findChild<TJvTransparentButton2*>(QStringLiteral("JvTransparentButton") + step);
                 QVERIFY(zone);
                 const bool wasShown = zone->Transparent();
                 QTest::mouseClick(zone, Qt::LeftButton);
@@ -290,13 +291,13 @@ private Q_SLOTS:
         const double date = v.main->CurrentDate;
         const QString text = v.main->DateLabel1->Caption();
         v.main->DateLabel1->setCaption(QStringLiteral("effacé"));
-        v.setup->JvTransparentButton24Click(v.setup->JvTransparentButton24);
+        v.setupWindow()->JvTransparentButton24Click(v.setupWindow()->JvTransparentButton24);
         QVERIFY(!v.main->DateLabel1->isEnabled());
         QCOMPARE(v.main->DateLabel1->Caption(), text);
         QVERIFY(!v.main->BtnHlpDate->isVisibleTo(v.main));
         QVERIFY(!ShowHint(v.main->DateLabel1));
-        QVERIFY(!v.setup->JvTransparentButton24->Transparent());
-        v.setup->JvTransparentButton24Click(v.setup->JvTransparentButton24);
+        QVERIFY(!v.setupWindow()->JvTransparentButton24->Transparent());
+        v.setupWindow()->JvTransparentButton24Click(v.setupWindow()->JvTransparentButton24);
         QVERIFY(v.main->DateLabel1->isEnabled());
         QCOMPARE(v.main->DateLabel1->Caption(), text);
         QVERIFY(v.main->BtnHlpDate->isVisibleTo(v.main) && ShowHint(v.main->DateLabel1));
@@ -310,7 +311,7 @@ private Q_SLOTS:
         Viewer v(folder->path);
         QVERIFY(v.show());
         QVERIFY(!v.main->BtnNavBio->isEnabled()); // the present has no link
-        v.setup->JvTransparentButton27Click(nullptr);
+        v.setupWindow()->JvTransparentButton27Click(nullptr);
         for (QWidget* w : {static_cast<QWidget*>(v.main->Image1), static_cast<QWidget*>(v.main->LMDStaticTextBio),
                            static_cast<QWidget*>(v.main->BtnNavBio)})
             QVERIFY(!w->isVisibleTo(v.main));
@@ -325,9 +326,9 @@ private Q_SLOTS:
     void savingAConfiguration()
     {
         Viewer v(folder->path); // never shown
-        v.setup->JvTransparentButton22Click(nullptr);
-        v.setup->JvTransparentButton24Click(nullptr);
-        v.setup->JvTransparentButton28Click(nullptr);
+        v.setupWindow()->JvTransparentButton22Click(nullptr);
+        v.setupWindow()->JvTransparentButton24Click(nullptr);
+        v.setupWindow()->JvTransparentButton28Click(nullptr);
         const QString file = folder->file(QStringLiteral("sauvee.cfg"));
         int asked = 0;
         TFileDialog::testAnswer = [&](TFileDialog& d) {
@@ -350,7 +351,7 @@ private Q_SLOTS:
 
         // Cancelled: nothing written, the caption kept.
         TFileDialog::testAnswer = [](TFileDialog&) { return false; };
-        v.setup->JvTransparentButton21Click(nullptr);
+        v.setupWindow()->JvTransparentButton21Click(nullptr);
         v.main->Sauvegarderconfiguration1Click(nullptr);
         QCOMPARE(v.main->windowTitle(), ResetCaption);
         QVERIFY(readFile(file).contains("Ere=1"));
@@ -368,7 +369,7 @@ private Q_SLOTS:
             d.FileName = file;
             return true;
         };
-        v.setup->JvTransparentButton21Click(nullptr);
+        v.setupWindow()->JvTransparentButton21Click(nullptr);
         v.main->setWindowTitle(QStringLiteral("avant"));
         v.main->Sauvegarderconfiguration1Click(nullptr);
         QCOMPARE(boxes->texts(TMessageKind::Exception), QStringList{QStringLiteral("Impossible d'écrire dans ") + file});
@@ -407,7 +408,7 @@ private Q_SLOTS:
         QVERIFY(v.main->Ouvrirconfiguration1->isEnabled()); // locked, still open to all
         v.main->Ouvrirconfiguration1->trigger();
         QVERIFY(!v.main->PanelColor->isVisibleTo(v.main));
-        QVERIFY(!v.setup->JvTransparentButton23->Transparent());
+        QVERIFY(!v.setupWindow()->JvTransparentButton23->Transparent());
         QCOMPARE(v.main->windowTitle(), QStringLiteral("Quelmar v beta 0.3.2.0 - Interface : ouverte"));
     }
 
@@ -423,21 +424,21 @@ private Q_SLOTS:
 
         v.unlockWith(QStringLiteral("OUVRE"));
         checkLocked(v, false);
-        QVERIFY(v.setup->isVisible());
+        QVERIFY(v.setupWindow()->isVisible());
         QVERIFY(v.main->Paramtrerlinterface1->isChecked());
         QVERIFY(boxes->Shown.isEmpty());
 
-        v.setup->JvTransparentButton26Click(nullptr);
-        QVERIFY(v.setup->close());
+        v.setupWindow()->JvTransparentButton26Click(nullptr);
+        QVERIFY(v.setupWindow()->close());
         QVERIFY(!v.main->Paramtrerlinterface1->isChecked());
         checkLocked(v, false);
         v.main->Paramtrerlinterface1->trigger();
-        QVERIFY(v.setup->isVisible() && v.main->Paramtrerlinterface1->isChecked());
-        QVERIFY(!v.setup->JvTransparentButton26->Transparent()); // zones unchanged
+        QVERIFY(v.setupWindow()->isVisible() && v.main->Paramtrerlinterface1->isChecked());
+        QVERIFY(!v.setupWindow()->JvTransparentButton26->Transparent()); // zones unchanged
         v.main->Paramtrerlinterface1->trigger();
-        QVERIFY(!v.setup->isVisible() && !v.main->Paramtrerlinterface1->isChecked());
+        QVERIFY(!v.setupWindow()->isVisible() && !v.main->Paramtrerlinterface1->isChecked());
         v.main->Paramtrerlinterface1->trigger();
-        QVERIFY(v.setup->isVisible());
+        QVERIFY(v.setupWindow()->isVisible());
 
         v.main->setWindowTitle(QStringLiteral("avec nom"));
         v.main->Blocage1->trigger();
@@ -448,7 +449,7 @@ private Q_SLOTS:
 
         v.unlockWith(QStringLiteral("ouvre"));
         checkLocked(v, false);
-        QVERIFY(v.setup->isVisible());
+        QVERIFY(v.setupWindow()->isVisible());
     }
 
     void unlocking_data()
@@ -483,7 +484,7 @@ private Q_SLOTS:
         v.unlockWith(typed);
         checkLocked(v, !unlocks);
         QCOMPARE(boxes->texts(), unlocks ? QStringList() : QStringList{QStringLiteral("Erreur de mot de passe")});
-        QVERIFY(v.password->Password->text().isEmpty());
+        QVERIFY(v.passwordDialog()->Password->text().isEmpty());
     }
 
     // Data read from the user's copy: the password is the installation's,

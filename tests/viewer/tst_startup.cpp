@@ -8,11 +8,18 @@
 #include "platform/system/WinUtil.h"
 #include "viewer/mainwindow/CommandLine.h"
 #include "viewer/mainwindow/QuelmarU1.h"
+#include "viewer/interface/QuelmarU8.h"
+#include "viewer/interface/QuelmarU9.h"
 #include "viewer/palaeo/TPaleogeographie.h"
+#include "viewer/personal/QuelmarU3.h"
+#include "viewer/spiral/QuelmarU5.h"
+#include "viewer/spiral/QuelmarU6.h"
 #include "viewer/startup/SingleInstance.h"
 #include "viewer/startup/Startup.h"
 #include "viewer/windows/QuelmarU2.h"
+#include "viewer/windows/AllerA.h"
 #include "viewer/windows/QuelmarU4.h"
+#include "viewer/windows/QuelmarU7.h"
 
 #include <QAction>
 #include <QApplication>
@@ -577,21 +584,34 @@ void TstStartup::windowsAreCreatedHidden()
     QuelmarWindows windows;
     CreateWindows(windows, binFolder(), {});
     TQuelmarF1& main = *windows.QuelmarF1;
-    QVERIFY(main.EditionEven && main.QuelmarRTF && main.QuelmarImageSpirale && main.PilotageSpirale
-            && main.EchelleStrati && main.ParamInterface && main.PasswordDlg && main.AllerA
-            && main.Paleogeographie);
-    const QStringList names = {"EditionEven", "QuelmarRTF", "QuelmarImageSpirale", "PilotageSpirale",
-                               "EchelleStrati", "ParamInterface", "PasswordDlg", "AllerA", "Paleogeographie"};
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (names.contains(w->objectName()))
-            QVERIFY2(!w->isVisible(), qPrintable(w->objectName()));
+    const auto shownNames = [] {
+        QStringList names;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            names << w->objectName();
+        return names;
+    };
+    // Only the view control is made with the main window; nothing else
+    // costs the start-up until it is opened.
+    QVERIFY(main.PilotageSpirale && !main.PilotageSpirale->isVisible());
+    QVERIFY(!main.EditionEven.made() && !main.QuelmarRTF.made() && !main.QuelmarImageSpirale.made()
+            && !main.EchelleStrati.made() && !main.ParamInterface.made() && !main.PasswordDlg.made()
+            && !main.AllerA.made() && !main.Paleogeographie.made());
+    const QStringList names = {"EditionEven", "QuelmarRTF", "QuelmarImageSpirale", "EchelleStrati",
+                               "ParamInterface", "PasswordDlg", "AllerA", "Paleogeographie"};
+    for (const QString& name : names)
+        QVERIFY2(!shownNames().contains(name), qPrintable(name));
+
+    // Asked for, each one is made once, hidden, under its name.
+    const QList<QWidget*> made = {main.EditionEven.get(), main.QuelmarRTF.get(), main.QuelmarImageSpirale.get(),
+                                  main.EchelleStrati.get(), main.ParamInterface.get(), main.PasswordDlg.get(),
+                                  main.AllerA.get(), main.Paleogeographie.get()};
+    for (int i = 0; i < names.size(); ++i) {
+        QVERIFY2(made[i] && made[i]->objectName() == names[i] && !made[i]->isVisible(), qPrintable(names[i]));
+        QCOMPARE(shownNames().count(names[i]), 1);
     }
-    int found = 0;
-    for (QWidget* w : QApplication::topLevelWidgets())
-        found += names.contains(w->objectName());
-    QCOMPARE(found, int(names.size()));
+    QCOMPARE(main.QuelmarRTF.get(), windows.QuelmarRTF.get());
     QVERIFY(errors().isEmpty()); // the bundled credits were read
-    QVERIFY(!main.QuelmarRTF->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText().isEmpty());
+    QVERIFY(!main.QuelmarRTF.get()->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText().isEmpty());
 }
 
 void TstStartup::palaeogeographyFollowsTheKnobs()
@@ -599,12 +619,13 @@ void TstStartup::palaeogeographyFollowsTheKnobs()
     QuelmarWindows windows;
     CreateWindows(windows, binFolder(), {});
     TQuelmarF1& main = *windows.QuelmarF1;
-    TPaleogeographie& continents = *windows.Paleogeographie;
     main.GoToDate(-120.0);
     main.show();
     // Opened from the menu, it shows the date of the knobs.
     main.Palogographie1->trigger();
     QVERIFY(main.Palogographie1->isChecked());
+    QVERIFY(windows.Paleogeographie);
+    TPaleogeographie& continents = *windows.Paleogeographie;
     QVERIFY(QTest::qWaitForWindowExposed(&continents));
     QTRY_COMPARE(continents.picture().reconstruction().age, -main.CurrentDate);
     QVERIFY(qAbs(main.CurrentDate + 120.0) < 0.01);
@@ -615,6 +636,13 @@ void TstStartup::palaeogeographyFollowsTheKnobs()
     // Closed by its own button, the menu item loses its mark.
     continents.close();
     QVERIFY(!main.Palogographie1->isChecked());
+    // Opened again, it is the same window at the new date.
+    main.GoToDate(-300.0);
+    main.Palogographie1->trigger();
+    QCOMPARE(windows.Paleogeographie.get(), &continents);
+    QVERIFY(continents.isVisible());
+    QTRY_COMPARE(continents.picture().reconstruction().age, -main.CurrentDate);
+    continents.close();
     QVERIFY(errors().isEmpty());
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/OnDemand.h"
 #include "platform/dialogs/TFileDialog.h"
 #include "viewer/data/Tables.h"
 #include "viewer/interface/InterfaceSwitches.h"
@@ -160,16 +161,20 @@ public:
     UnlockSecret UnlockPassword;
 
     // ---- The other windows (owned by the start-up sequence, not here) ------
+    // The splash and the view control exist from the start (the view control
+    // follows every drag of the spiral); the others are made at their first
+    // opening: an opener asks `get()`, a notice that only matters to an open
+    // window asks `made()`.
     TAboutBox* AboutBox = nullptr;
-    TEditionEven* EditionEven = nullptr;
-    TQuelmarRTF* QuelmarRTF = nullptr;
-    TQuelmarImageSpirale* QuelmarImageSpirale = nullptr;
     TPilotageSpirale* PilotageSpirale = nullptr;
-    TPaleogeographie* Paleogeographie = nullptr;
-    TEchelleStrati* EchelleStrati = nullptr;
-    TAllerA* AllerA = nullptr;
-    TParamInterface* ParamInterface = nullptr;
-    TPasswordDlg* PasswordDlg = nullptr;
+    OnDemand<TEditionEven> EditionEven;
+    OnDemand<TQuelmarRTF> QuelmarRTF;
+    OnDemand<TQuelmarImageSpirale> QuelmarImageSpirale;
+    OnDemand<TPaleogeographie> Paleogeographie;
+    OnDemand<TEchelleStrati> EchelleStrati;
+    OnDemand<TAllerA> AllerA;
+    OnDemand<TParamInterface> ParamInterface;
+    OnDemand<TPasswordDlg> PasswordDlg;
 
     // ---- Start-up and closing (QuelmarU1.cpp) -----------------------------
     void FormCreate();

@@ -104,8 +104,9 @@ void TQuelmarF1::ApplyConfiguration(const QString& fileName)
     const InterfaceSwitches switches = ReadConfiguration(fileName);
     for (InterfaceSwitch s : AllInterfaceSwitches)
         SetInterfacePart(s, switches[s]);
-    if (ParamInterface)
-        ParamInterface->ShowSwitches(switches);
+    // A setup window made later starts from the switches in effect.
+    if (TParamInterface* setup = ParamInterface.made())
+        setup->ShowSwitches(switches);
     setWindowTitle(ConfigurationCaption(fileName));
 }
 
@@ -131,13 +132,18 @@ void TQuelmarF1::Sauvegarderconfiguration1Click(QObject*)
 void TQuelmarF1::Paramtrerlinterface1Click(QObject*)
 {
     Paramtrerlinterface1->setChecked(!Paramtrerlinterface1->isChecked());
-    if (ParamInterface)
-        ParamInterface->setVisible(Paramtrerlinterface1->isChecked());
+    if (!Paramtrerlinterface1->isChecked()) {
+        if (TParamInterface* setup = ParamInterface.made())
+            setup->hide();
+    } else if (TParamInterface* setup = ParamInterface.get()) {
+        setup->show();
+    }
 }
 
 void TQuelmarF1::Motdepasse1Click(QObject*)
 {
-    if (!PasswordDlg || PasswordDlg->exec() != QDialog::Accepted)
+    TPasswordDlg* password = PasswordDlg.get();
+    if (!password || password->exec() != QDialog::Accepted)
         return;
     Paramtrer1->setIcon(ImagesMenu.value(0));
     Paramtrerlinterface1->setEnabled(true);
@@ -153,8 +159,8 @@ void TQuelmarF1::Blocage1Click(QObject*)
     Paramtrerlinterface1->setEnabled(false);
     Sauvegarderconfiguration1->setEnabled(false);
     Paramtrerlinterface1->setChecked(false);
-    if (ParamInterface)
-        ParamInterface->hide();
+    if (TParamInterface* setup = ParamInterface.made())
+        setup->hide();
     Motdepasse1->setVisible(true);
     Blocage1->setVisible(false);
 }

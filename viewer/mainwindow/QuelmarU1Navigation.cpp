@@ -52,6 +52,6 @@ void TQuelmarF1::keyPressEvent(QKeyEvent* event)
 
 void TQuelmarF1::Allera1Click(QObject*)
 {
-    if (AllerA)
-        AllerA->exec();
+    if (TAllerA* goTo = AllerA.get())
+        goTo->exec();
 }

@@ -47,31 +47,32 @@ void TQuelmarF1::Personnalise1Click(QObject* Sender)
 
 void TQuelmarF1::Editervnement1Click(QObject*)
 {
-    if (!EditionEven)
+    TEditionEven* dialog = EditionEven.get();
+    if (!dialog)
         return;
-    EditionEven->SetEventDate(CurrentDate);
-    EditionEven->SetEventText(QString());
-    EditionEven->BtnModif->setText(QStringLiteral("Ajouter"));
-    EditionEven->BtnSupp->setEnabled(false);
+    dialog->SetEventDate(CurrentDate);
+    dialog->SetEventText(QString());
+    dialog->BtnModif->setText(QStringLiteral("Ajouter"));
+    dialog->BtnSupp->setEnabled(false);
     // The event the marker touches is modified or deleted; with none, one is added.
     const int n = TouchedEventIndex;
     const bool touched = n >= 0 && n < Events.count();
     if (touched) {
-        EditionEven->SetEventText(Events.ListBox3[n]);
-        EditionEven->SetEventDate(DateFromText(Events.ListBox2[n]));
-        EditionEven->BtnModif->setText(QStringLiteral("Modifier"));
-        EditionEven->BtnSupp->setEnabled(true);
+        dialog->SetEventText(Events.ListBox3[n]);
+        dialog->SetEventDate(DateFromText(Events.ListBox2[n]));
+        dialog->BtnModif->setText(QStringLiteral("Modifier"));
+        dialog->BtnSupp->setEnabled(true);
     }
 
-    switch (EditionEven->EditEvent()) {
+    switch (dialog->EditEvent()) {
     case TEditionEven::AddEvent:
-        Events.ListBox2.append(EventDateText(EditionEven->EventDate));
-        Events.ListBox3.append(EditionEven->EventText);
+        Events.ListBox2.append(EventDateText(dialog->EventDate));
+        Events.ListBox3.append(dialog->EventText);
         break;
     case TEditionEven::ModifyEvent:
         if (!touched)
             return;
-        Events.ListBox3[n] = EditionEven->EventText; // the date stays
+        Events.ListBox3[n] = dialog->EventText; // the date stays
         break;
     case TEditionEven::DeleteEvent:
         if (!touched)

@@ -176,6 +176,6 @@ void TQuelmarF1::ShowOpenGLAvailability(bool available)
 
 void TQuelmarF1::Exporterimage1Click(QObject*)
 {
-    if (QuelmarImageSpirale)
-        QuelmarImageSpirale->exec();
+    if (TQuelmarImageSpirale* export_ = QuelmarImageSpirale.get())
+        export_->exec();
 }

@@ -113,8 +113,8 @@ void TQuelmarF1::BtnRot1AngleChange(QObject* Sender)
     guarded(DebugMode, "Erreur collision sphère", [&] { CheckCollisions(); });
     Label3->setText(TouchedEventIndex < 0 ? QString() : QStringLiteral(" ") + Events.ListBox3.value(TouchedEventIndex));
     // The continents follow; the window draws at its next paint, if shown.
-    if (Paleogeographie)
-        Paleogeographie->FollowDate(CurrentDate);
+    if (TPaleogeographie* continents = Paleogeographie.made())
+        continents->FollowDate(CurrentDate);
 }
 
 void TQuelmarF1::BtnRot1MouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)

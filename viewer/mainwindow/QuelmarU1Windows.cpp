@@ -62,8 +62,8 @@ void TQuelmarF1::OpenDocument(const QString& path, const QString& notFound, cons
 
 void TQuelmarF1::Crdits1Click(QObject*)
 {
-    if (QuelmarRTF)
-        QuelmarRTF->exec();
+    if (TQuelmarRTF* credits = QuelmarRTF.get())
+        credits->exec();
 }
 
 void TQuelmarF1::Apropos1Click(QObject*)
@@ -76,9 +76,10 @@ void TQuelmarF1::Apropos1Click(QObject*)
 // screen under it settles, then the 3D view is drawn again.
 void TQuelmarF1::BtnStratiClick(QObject*)
 {
-    if (!EchelleStrati)
+    TEchelleStrati* scale = EchelleStrati.get();
+    if (!scale)
         return;
-    EchelleStrati->exec();
+    scale->exec();
     WinUtil1->WaitFor(300);
     GLSceneViewer1->repaint();
 }
@@ -86,12 +87,13 @@ void TQuelmarF1::BtnStratiClick(QObject*)
 void TQuelmarF1::Palogographie1Click(QObject*)
 {
     Palogographie1->setChecked(!Palogographie1->isChecked());
-    if (!Paleogeographie)
+    if (!Palogographie1->isChecked()) {
+        if (TPaleogeographie* continents = Paleogeographie.made())
+            continents->hide();
         return;
-    if (Palogographie1->isChecked()) {
-        Paleogeographie->FollowDate(CurrentDate);
-        Paleogeographie->show();
-    } else {
-        Paleogeographie->hide();
+    }
+    if (TPaleogeographie* continents = Paleogeographie.get()) {
+        continents->FollowDate(CurrentDate);
+        continents->show();
     }
 }

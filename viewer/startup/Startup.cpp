@@ -38,6 +38,18 @@ QString InstanceKey(const QString& programName)
 
 QuelmarWindows::QuelmarWindows() = default;
 
+namespace {
+
+// Makes a window into its owner's slot and answers it.
+template <class T, class... Args>
+T* made(std::unique_ptr<T>& slot, Args&&... args)
+{
+    slot = std::make_unique<T>(std::forward<Args>(args)...);
+    return slot.get();
+}
+
+} // namespace
+
 QuelmarWindows::~QuelmarWindows()
 {
     // The main window last: the others may still look at it while closing.
@@ -60,37 +72,45 @@ void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStrin
     w.QuelmarF1 = std::make_unique<TQuelmarF1>(programFolder, arguments);
     TQuelmarF1* main = w.QuelmarF1.get();
     main->AboutBox = w.AboutBox.get();
-    w.EditionEven = std::make_unique<TEditionEven>();
-    main->EditionEven = w.EditionEven.get();
-    w.QuelmarRTF = std::make_unique<TQuelmarRTF>(programFolder);
-    main->QuelmarRTF = w.QuelmarRTF.get();
-    w.QuelmarImageSpirale = std::make_unique<TQuelmarImageSpirale>(main->GLScene1, main->GLSceneViewer1, main->EventSpheres,
-                                                                   SpecialFolderPath(CSIDL_PERSONAL));
-    main->QuelmarImageSpirale = w.QuelmarImageSpirale.get();
+    // The view control follows the drags of the spiral from the start.
     w.PilotageSpirale = std::make_unique<TPilotageSpirale>(main->GLScene1, main);
     main->PilotageSpirale = w.PilotageSpirale.get();
     QObject::connect(w.PilotageSpirale.get(), &TPilotageSpirale::FormClose, main,
                      [main] { main->Pointdevue1->setChecked(false); });
-    w.Paleogeographie = std::make_unique<TPaleogeographie>(programFolder, SpecialFolderPath(CSIDL_PERSONAL), main);
-    main->Paleogeographie = w.Paleogeographie.get();
-    QObject::connect(w.Paleogeographie.get(), &TPaleogeographie::FormClose, main,
-                     [main] { main->Palogographie1->setChecked(false); });
-    w.EchelleStrati = std::make_unique<TEchelleStrati>(main->Scale, [main](double date) { main->GoToDate(date); });
-    main->EchelleStrati = w.EchelleStrati.get();
-    InterfaceActions interfaceActions{
-        [main](InterfaceSwitch s) { return main->ToggleInterfacePart(s); },
-        [main] { main->setWindowTitle(QString::fromLatin1(InterfaceCaption)); },
-    };
-    w.ParamInterface = std::make_unique<TParamInterface>(interfaceActions, main->CurrentInterface(), main);
-    main->ParamInterface = w.ParamInterface.get();
-    QObject::connect(w.ParamInterface.get(), &TParamInterface::FormClose, main,
-                     [main] { main->Paramtrerlinterface1->setChecked(false); });
     if (!installationFolder.isEmpty())
         main->LoadUnlockPassword(installationFolder);
-    w.PasswordDlg = std::make_unique<TPasswordDlg>(main->UnlockPassword);
-    main->PasswordDlg = w.PasswordDlg.get();
-    w.AllerA = std::make_unique<TAllerA>(main->Scale, main->Events, [main](double date) { main->GoToDate(date); });
-    main->AllerA = w.AllerA.get();
+
+    // The other windows are made when first opened, each with what it
+    // needs as it is then; `w` outlives the main window that asks for them.
+    main->EditionEven.setMaker([&w] { return made(w.EditionEven); });
+    main->QuelmarRTF.setMaker([&w, programFolder] { return made(w.QuelmarRTF, programFolder); });
+    main->QuelmarImageSpirale.setMaker([&w, main] {
+        return made(w.QuelmarImageSpirale, main->GLScene1, main->GLSceneViewer1, main->EventSpheres,
+                    SpecialFolderPath(CSIDL_PERSONAL));
+    });
+    main->Paleogeographie.setMaker([&w, main, programFolder] {
+        TPaleogeographie* continents = made(w.Paleogeographie, programFolder, SpecialFolderPath(CSIDL_PERSONAL), main);
+        QObject::connect(continents, &TPaleogeographie::FormClose, main,
+                         [main] { main->Palogographie1->setChecked(false); });
+        return continents;
+    });
+    main->EchelleStrati.setMaker([&w, main] {
+        return made(w.EchelleStrati, main->Scale, [main](double date) { main->GoToDate(date); });
+    });
+    main->ParamInterface.setMaker([&w, main] {
+        InterfaceActions interfaceActions{
+            [main](InterfaceSwitch s) { return main->ToggleInterfacePart(s); },
+            [main] { main->setWindowTitle(QString::fromLatin1(InterfaceCaption)); },
+        };
+        TParamInterface* setup = made(w.ParamInterface, interfaceActions, main->CurrentInterface(), main);
+        QObject::connect(setup, &TParamInterface::FormClose, main,
+                         [main] { main->Paramtrerlinterface1->setChecked(false); });
+        return setup;
+    });
+    main->PasswordDlg.setMaker([&w, main] { return made(w.PasswordDlg, main->UnlockPassword); });
+    main->AllerA.setMaker([&w, main] {
+        return made(w.AllerA, main->Scale, main->Events, [main](double date) { main->GoToDate(date); });
+    });
 }
 
 namespace {

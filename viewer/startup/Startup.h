@@ -19,8 +19,10 @@ class TAllerA;
 class TParamInterface;
 class TPasswordDlg;
 
-// The windows of the viewer, created once at start-up in this order (the
-// about box first, as the splash) and freed together when the program ends.
+// The windows of the viewer and their owner until the program ends, when they
+// are freed together. The about box (the splash), the main window and the
+// view control are made at start-up; every other window is made the first
+// time it is opened, and stays empty here until then.
 struct QuelmarWindows {
     QuelmarWindows();
     ~QuelmarWindows();
@@ -34,7 +36,7 @@ struct QuelmarWindows {
     std::unique_ptr<TEchelleStrati> EchelleStrati;
     std::unique_ptr<TParamInterface> ParamInterface;
     std::unique_ptr<TPasswordDlg> PasswordDlg;
-    std::unique_ptr<TAllerA> AllerA; // "Aller à...", made after the others
+    std::unique_ptr<TAllerA> AllerA; // "Aller à..."
 };
 
 struct StartupOptions {
@@ -58,8 +60,8 @@ QString InstanceKey(const QString& programName);
 // and activated otherwise.
 void BringToFront(QWidget& window);
 
-// Creates the windows after the splash, in the start-up order, and tells the
-// main window where the others are.
+// Creates the main window and the view control after the splash, and tells
+// the main window how to make each of the others at its first opening.
 // The unlock password is read from `installationFolder` when one is given.
 void CreateWindows(QuelmarWindows& windows, const QString& programFolder, const QStringList& arguments,
                    const QString& installationFolder = {});
