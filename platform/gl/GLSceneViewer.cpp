@@ -7,6 +7,7 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QPointer>
+#include <QWindow>
 
 TGLSceneViewer::TGLSceneViewer(QWidget* parent) : QOpenGLWidget(parent)
 {
@@ -62,8 +63,25 @@ void TGLSceneViewer::releaseGL()
     doneCurrent();
 }
 
+void TGLSceneViewer::resizeEvent(QResizeEvent* e)
+{
+    // The base class draws a frame at every resize. Before the window is on
+    // screen (at its first showing) that frame is never seen, and drawing the
+    // scene is the dearest step of the start: the view is drawn when the
+    // window is first painted instead.
+    const QWindow* shownIn = window()->windowHandle();
+    m_unseenFrame = !shownIn || !shownIn->isExposed();
+    QOpenGLWidget::resizeEvent(e);
+    m_unseenFrame = false;
+}
+
 void TGLSceneViewer::paintGL()
 {
+    if (m_unseenFrame) {
+        // Asked again once this view is shown: the first paint draws it.
+        QMetaObject::invokeMethod(this, qOverload<>(&QWidget::update), Qt::QueuedConnection);
+        return;
+    }
     if (!m_scene || !m_camera)
         return;
     m_renderer.render(*m_scene, *m_camera, size() * devicePixelRatio(), {m_options.twoSidedLighting});

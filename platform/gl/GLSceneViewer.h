@@ -41,6 +41,7 @@ Q_SIGNALS:
 protected:
     void initializeGL() override;
     void paintGL() override;
+    void resizeEvent(QResizeEvent* e) override;
     bool event(QEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -54,4 +55,6 @@ private:
     TContextOptions m_options;
     TSceneRenderer m_renderer;
     bool m_showHint = true;
+    // A resize is drawing a frame that no one will see.
+    bool m_unseenFrame = false;
 };
