@@ -149,6 +149,7 @@ void TstSpiralWin::closingReportsFormClose()
     QSignalSpy closed(&w, &TPilotageSpirale::FormClose);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(!w.BitBtn1->icon().isNull()); // given at the first showing
     w.close();
     QCOMPARE(closed.count(), 1);
     QVERIFY(!w.isVisible());

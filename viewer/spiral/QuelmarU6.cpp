@@ -75,7 +75,8 @@ TPilotageSpirale::TPilotageSpirale(TSpiralScene& scene, QWidget* mainWindow)
     ScrollBar1 = makeScrollBar(panel, "ScrollBar1", Qt::Horizontal, {18, 330, 80, 16});
     ScrollBar2 = makeScrollBar(panel, "ScrollBar2", Qt::Vertical, {50, 300, 16, 76});
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Origine"), panel);
+    // Its icon comes at the first showing (see showEvent).
+    BitBtn1 = new QPushButton(QStringLiteral("Origine"), panel);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(14, 380, 88, 24);
 
@@ -155,6 +156,11 @@ void TPilotageSpirale::closeEvent(QCloseEvent* e)
 
 void TPilotageSpirale::showEvent(QShowEvent* e)
 {
+    // This window is made with the main window but seldom opened, and the
+    // first standard icon looks the desktop's icon theme up: that waits
+    // until the window is shown.
+    if (BitBtn1->icon().isNull())
+        BitBtn1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     QWidget::showEvent(e);
     if (!m_placed && m_mainWindow) {
         const QRect main = m_mainWindow->frameGeometry();
