@@ -70,6 +70,9 @@ TQuelmarF1::TQuelmarF1(const QString& programFolder, const QStringList& argument
     } catch (const std::exception& e) {
         ShowException(QString::fromUtf8(e.what()));
     }
+    // Whatever step failed, the 3D view never shows without OpenGL.
+    if (!m_renderingModeApplied)
+        applyRenderingMode();
 }
 
 TQuelmarF1::~TQuelmarF1() = default;
@@ -99,21 +102,31 @@ void TQuelmarF1::applyCommandLine()
     m_personalStartFile = cl.personalFileName;
     if (!cl.hasArgument) {
         if (NeedsPlainRendering(ColourDepth()))
-            SetViewMode(u'1');
+            m_viewMode = u'1';
         return;
     }
     ConfigFileName = cl.configFileName;
-    SetViewMode(cl.viewMode);
+    m_viewMode = cl.viewMode;
     DebugMode = cl.debugMode;
     for (TBtnRot* knob : {BtnRot1, BtnRot2, BtnRot3})
         knob->setDebugMode(DebugMode);
 }
 
+// The OpenGL check and the rendering mode: the full context (stereo where it
+// is granted), the view shown only with OpenGL, then the mode of the command
+// line.
+void TQuelmarF1::applyRenderingMode()
+{
+    m_renderingModeApplied = true;
+    GLSceneViewer1->setContextOptions(FullContextOptions());
+    ShowOpenGLAvailability(OpenGLAvailable());
+    if (!m_viewMode.isNull())
+        SetViewMode(m_viewMode);
+}
+
 void TQuelmarF1::FormCreate()
 {
     SetKnobLimits();
-
-    ShowOpenGLAvailability(OpenGLAvailable());
 
     applyCommandLine();
 
@@ -144,6 +157,12 @@ void TQuelmarF1::FormCreate()
     OpenDialog1.InitialDir = documents;
     SaveDialog2.InitialDir = m_programFolder;
     OpenDialog2.InitialDir = m_programFolder;
+
+    // The OpenGL answer is asked for once the data are loaded: the driver
+    // loads on the probe's worker thread meanwhile (see StartOpenGLProbe).
+    // Nothing above looks at the 3D view's state, and the window is shown
+    // only after this handler.
+    applyRenderingMode();
 
     // A personal event file named on the command line: personal mode with
     // its events, as if chosen with "Personnalisée" then "Ouvrir". A name

@@ -304,9 +304,12 @@ private:
     void buildMenu();
     void connectControls();
     void applyCommandLine();
+    void applyRenderingMode();
 
     QString m_programFolder;
     QStringList m_arguments;
     QString m_personalStartFile; // a ".cal" named on the command line
+    QChar m_viewMode;            // the rendering mode asked for, if any
+    bool m_renderingModeApplied = false;
     bool m_shown = false;
 };

@@ -22,7 +22,7 @@ const QString MarkerName = QStringLiteral("SpherePos");
 
 void TQuelmarF1::SetupSpiralView()
 {
-    GLSceneViewer1->setContextOptions(FullContextOptions());
+    // Its context options come with the OpenGL check (applyRenderingMode).
     GLSceneViewer1->setScene(&GLScene1.GLScene1, GLScene1.GLCamera1);
     connect(GLSceneViewer1, &TGLSceneViewer::mouseDown, this, &TQuelmarF1::GLSceneViewer1MouseDown);
     connect(GLSceneViewer1, &TGLSceneViewer::mouseMove, this, &TQuelmarF1::GLSceneViewer1MouseMove);
