@@ -74,11 +74,9 @@ void TQuelmarF1::PlaceSphereOnSpiral(TSceneSphere* sphere, int turns, double dat
 
 void TQuelmarF1::CheckCollisions()
 {
-    // The marker may touch hundreds of spheres of a large event file: the
-    // handler only records the touched sphere, and the index is set once,
-    // from the last one reported, as a handler setting it for each would
-    // leave it. Reading each sphere's tag would visit every touched
-    // sphere's memory.
+    // The marker may touch hundreds of spheres of a large event file. The
+    // handler only records the sphere; the index is read once, from the last
+    // sphere reported, which is the one it would hold had it been set for each.
     TouchedSphere = nullptr;
     GLScene1.CollisionManager1.CheckCollisions();
     if (TouchedSphere)
