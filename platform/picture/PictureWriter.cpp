@@ -1,6 +1,7 @@
 #include "platform/picture/PictureWriter.h"
 
 #include "common/FileSizeSignal.h"
+#include "platform/picture/GifPalette.h"
 
 #include <QBuffer>
 #include <QSaveFile>
@@ -10,7 +11,6 @@
 extern "C" {
 #include <gif_lib.h>
 #include <jpeglib.h>
-#include <libimagequant.h>
 }
 
 #include <csetjmp>
@@ -30,42 +30,6 @@ bool saveAtomically(const QString& fileName, const QByteArray& bytes)
     return file.commit();
 }
 
-// Indexed picture: palette plus one index per pixel.
-struct Indexed {
-    std::vector<QRgb> palette;
-    std::vector<unsigned char> pixels;
-    int width = 0, height = 0;
-};
-
-bool quantize(const QImage& source, Indexed& out)
-{
-    const QImage rgba = source.convertToFormat(QImage::Format_RGBA8888);
-    out.width = rgba.width();
-    out.height = rgba.height();
-    liq_attr* attr = liq_attr_create();
-    if (!attr)
-        return false;
-    liq_set_max_colors(attr, 256);
-    liq_set_speed(attr, 3);
-    liq_image* img = liq_image_create_rgba(attr, rgba.constBits(), out.width, out.height, 0);
-    liq_result* result = nullptr;
-    bool ok = img && liq_image_quantize(img, attr, &result) == LIQ_OK;
-    if (ok) {
-        liq_set_dithering_level(result, 1.0f);
-        out.pixels.resize(size_t(out.width) * size_t(out.height));
-        ok = liq_write_remapped_image(result, img, out.pixels.data(), out.pixels.size()) == LIQ_OK;
-        const liq_palette* pal = liq_get_palette(result);
-        for (unsigned i = 0; ok && i < pal->count; ++i)
-            out.palette.push_back(qRgb(pal->entries[i].r, pal->entries[i].g, pal->entries[i].b));
-    }
-    if (result)
-        liq_result_destroy(result);
-    if (img)
-        liq_image_destroy(img);
-    liq_attr_destroy(attr);
-    return ok && !out.palette.empty();
-}
-
 int writeToBuffer(GifFileType* gif, const GifByteType* data, int length)
 {
     auto* buffer = static_cast<QByteArray*>(gif->UserData);
@@ -73,15 +37,13 @@ int writeToBuffer(GifFileType* gif, const GifByteType* data, int length)
     return length;
 }
 
-bool encodeGif(const Indexed& in, QByteArray& bytes)
+bool encodeGif(const IndexedPicture& in, QByteArray& bytes)
 {
     int error = 0;
     GifFileType* gif = EGifOpen(&bytes, writeToBuffer, &error);
     if (!gif)
         return false;
-    int mapSize = 2;
-    while (mapSize < int(in.palette.size()))
-        mapSize *= 2;
+    const int mapSize = GifColourMapSize(in);
     std::vector<GifColorType> colours(size_t(mapSize), GifColorType{0, 0, 0});
     for (size_t i = 0; i < in.palette.size(); ++i)
         colours[i] = {GifByteType(qRed(in.palette[i])), GifByteType(qGreen(in.palette[i])),
@@ -146,15 +108,15 @@ bool encodeJpeg(const QImage& source, int quality, QByteArray& bytes)
 
 bool WriteGif(const QImage& image, const QString& fileName)
 {
-    Indexed indexed;
+    IndexedPicture indexed;
     QByteArray bytes;
-    return !image.isNull() && quantize(image, indexed) && encodeGif(indexed, bytes) && saveAtomically(fileName, bytes);
+    return QuantizeToPalette(image, indexed) && encodeGif(indexed, bytes) && saveAtomically(fileName, bytes);
 }
 
 QImage QuantizeForGif(const QImage& image)
 {
-    Indexed indexed;
-    if (image.isNull() || !quantize(image, indexed))
+    IndexedPicture indexed;
+    if (!QuantizeToPalette(image, indexed))
         return {};
     QImage out(indexed.width, indexed.height, QImage::Format_RGB32);
     for (int y = 0; y < indexed.height; ++y)

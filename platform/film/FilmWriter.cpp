@@ -1,0 +1,21 @@
+#include "platform/film/FilmWriter.h"
+
+#include "platform/film/GifFilm.h"
+#include "platform/film/VideoFilm.h"
+
+QString FilmExtension(FilmFormat format)
+{
+    return format == FilmFormat::Gif ? QStringLiteral("gif") : QStringLiteral("mp4");
+}
+
+QString FilmFilter(FilmFormat format)
+{
+    return format == FilmFormat::Gif ? QStringLiteral("GIF animé (*.gif)") : QStringLiteral("Vidéo MP4 (*.mp4)");
+}
+
+std::unique_ptr<FilmWriter> MakeFilmWriter(FilmFormat format)
+{
+    if (format == FilmFormat::Gif)
+        return std::make_unique<GifFilm>();
+    return std::make_unique<VideoFilm>();
+}
