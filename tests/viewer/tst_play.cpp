@@ -6,6 +6,7 @@
 #include "viewer/play/FilmMaker.h"
 #include "viewer/play/FilmPlan.h"
 #include "viewer/play/PlayClock.h"
+#include "viewer/play/TimeOwner.h"
 #include "viewer/play/TimePlayer.h"
 
 #include <QDir>
@@ -54,6 +55,10 @@ private Q_SLOTS:
     void lateFramesSkipDates();
     void stopAndStartAgainFromAKnob();
     void speedChangeGoesOnFromTheDateShown();
+    void knobTurnedMovesTheDate_data();
+    void knobTurnedMovesTheDate();
+    void jumpsStopPlay();
+    void playStepsLeaveEveryKnobAtTheDate();
     void frameDates();
     void filmMadeFrameByFrame();
     void cancelledFilmLeavesNothing();
@@ -198,6 +203,100 @@ void TstPlay::speedChangeGoesOnFromTheDateShown()
     player.setDirection(PlayDirection::Forward);
     clock.advance(1);
     QVERIFY(qAbs(player.step()->date - -5.0) < 1e-9);
+}
+
+void TstPlay::knobTurnedMovesTheDate_data()
+{
+    QTest::addColumn<TimeKnob>("source");
+    QTest::addColumn<double>("date");
+    QTest::addColumn<QList<bool>>("follows"); // coarse, middle, fine
+    QTest::addColumn<QList<bool>>("blinks");
+    QTest::newRow("coarse") << TimeKnob::Coarse << -250.0 << QList<bool>{false, false, false}
+                            << QList<bool>{false, true, true};
+    QTest::newRow("middle") << TimeKnob::Middle << -66.5 << QList<bool>{true, false, false}
+                            << QList<bool>{false, false, true};
+    QTest::newRow("fine") << TimeKnob::Fine << 0.25 << QList<bool>{true, true, false}
+                          << QList<bool>{false, false, false};
+}
+
+// The coarser knobs follow the one turned, the finer ones blink until it is
+// let go, when they are brought to the date.
+void TstPlay::knobTurnedMovesTheDate()
+{
+    QFETCH(TimeKnob, source);
+    QFETCH(double, date);
+    QFETCH(QList<bool>, follows);
+    QFETCH(QList<bool>, blinks);
+    double viewerDate = 0;
+    FakeClock clock;
+    TimeOwner owner(viewerDate, clock);
+    BareKnob bare;
+    bare.turn.SetAngleBtn(KnobAngleOfDate(source, date));
+    const KnobSync sync = owner.turned(source, bare.turn.Tour(), bare.turn.Angle());
+    QVERIFY(qAbs(viewerDate - date) < 1e-9);
+    for (const TimeKnob knob : {TimeKnob::Coarse, TimeKnob::Middle, TimeKnob::Fine}) {
+        const size_t i = size_t(knob);
+        QCOMPARE(sync.angle[i].has_value(), follows[int(i)]);
+        if (sync.angle[i])
+            QCOMPARE(*sync.angle[i], KnobAngleOfDate(knob, viewerDate));
+        QCOMPARE(sync.blink[i].value_or(false), blinks[int(i)]);
+    }
+    const KnobSync release = owner.released(source);
+    for (size_t i = 0; i < 3; ++i) {
+        QCOMPARE(release.blink[i].has_value(), blinks[int(i)]); // the blinking ones stop
+        QCOMPARE(release.angle[i].has_value(), blinks[int(i)]); // and are set to the date
+    }
+}
+
+// Every jump and the reset stop play; a jump lands on the date itself.
+void TstPlay::jumpsStopPlay()
+{
+    double viewerDate = -100;
+    FakeClock clock;
+    TimeOwner owner(viewerDate, clock);
+    QVERIFY(owner.play());
+    clock.advance(1);
+    QVERIFY(owner.playStep());
+    KnobSync sync = owner.goTo(-541);
+    QVERIFY(!owner.playing());
+    QVERIFY(viewerDate >= -541 && viewerDate - -541 < 1e-9);
+    QCOMPARE(*sync.angle[size_t(TimeKnob::Middle)], KnobAngleReaching(TimeKnob::Middle, -541));
+    QCOMPARE(*sync.angle[size_t(TimeKnob::Fine)], KnobAngleReaching(TimeKnob::Fine, viewerDate));
+    QCOMPARE(sync.blink[size_t(TimeKnob::Fine)], std::optional<bool>(false));
+
+    QVERIFY(owner.play());
+    sync = owner.reset();
+    QVERIFY(!owner.playing());
+    QCOMPARE(viewerDate, 0.0);
+    for (size_t i = 0; i < 3; ++i)
+        QCOMPARE(sync.angle[i], std::optional<double>(0));
+}
+
+// While time runs every knob shows the date, none blinks: a refresh from
+// the fine knob, as a data set switch makes, keeps the date.
+void TstPlay::playStepsLeaveEveryKnobAtTheDate()
+{
+    for (const double speed : PlaySpeeds) {
+        double viewerDate = -1234.5678;
+        FakeClock clock;
+        TimeOwner owner(viewerDate, clock);
+        owner.player().setSpeed(speed);
+        owner.player().setDirection(PlayDirection::Backward);
+        QVERIFY(owner.play());
+        clock.advance(0.37);
+        const std::optional<KnobSync> sync = owner.playStep();
+        QVERIFY(sync);
+        QVERIFY(qAbs(viewerDate - (-1234.5678 - speed * 0.37)) < 1e-6);
+        for (const TimeKnob knob : {TimeKnob::Coarse, TimeKnob::Middle, TimeKnob::Fine}) {
+            QVERIFY(sync->angle[size_t(knob)]);
+            QVERIFY(!sync->blink[size_t(knob)].value_or(false));
+        }
+        BareKnob fine;
+        const double shown = viewerDate;
+        fine.turn.SetAngleBtn(*sync->angle[size_t(TimeKnob::Fine)]);
+        owner.turned(TimeKnob::Fine, fine.turn.Tour(), fine.turn.Angle());
+        QVERIFY2(qAbs(viewerDate - shown) < 1e-9, qPrintable(QString::number(speed)));
+    }
 }
 
 void TstPlay::frameDates()
