@@ -8,9 +8,9 @@ QString FilmExtension(FilmFormat format)
     return format == FilmFormat::Gif ? QStringLiteral("gif") : QStringLiteral("mp4");
 }
 
-QString FilmFilter(FilmFormat format)
+QString FilmFormatName(FilmFormat format)
 {
-    return format == FilmFormat::Gif ? QStringLiteral("GIF animé (*.gif)") : QStringLiteral("Vidéo MP4 (*.mp4)");
+    return format == FilmFormat::Gif ? QStringLiteral("GIF animé") : QStringLiteral("Vidéo MP4 (H.264)");
 }
 
 std::unique_ptr<FilmWriter> MakeFilmWriter(FilmFormat format)

@@ -13,9 +13,9 @@ enum class FilmFormat {
 };
 
 // The name's extension of a format, without the dot ("gif", "mp4"), and
-// the text of its filter in a save dialog.
+// its name for the user ("GIF animé").
 QString FilmExtension(FilmFormat format);
-QString FilmFilter(FilmFormat format);
+QString FilmFormatName(FilmFormat format);
 
 // A film written a frame at a time: each frame is encoded and written as it
 // comes, so memory does not grow with the length of the film. The film goes

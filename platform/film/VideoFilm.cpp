@@ -156,8 +156,10 @@ bool VideoFilm::encode(AVFrame* frame)
 
 bool VideoFilm::addFrame(const QImage& frame)
 {
-    if (!m_codec || frame.isNull())
+    if (!m_codec)
         return false;
+    if (frame.isNull())
+        return failWith(QStringLiteral("Une image du film n'a pas pu être peinte."));
     // Every frame as 32-bit pixels in the byte order libswscale calls BGRA.
     const QImage source = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32
         ? frame
