@@ -4,6 +4,7 @@
 // size. The seeds (build/pictures/fuzz-seeds, written by picture_samples) are
 // every sample and every bomb under its own extension.
 #include "platform/picture/PictureLoader.h"
+#include "platform/picture/ReducedPicture.h"
 
 #include <QByteArray>
 #include <QGuiApplication>
@@ -29,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // Whatever it is, a picture given back is within the bounds it was asked for.
     if (!shown.Image.isNull() && (shown.Image.width() > 316 || shown.Image.height() > 176))
         __builtin_trap();
-    if (!full.Image.isNull() && full.Image.size() != full.NaturalSize)
+    if (!full.Image.isNull() && full.Image.size() != DecodedSize(full.NaturalSize, QSize()))
         __builtin_trap();
     return 0;
 }

@@ -2,10 +2,13 @@
 
 #include "platform/picture/PictureLimits.h"
 
-#include <QtEndian>
+#include "platform/picture/AnimatorPro.h"
+#include "platform/picture/PictureInput.h"
+#include "platform/picture/ReducedPicture.h"
 
 #include <algorithm>
-#include <cstring>
+#include <array>
+#include <vector>
 
 // The layout, from Autodesk's "Animator Pro File Formats" (the section on the
 // original Animator's PIC and CEL files), all numbers little-endian:
@@ -22,38 +25,51 @@ namespace {
 constexpr qsizetype PaletteAt = 32;
 constexpr qsizetype PixelsAt = PaletteAt + 768;
 
-quint16 word(const QByteArray& data, qsizetype at)
+int component(uchar sixBits)
 {
-    return qFromLittleEndian<quint16>(data.constData() + at);
-}
-
-int component(char sixBits)
-{
-    return std::min(255, uchar(sixBits) * 255 / 63);
+    return std::min(255, sixBits * 255 / 63);
 }
 
 } // namespace
 
-QImage DecodeAnimatorPicture(const QByteArray& data)
+Picture DecodeAnimatorPicture(QIODevice& device, QSize shownWithin)
 {
-    if (data.size() < PixelsAt || word(data, 0) != 0x9119)
+    PictureInput in(device);
+    const quint16 magic = in.le16();
+    in.seek(4);
+    const quint16 proMagic = in.le16();
+    if (magic != 0x9119 && proMagic == 0x9500)
+        return DecodeAnimatorProPicture(in, shownWithin);
+    if (magic != 0x9119 && (proMagic == 0xAF12 || proMagic == 0xAF11))
+        return DecodeAnimatorProCel(in, shownWithin);
+    in.seek(2);
+    const int width = in.le16(), height = in.le16();
+    in.skip(4);
+    const uchar bits = in.u8(), compression = in.u8();
+    if (!in.ok() || magic != 0x9119 || bits != 8 || compression != 0 || !PictureSizeAcceptable(width, height)
+        || in.size() < PixelsAt + qint64(width) * height)
         return {};
-    const int width = word(data, 2), height = word(data, 4);
-    const uchar bits = uchar(data[10]), compression = uchar(data[11]);
-    if (bits != 8 || compression != 0 || !PictureSizeAcceptable(width, height)
-        || data.size() < PixelsAt + qint64(width) * height)
-        return {};
+    uchar rgb[768];
+    in.seek(PaletteAt);
+    in.read(rgb, 768);
+    std::array<QRgb, 256> palette{};
+    for (int i = 0; i < 256; ++i)
+        palette[size_t(i)] = qRgb(component(rgb[3 * i]), component(rgb[3 * i + 1]), component(rgb[3 * i + 2]));
 
-    QImage image(width, height, QImage::Format_Indexed8);
-    if (image.isNull())
+    const QSize natural{width, height};
+    ReducedPicture out(natural, DecodedSize(natural, shownWithin), false);
+    if (out.isNull())
         return {};
-    QList<QRgb> palette(256);
-    for (int i = 0; i < 256; ++i) {
-        const char* rgb = data.constData() + PaletteAt + 3 * i;
-        palette[i] = qRgb(component(rgb[0]), component(rgb[1]), component(rgb[2]));
+    std::vector<uchar> indices(static_cast<size_t>(width));
+    std::vector<QRgb> row(static_cast<size_t>(width));
+    for (int y = 0; y < height; ++y) {
+        if (!out.wantsRow(y))
+            continue;
+        if (!in.seek(PixelsAt + qint64(y) * width) || !in.read(indices.data(), width))
+            return {};
+        for (int x = 0; x < width; ++x)
+            row[size_t(x)] = palette[indices[size_t(x)]];
+        out.addRow(y, row.data());
     }
-    image.setColorTable(palette);
-    for (int y = 0; y < height; ++y)
-        std::memcpy(image.scanLine(y), data.constData() + PixelsAt + qsizetype(y) * width, size_t(width));
-    return image;
+    return {out.image(), natural};
 }

@@ -12,28 +12,33 @@ namespace {
 
 constexpr qsizetype HeaderBytes = 30;
 
-quint32 word(const QByteArray& data, qsizetype at)
+quint32 word(const QByteArray& header, qsizetype at)
 {
-    return qFromLittleEndian<quint32>(data.constData() + at);
+    return qFromLittleEndian<quint32>(header.constData() + at);
 }
 
-QByteArray section(const QByteArray& data, qsizetype startAt)
+QByteArray section(QIODevice& device, const QByteArray& header, qsizetype startAt, qint64 maxBytes)
 {
-    const quint32 start = word(data, startAt), length = word(data, startAt + 4);
-    if (start < HeaderBytes || length == 0 || qint64(start) + length > data.size())
+    const quint32 start = word(header, startAt), length = word(header, startAt + 4);
+    if (start < HeaderBytes || length == 0 || length > maxBytes || qint64(start) + length > device.size()
+        || !device.seek(start))
         return {};
-    return data.mid(start, length);
+    const QByteArray bytes = device.read(length);
+    return bytes.size() == qsizetype(length) ? bytes : QByteArray();
 }
 
 } // namespace
 
-EpsPreview FindEpsPreview(const QByteArray& data)
+EpsPreview FindEpsPreview(QIODevice& device, qint64 maxBytes)
 {
-    if (data.size() < HeaderBytes || !data.startsWith("\xC5\xD0\xD3\xC6"))
+    if (!device.seek(0))
         return {};
-    if (QByteArray tiff = section(data, 20); !tiff.isEmpty())
+    const QByteArray header = device.read(HeaderBytes);
+    if (header.size() < HeaderBytes || !header.startsWith("\xC5\xD0\xD3\xC6"))
+        return {};
+    if (QByteArray tiff = section(device, header, 20, maxBytes); !tiff.isEmpty())
         return {EpsPreview::Kind::Tiff, tiff};
-    if (QByteArray wmf = section(data, 12); !wmf.isEmpty())
+    if (QByteArray wmf = section(device, header, 12, maxBytes); !wmf.isEmpty())
         return {EpsPreview::Kind::Wmf, wmf};
     return {};
 }

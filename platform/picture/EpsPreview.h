@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QIODevice>
 
 // The preview picture an EPS file may carry for programs that cannot run
 // PostScript: a file with the binary header of the DOS EPS layout names where
@@ -13,6 +14,6 @@ struct EpsPreview {
 };
 
 // The TIFF preview if the file has one, else its metafile preview; None for a
-// file without the binary header, without a preview, or whose header points
-// past its end.
-EpsPreview FindEpsPreview(const QByteArray& data);
+// file without the binary header, without a preview, whose header points
+// past its end, or whose preview is larger than `maxBytes`.
+EpsPreview FindEpsPreview(QIODevice& device, qint64 maxBytes);

@@ -2,6 +2,7 @@
 
 #include "platform/picture/PictureLimits.h"
 #include "platform/picture/PictureFit.h"
+#include "platform/picture/ReducedPicture.h"
 
 #include <QElapsedTimer>
 
@@ -62,7 +63,7 @@ bool setUp()
     DestroyExceptionInfo(exception);
     // Pixels live in memory alone, within the bound of one picture: never in
     // a mapped or a disk file, and on this one thread.
-    SetMagickResourceLimit(AreaResource, MagickSizeType(MaxMagickPicturePixels));
+    SetMagickResourceLimit(AreaResource, MagickSizeType(MaxWholePicturePixels));
     SetMagickResourceLimit(WidthResource, MaxPictureSide);
     SetMagickResourceLimit(HeightResource, MaxPictureSide);
     SetMagickResourceLimit(MemoryResource, MagickSizeType(MaxPictureMegabytes) * 1024 * 1024);
@@ -202,16 +203,17 @@ QImage DecodeWithMagick(const QByteArray& data, const char* coder, QSize shownWi
     // The coders report a truncated or corrupt file as an error yet hand back
     // what they read: that picture is refused.
     if (image && exception->severity < ErrorException && !clock.hasExpired(MaxPictureDecodeMilliseconds)
-        && PictureSizeAcceptable(qint64(image->columns), qint64(image->rows), MaxMagickPicturePixels)) {
+        && PictureSizeAcceptable(qint64(image->columns), qint64(image->rows), MaxWholePicturePixels)) {
         const QSize decoded(int(image->columns), int(image->rows));
         const QSize natural = photoCdQuarter ? decoded * 2 : decoded;
         // Picked pixels down to twice the size shown, then smooth scaling.
-        const QSize sampled = ShownSize(decoded, ShownSize(natural, shownWithin) * 2);
+        const QSize shown = DecodedSize(natural, shownWithin);
+        const QSize sampled = ShownSize(decoded, shown * 2);
         Image* reduced = image;
         if (sampled != decoded)
             reduced = SampleImage(image, size_t(sampled.width()), size_t(sampled.height()), exception);
         if (reduced) {
-            result = ReduceToShow(toQImage(reduced, exception), shownWithin);
+            result = ReduceToShow(toQImage(reduced, exception), shown);
             if (reduced != image)
                 DestroyImage(reduced);
         }

@@ -3,8 +3,7 @@
 #include <QtEndian>
 
 // The layouts walked here come from the formats' public descriptions:
-// Microsoft's BITMAPFILEHEADER / BITMAPINFOHEADER and run-length encoding
-// documentation, the GIF89a format document (CompuServe), "The SGI Image File Format"
+// "The SGI Image File Format"
 // (Paul Haeberli, Silicon Graphics) and Adobe's "Photoshop File Formats
 // Specification".
 
@@ -52,110 +51,7 @@ bool fits(qint64 count, qint64 each, qint64 room)
     return count <= 0 || each <= 0 || count <= room / each;
 }
 
-template <typename T> T little(const QByteArray& data, qsizetype at)
-{
-    return qFromLittleEndian<T>(data.constData() + at);
-}
-
-// The run-length codes of an RLE8 (`nibbles` false) or RLE4 bitmap, up to
-// the end-of-picture code or the last row's end.
-bool runLengthComplete(Reader in, qint64 rows, bool nibbles)
-{
-    qint64 rowsEnded = 0;
-    for (;;) {
-        uint count = 0, value = 0;
-        if (!in.byte(count) || !in.byte(value))
-            return rowsEnded >= rows;
-        if (count > 0)
-            continue; // a run of one colour
-        if (value == 0) {
-            ++rowsEnded;
-        } else if (value == 1) {
-            return true;
-        } else if (value == 2) {
-            if (!in.skip(2))
-                return false;
-        } else {
-            const qint64 bytes = nibbles ? (value + 1) / 2 : value;
-            if (!in.skip(bytes + (bytes & 1)))
-                return false;
-        }
-    }
-}
-
 } // namespace
-
-bool BmpComplete(const QByteArray& data)
-{
-    if (data.size() < 18 || !data.startsWith("BM"))
-        return true;
-    const quint32 offset = little<quint32>(data, 10), headerSize = little<quint32>(data, 14);
-    qint64 width = 0, height = 0;
-    quint32 bits = 0, compression = 0;
-    if (headerSize == 12 && data.size() >= 26) {
-        width = little<quint16>(data, 18);
-        height = little<quint16>(data, 20);
-        bits = little<quint16>(data, 24);
-    } else if (headerSize >= 40 && data.size() >= 34) {
-        width = little<qint32>(data, 18);
-        height = std::abs(qint64(little<qint32>(data, 22)));
-        bits = little<quint16>(data, 28);
-        compression = little<quint32>(data, 30);
-    } else {
-        return false;
-    }
-    if (offset > quint32(data.size()))
-        return false;
-    switch (compression) {
-    case 0: // rows of pixels, each padded to four bytes
-    case 3: // the same, with colour masks
-    case 6: {
-        const qint64 stride = (width * bits + 31) / 32 * 4;
-        return fits(height, stride, data.size() - offset);
-    }
-    case 1:
-        return runLengthComplete(Reader(data, offset), height, false);
-    case 2:
-        return runLengthComplete(Reader(data, offset), height, true);
-    default:
-        return true;
-    }
-}
-
-bool GifComplete(const QByteArray& data)
-{
-    if (data.size() < 13 || !(data.startsWith("GIF87a") || data.startsWith("GIF89a")))
-        return true;
-    const auto colourTable = [](uint flags) { return (flags & 0x80) ? 3 * (qint64(2) << (flags & 7)) : 0; };
-    Reader in(data, 10);
-    uint flags = 0;
-    if (!in.byte(flags) || !in.skip(2 + colourTable(flags)))
-        return false;
-    const auto subBlocks = [&in]() {
-        for (uint length = 0;;) {
-            if (!in.byte(length))
-                return false;
-            if (length == 0)
-                return true;
-            if (!in.skip(length))
-                return false;
-        }
-    };
-    for (;;) {
-        uint introducer = 0;
-        if (!in.byte(introducer))
-            return false;
-        if (introducer == 0x21) { // an extension: its label, then its blocks
-            if (!in.skip(1) || !subBlocks())
-                return false;
-        } else if (introducer == 0x2C) { // the first picture: descriptor, table, data
-            uint localFlags = 0;
-            return in.skip(8) && in.byte(localFlags) && in.skip(colourTable(localFlags)) && in.skip(1) && subBlocks();
-        } else {
-            return false; // the trailer or garbage before any picture
-        }
-    }
-}
 
 bool SgiComplete(const QByteArray& data)
 {

@@ -8,13 +8,6 @@
 // and refuse it instead. A file of another kind passes, for its decoder to
 // refuse.
 
-// A Windows bitmap: the pixel rows the header declares, or, run-length
-// encoded, the codes up to the end of the picture.
-bool BmpComplete(const QByteArray& data);
-
-// A GIF: the blocks up to the end of the first picture's data.
-bool GifComplete(const QByteArray& data);
-
 // An SGI picture: the rows the header declares, or every run-length encoded
 // row its tables point to.
 bool SgiComplete(const QByteArray& data);

@@ -1,12 +1,20 @@
 #include "platform/picture/PictureLoader.h"
 
-#include "platform/picture/JpegDecoder.h"
-#include "platform/picture/PictureLimits.h"
 #include "platform/picture/AnimatorPicture.h"
+#include "platform/picture/DibDecoder.h"
+#include "platform/picture/EnhancedMetafile.h"
 #include "platform/picture/EpsPreview.h"
+#include "platform/picture/GifDecoder.h"
+#include "platform/picture/JpegDecoder.h"
 #include "platform/picture/MagickDecoder.h"
+#include "platform/picture/PaintShopPro.h"
 #include "platform/picture/PictureFit.h"
 #include "platform/picture/PictureIntegrity.h"
+#include "platform/picture/PictureLimits.h"
+#include "platform/picture/PngDecoder.h"
+#include "platform/picture/PnmDecoder.h"
+#include "platform/picture/ReducedPicture.h"
+#include "platform/picture/TiffDecoder.h"
 #include "platform/picture/WavefrontRla.h"
 
 #include <QBuffer>
@@ -18,33 +26,34 @@
 
 namespace {
 
-enum class Decoder { Jpeg, Qt, Magick, Eps, Animator, Rla };
+enum class Decoder { Jpeg, Png, Gif, Bmp, Tiff, Pnm, Icon, Magick, Eps, Animator, Rla, Emf, Psp };
 
 struct Format {
     const char* extension;
     Decoder decoder;
-    const char* name; // Qt's format or ImageMagick's coder
+    const char* name; // ImageMagick's coder, or the kind of a portable map
 };
 
 // Every extension a data set may name, and how each is read. "rle" is a
 // run-length Windows bitmap; tga, vst, vda, icb and win are Targa pictures;
 // pcc and scr PC Paintbrush ones; rpf the Rich Pixel Format, an extended
 // Wavefront RLA; rgb, rgba and bw SGI pictures; pdd is Photoshop's; cel and
-// pic Animator's.
-constexpr std::array<Format, 38> Formats = {{
-    {"bmp", Decoder::Qt, "bmp"},      {"dib", Decoder::Qt, "bmp"},      {"rle", Decoder::Qt, "bmp"},
-    {"ico", Decoder::Qt, "ico"},      {"wmf", Decoder::Magick, "WMF"},  {"jpg", Decoder::Jpeg, nullptr},
+// pic Animator's, psp Paint Shop Pro's.
+constexpr std::array<Format, 40> Formats = {{
+    {"bmp", Decoder::Bmp, nullptr},   {"dib", Decoder::Bmp, nullptr},   {"rle", Decoder::Bmp, nullptr},
+    {"ico", Decoder::Icon, nullptr},  {"wmf", Decoder::Magick, "WMF"},  {"emf", Decoder::Emf, nullptr},
+    {"jpg", Decoder::Jpeg, nullptr},
     {"jpeg", Decoder::Jpeg, nullptr}, {"jpe", Decoder::Jpeg, nullptr},  {"jfif", Decoder::Jpeg, nullptr},
-    {"gif", Decoder::Qt, "gif"},      {"png", Decoder::Qt, "png"},      {"tif", Decoder::Qt, "tiff"},
-    {"tiff", Decoder::Qt, "tiff"},    {"fax", Decoder::Magick, "FAX"},  {"eps", Decoder::Eps, nullptr},
+    {"gif", Decoder::Gif, nullptr},   {"png", Decoder::Png, nullptr},   {"tif", Decoder::Tiff, nullptr},
+    {"tiff", Decoder::Tiff, nullptr}, {"fax", Decoder::Magick, "FAX"},  {"eps", Decoder::Eps, nullptr},
     {"tga", Decoder::Magick, "TGA"},  {"vst", Decoder::Magick, "TGA"},  {"vda", Decoder::Magick, "TGA"},
     {"icb", Decoder::Magick, "TGA"},  {"win", Decoder::Magick, "TGA"},  {"pcx", Decoder::Magick, "PCX"},
     {"pcc", Decoder::Magick, "PCX"},  {"scr", Decoder::Magick, "PCX"},  {"rpf", Decoder::Rla, nullptr},
-    {"rla", Decoder::Rla, nullptr},  {"sgi", Decoder::Magick, "SGI"},  {"rgb", Decoder::Magick, "SGI"},
+    {"rla", Decoder::Rla, nullptr},   {"sgi", Decoder::Magick, "SGI"},  {"rgb", Decoder::Magick, "SGI"},
     {"rgba", Decoder::Magick, "SGI"}, {"bw", Decoder::Magick, "SGI"},   {"psd", Decoder::Magick, "PSD"},
-    {"pdd", Decoder::Magick, "PSD"},  {"ppm", Decoder::Qt, "ppm"},      {"pgm", Decoder::Qt, "pgm"},
-    {"pbm", Decoder::Qt, "pbm"},      {"cel", Decoder::Animator, nullptr}, {"pic", Decoder::Animator, nullptr},
-    {"pcd", Decoder::Magick, "PCD"},  {"cut", Decoder::Magick, "CUT"},
+    {"pdd", Decoder::Magick, "PSD"},  {"ppm", Decoder::Pnm, "3"},       {"pgm", Decoder::Pnm, "2"},
+    {"pbm", Decoder::Pnm, "1"},       {"cel", Decoder::Animator, nullptr}, {"pic", Decoder::Animator, nullptr},
+    {"pcd", Decoder::Magick, "PCD"},  {"cut", Decoder::Magick, "CUT"},  {"psp", Decoder::Psp, nullptr},
 }};
 
 const Format* formatFor(const QString& extension)
@@ -59,90 +68,102 @@ const Format* formatFor(const QString& extension)
     return nullptr;
 }
 
-// The file whole, or nothing when it cannot be read or is past the bound.
-QByteArray readFile(const QString& fileName)
+// The formats read whole by a library are small: their files too.
+constexpr qint64 MaxWholeFileBytes = qint64(32) * 1024 * 1024;
+
+// The whole file, for the decoders that read it from memory; empty when it
+// cannot be read or passes the bound.
+QByteArray wholeFile(QIODevice& device)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxPictureFileBytes)
+    if (device.size() > MaxWholeFileBytes || !device.seek(0))
         return {};
-    return file.readAll();
+    return device.readAll();
 }
 
-// Decoders whose own reading lets a truncated file through.
-bool complete(const QByteArray& data, const char* qtFormat)
+// ImageMagick's coders that read a truncated file without a word.
+bool complete(const QByteArray& data, const char* coder)
 {
-    const QByteArray format(qtFormat);
-    if (format == "bmp")
-        return BmpComplete(data);
-    if (format == "gif")
-        return GifComplete(data);
-    if (format == "SGI")
+    const QByteArray name(coder);
+    if (name == "SGI")
         return SgiComplete(data);
-    if (format == "PSD")
+    if (name == "PSD")
         return PsdComplete(data);
     return true;
-}
-
-Picture decodeWithQt(const QByteArray& data, const char* format, QSize shownWithin)
-{
-    QBuffer buffer;
-    buffer.setData(data);
-    buffer.open(QIODevice::ReadOnly);
-    QImageReader reader(&buffer, format);
-    reader.setAutoDetectImageFormat(false);
-    reader.setDecideFormatFromContent(false);
-    reader.setAllocationLimit(MaxPictureMegabytes);
-    // Check the size the header claims before anything is allocated; readers
-    // that cannot tell it beforehand are held by the allocation limit.
-    const QSize claimed = reader.size();
-    if (claimed.isValid() && !PictureSizeAcceptable(claimed.width(), claimed.height()))
-        return {};
-    const QImage image = reader.read();
-    if (image.isNull() || !PictureSizeAcceptable(image.width(), image.height()))
-        return {};
-    return {ReduceToShow(image, shownWithin), image.size()};
 }
 
 Picture decodeWithMagick(const QByteArray& data, const char* coder, QSize shownWithin)
 {
     Picture picture;
+    if (data.isEmpty() || !complete(data, coder))
+        return {};
     picture.Image = DecodeWithMagick(data, coder, shownWithin, &picture.NaturalSize);
     return picture;
 }
 
-Picture ownDecoder(const QImage& image, QSize shownWithin)
+// Icons are small: the toolkit reads them whole.
+Picture decodeIcon(QIODevice& device, QSize shownWithin)
 {
-    return {ReduceToShow(image, shownWithin), image.size()};
+    if (!device.seek(0))
+        return {};
+    QImageReader reader(&device, "ico");
+    reader.setAutoDetectImageFormat(false);
+    reader.setDecideFormatFromContent(false);
+    reader.setAllocationLimit(MaxPictureMegabytes);
+    const QSize claimed = reader.size();
+    if (claimed.isValid() && !PictureSizeAcceptable(claimed.width(), claimed.height(), MaxWholePicturePixels))
+        return {};
+    const QImage image = reader.read();
+    if (image.isNull() || !PictureSizeAcceptable(image.width(), image.height(), MaxWholePicturePixels))
+        return {};
+    return {ReduceToShow(image, DecodedSize(image.size(), shownWithin)), image.size()};
 }
 
-Picture decode(const QByteArray& data, const Format& format, QSize shownWithin)
+Picture decodeEps(QIODevice& device, QSize shownWithin)
 {
-    if (data.isEmpty() || !complete(data, format.name))
+    // Never the PostScript: only a preview picture, through our readers.
+    const EpsPreview preview = FindEpsPreview(device, MaxWholeFileBytes);
+    if (preview.kind == EpsPreview::Kind::Tiff) {
+        QBuffer buffer;
+        buffer.setData(preview.bytes);
+        buffer.open(QIODevice::ReadOnly);
+        return DecodeTiff(buffer, shownWithin);
+    }
+    if (preview.kind == EpsPreview::Kind::Wmf)
+        return decodeWithMagick(preview.bytes, "WMF", shownWithin);
+    return {};
+}
+
+Picture decode(QIODevice& device, const Format& format, QSize shownWithin)
+{
+    if (device.size() == 0)
         return {};
     switch (format.decoder) {
-    case Decoder::Jpeg: {
-        Picture picture;
-        const QImage image = DecodeJpeg(data, shownWithin, &picture.NaturalSize);
-        picture.Image = ReduceToShow(image, ShownSize(picture.NaturalSize, shownWithin));
-        return picture;
-    }
-    case Decoder::Qt:
-        return decodeWithQt(data, format.name, shownWithin);
+    case Decoder::Jpeg:
+        return DecodeJpeg(device, shownWithin);
+    case Decoder::Png:
+        return DecodePng(device, shownWithin);
+    case Decoder::Gif:
+        return DecodeGif(device, shownWithin);
+    case Decoder::Bmp:
+        return DecodeBmp(device, shownWithin);
+    case Decoder::Tiff:
+        return DecodeTiff(device, shownWithin);
+    case Decoder::Pnm:
+        return DecodePnm(device, format.name[0] - '0', shownWithin);
+    case Decoder::Icon:
+        return decodeIcon(device, shownWithin);
     case Decoder::Magick:
-        return decodeWithMagick(data, format.name, shownWithin);
-    case Decoder::Eps: {
-        // Never the PostScript: only a preview picture, through our readers.
-        const EpsPreview preview = FindEpsPreview(data);
-        if (preview.kind == EpsPreview::Kind::Tiff)
-            return decodeWithQt(preview.bytes, "tiff", shownWithin);
-        if (preview.kind == EpsPreview::Kind::Wmf)
-            return decodeWithMagick(preview.bytes, "WMF", shownWithin);
-        return {};
-    }
+        return decodeWithMagick(wholeFile(device), format.name, shownWithin);
+    case Decoder::Eps:
+        return decodeEps(device, shownWithin);
     case Decoder::Animator:
-        return ownDecoder(DecodeAnimatorPicture(data), shownWithin);
+        return DecodeAnimatorPicture(device, shownWithin);
     case Decoder::Rla:
-        return ownDecoder(DecodeWavefrontRla(data), shownWithin);
+        return DecodeWavefrontRla(device, shownWithin);
+    case Decoder::Emf:
+        return DecodeEnhancedMetafile(device, shownWithin);
+    case Decoder::Psp:
+        return DecodePaintShopPro(device, shownWithin);
     }
     return {};
 }
@@ -167,7 +188,10 @@ Picture DecodePicture(const QByteArray& data, const QString& extension, QSize sh
     const Format* format = formatFor(extension);
     if (!format)
         return {};
-    Picture picture = decode(data, *format, shownWithin);
+    QBuffer buffer;
+    buffer.setData(data);
+    buffer.open(QIODevice::ReadOnly);
+    Picture picture = decode(buffer, *format, shownWithin);
     if (picture.Image.isNull())
         return {};
     return picture;
@@ -176,7 +200,14 @@ Picture DecodePicture(const QByteArray& data, const QString& extension, QSize sh
 Picture LoadPicture(const QString& fileName, QSize shownWithin)
 {
     const QFileInfo info(fileName);
-    if (!formatFor(info.suffix()) || !info.isFile())
+    const Format* format = formatFor(info.suffix());
+    if (!format || !info.isFile())
         return {};
-    return DecodePicture(readFile(fileName), info.suffix(), shownWithin);
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    Picture picture = decode(file, *format, shownWithin);
+    if (picture.Image.isNull())
+        return {};
+    return picture;
 }

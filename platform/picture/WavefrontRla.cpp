@@ -2,7 +2,11 @@
 
 #include "platform/picture/PictureLimits.h"
 
-#include <QtEndian>
+#include "platform/picture/PictureInput.h"
+#include "platform/picture/ReducedPicture.h"
+
+#include <algorithm>
+#include <vector>
 
 // The layout (Wavefront's RLA description, as given in the "Encyclopedia of
 // Graphics File Formats"), all numbers big-endian:
@@ -22,71 +26,90 @@ namespace {
 
 constexpr qsizetype HeaderBytes = 740;
 
-qint16 word(const QByteArray& data, qsizetype at)
+// One channel of a row into `out` (`width` bytes, `step` apart), read from
+// the input's position; false when it is corrupt or cut short.
+bool decodeChannel(PictureInput& in, uchar* out, int width, int step)
 {
-    return qFromBigEndian<qint16>(data.constData() + at);
-}
-
-// One channel of a row into `out` (`width` bytes, `step` apart); the offset
-// just past its data, or -1 when it is corrupt or cut short.
-qint64 decodeChannel(const QByteArray& data, qint64 at, uchar* out, int width, int step)
-{
-    if (at < 0 || at + 2 > data.size())
-        return -1;
-    const qint64 end = at + 2 + quint16(word(data, at));
-    if (end > data.size())
-        return -1;
+    const qint64 end = in.pos() + 2 + in.be16();
+    if (!in.ok() || end > in.size())
+        return false;
     int x = 0;
-    for (qint64 p = at + 2; p < end;) {
-        const int count = qint8(data[p++]);
+    while (in.pos() < end) {
+        const int count = qint8(in.u8());
         if (count >= 0) {
-            if (p >= end || x + count + 1 > width)
-                return -1;
-            const uchar value = uchar(data[p++]);
+            if (in.pos() >= end || x + count + 1 > width)
+                return false;
+            const uchar value = in.u8();
             for (int i = 0; i <= count; ++i, ++x)
                 out[x * step] = value;
         } else {
-            if (p - count > end || x - count > width)
-                return -1;
+            if (in.pos() - count > end || x - count > width)
+                return false;
             for (int i = 0; i < -count; ++i, ++x)
-                out[x * step] = uchar(data[p++]);
+                out[x * step] = in.u8();
         }
     }
-    return x == width ? end : -1;
+    return in.ok() && x == width;
 }
 
 } // namespace
 
-QImage DecodeWavefrontRla(const QByteArray& data)
+Picture DecodeWavefrontRla(QIODevice& device, QSize shownWithin)
 {
-    if (data.size() < HeaderBytes)
-        return {};
-    const int width = word(data, 10) - word(data, 8) + 1; // active window
-    const int height = word(data, 14) - word(data, 12) + 1;
-    const int colours = word(data, 20), mattes = word(data, 22);
-    const int colourBits = word(data, 658), matteBits = word(data, 662);
-    if (!PictureSizeAcceptable(width, height) || (colours != 3 && colours != 1) || mattes < 0 || mattes > 1
-        || colourBits != 8 || (mattes && matteBits != 8) || HeaderBytes + 4 * qint64(height) > data.size())
+    PictureInput in(device);
+    in.seek(8);
+    const int left = in.be16s(), right = in.be16s(), bottom = in.be16s(), top = in.be16s(); // active window
+    in.seek(20);
+    const int colours = in.be16s(), mattes = in.be16s();
+    in.seek(658);
+    const int colourBits = in.be16s();
+    in.seek(662);
+    const int matteBits = in.be16s();
+    const int width = right - left + 1, height = top - bottom + 1;
+    if (!in.ok() || !PictureSizeAcceptable(width, height) || (colours != 3 && colours != 1) || mattes < 0
+        || mattes > 1 || colourBits != 8 || (mattes && matteBits != 8) || HeaderBytes + 4 * qint64(height) > in.size())
         return {};
 
-    QImage image(width, height, mattes ? QImage::Format_ARGB32 : QImage::Format_RGB32);
-    if (image.isNull())
+    // A file cut short loses the rows stored last: the row stored furthest
+    // must end within the file, wanted or not.
+    in.seek(HeaderBytes);
+    qint64 last = 0;
+    for (int row = 0; row < height; ++row)
+        last = std::max<qint64>(last, in.be32s());
+    if (!in.seek(last))
         return {};
-    image.fill(Qt::black);
+    for (int c = 0; c < colours + mattes; ++c)
+        in.skip(in.be16());
+    if (!in.ok())
+        return {};
+
+    const QSize natural{width, height};
+    ReducedPicture out(natural, DecodedSize(natural, shownWithin), mattes != 0);
+    if (out.isNull())
+        return {};
+    std::vector<QRgb> line(static_cast<size_t>(width));
     for (int row = 0; row < height; ++row) {
-        qint64 at = qFromBigEndian<qint32>(data.constData() + HeaderBytes + 4 * qsizetype(row));
-        // Bytes B, G, R, A of each pixel; the bottom row comes first.
-        uchar* line = image.scanLine(height - 1 - row);
+        const int y = height - 1 - row; // the bottom row comes first
+        if (!out.wantsRow(y))
+            continue;
+        in.seek(HeaderBytes + 4 * qint64(row));
+        if (!in.seek(in.be32s()))
+            return {};
+        std::fill(line.begin(), line.end(), qRgb(0, 0, 0));
+        // Bytes B, G, R, A of each pixel.
+        uchar* bytes = reinterpret_cast<uchar*>(line.data());
         for (int c = 0; c < colours + mattes; ++c) {
             const int channel = c < colours ? 2 - c : 3; // red, green, blue, then matte
-            at = decodeChannel(data, at, line + channel, width, 4);
-            if (at < 0)
+            if (!decodeChannel(in, bytes + channel, width, 4))
                 return {};
         }
-        if (colours == 1) { // grey: red into green and blue
-            for (int x = 0; x < width; ++x)
-                line[4 * x] = line[4 * x + 1] = line[4 * x + 2];
+        for (int x = 0; x < width; ++x) {
+            uchar* p = bytes + 4 * x;
+            if (colours == 1) // grey: red into green and blue
+                p[0] = p[1] = p[2];
+            line[size_t(x)] = qPremultiply(line[size_t(x)]);
         }
+        out.addRow(y, line.data());
     }
-    return image;
+    return {out.image(), natural};
 }

@@ -12,6 +12,7 @@
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -23,6 +24,7 @@
 #include <sys/resource.h>
 
 #include <jpeglib.h>
+#include <png.h>
 #include <zlib.h>
 
 namespace {
@@ -142,6 +144,31 @@ QByteArray progressiveJpeg(int width, int height)
     return bytes;
 }
 
+// A PNG written in the seven passes of Adam7 interlacing.
+QByteArray interlacedPng(const QImage& picture)
+{
+    const QImage image = picture.convertToFormat(QImage::Format_RGB888);
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png_create_info_struct(png);
+    QByteArray out;
+    png_set_write_fn(
+        png, &out,
+        [](png_structp p, png_bytep data, size_t size) {
+            static_cast<QByteArray*>(png_get_io_ptr(p))->append(reinterpret_cast<const char*>(data), qsizetype(size));
+        },
+        nullptr);
+    png_set_IHDR(png, info, png_uint_32(image.width()), png_uint_32(image.height()), 8, PNG_COLOR_TYPE_RGB,
+                 PNG_INTERLACE_ADAM7, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_write_info(png, info);
+    const int passes = png_set_interlace_handling(png);
+    for (int pass = 0; pass < passes; ++pass)
+        for (int y = 0; y < image.height(); ++y)
+            png_write_row(png, image.constScanLine(y));
+    png_write_end(png, nullptr);
+    png_destroy_write_struct(&png, &info);
+    return out;
+}
+
 // A PNG whose header claims the given size, with a valid checksum so that
 // only the size can make a reader refuse it.
 QByteArray pngClaiming(quint32 width, quint32 height)
@@ -225,14 +252,15 @@ private Q_SLOTS:
     void extensionList()
     {
         QCOMPARE(PictureExtensions(),
-                 QStringList({"bmp", "dib", "rle", "ico", "wmf", "jpg", "jpeg", "jpe", "jfif", "gif", "png", "tif",
-                              "tiff", "fax", "eps", "tga", "vst", "vda", "icb", "win", "pcx", "pcc", "scr", "rpf",
-                              "rla", "sgi", "rgb", "rgba", "bw", "psd", "pdd", "ppm", "pgm", "pbm", "cel", "pic",
-                              "pcd", "cut"}));
+                 QStringList({"bmp", "dib", "rle", "ico", "wmf", "emf", "jpg", "jpeg", "jpe", "jfif", "gif", "png",
+                              "tif", "tiff", "fax", "eps", "tga", "vst", "vda", "icb", "win", "pcx", "pcc", "scr",
+                              "rpf", "rla", "sgi", "rgb", "rgba", "bw", "psd", "pdd", "ppm", "pgm", "pbm", "cel",
+                              "pic", "pcd", "cut", "psp"}));
         QVERIFY(IsPictureFileName("a/b/Trilobite.JPG"));
         QVERIFY(IsPictureFileName("carte.PCX"));
-        QVERIFY(!IsPictureFileName("carte.emf"));
-        QVERIFY(!IsPictureFileName("calque.psp"));
+        QVERIFY(IsPictureFileName("carte.emf"));
+        QVERIFY(IsPictureFileName("calque.PSP"));
+        QVERIFY(!IsPictureFileName("notes.txt"));
         QVERIFY(!IsPictureFileName("sans_extension"));
     }
 
@@ -268,13 +296,16 @@ private Q_SLOTS:
                 tolerance = 24;
             } else if (extension == "cel" || extension == "pic") {
                 tolerance = 4; // 6-bit palette
-            } else if (extension == "wmf") {
+            } else if (extension == "wmf" || extension == "emf") {
                 tolerance = 2;
             }
             QTest::newRow(qPrintable(extension)) << "sample." + extension << size << left << right << tolerance;
         }
         QTest::newRow("eps with a metafile preview")
             << "metafile-preview.eps" << sample << SampleLeft << SampleRight << 2;
+        QTest::newRow("Animator Pro pic") << "animator-pro.pic" << sample << SampleLeft << SampleRight << 0;
+        QTest::newRow("Animator Pro cel") << "animator-pro.cel" << sample << SampleLeft << SampleRight << 0;
+        QTest::newRow("run-length psp") << "run-length.psp" << sample << SampleLeft << SampleRight << 0;
     }
 
     void decodesEveryExtension()
@@ -306,21 +337,29 @@ private Q_SLOTS:
     // A sample cut short is refused, never shown with a grey or black part.
     void truncatedRefused_data()
     {
-        QTest::addColumn<QString>("extension");
+        QTest::addColumn<QString>("file");
         QTest::addColumn<double>("kept");
-        for (const QString& extension : PictureExtensions()) {
+        QStringList files;
+        for (const QString& extension : PictureExtensions())
+            files << "sample." + extension;
+        files << "animator-pro.pic" << "animator-pro.cel" << "run-length.psp";
+        for (const QString& file : files) {
             for (double kept : {0.2, 0.6, 0.95})
-                QTest::addRow("%s, %d %%", qPrintable(extension), int(kept * 100)) << extension << kept;
+                QTest::addRow("%s, %d %%", qPrintable(file), int(kept * 100)) << file << kept;
         }
     }
 
     void truncatedRefused()
     {
-        QFETCH(QString, extension);
+        QFETCH(QString, file);
         QFETCH(double, kept);
-        const QByteArray bytes = sampleBytes("sample." + extension);
-        const QString path = write("cut." + extension, bytes.left(qsizetype(bytes.size() * kept)));
+        const QByteArray bytes = sampleBytes(file);
+        const QString path = write("cut." + QFileInfo(file).suffix(), bytes.left(qsizetype(bytes.size() * kept)));
         QVERIFY(LoadPicture(path).Image.isNull());
+        // Nor shown smaller, though its rows are then read in part; a Photo
+        // CD holds its smaller sizes first, whole before the cut.
+        if (!file.endsWith(".pcd"))
+            QVERIFY(LoadPicture(path, QSize(24, 24)).Image.isNull());
     }
 
     void decodesEachFamily_data()
@@ -399,8 +438,9 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         const QByteArray png = encoded(sample(), "png");
         const QByteArray jpg = encoded(sample(), "jpg");
-        QTest::newRow("unknown extension") << "a.emf" << png;
-        for (const char* extension : {"tga", "pcx", "sgi", "psd", "pcd", "fax", "cut", "wmf", "rla", "cel", "eps"})
+        QTest::newRow("unknown extension") << "a.xyz" << png;
+        for (const char* extension : {"tga", "pcx", "sgi", "psd", "pcd", "fax", "cut", "wmf", "emf", "rla", "cel", "pic",
+                                      "eps", "psp", "tif", "gif", "bmp", "ppm"})
             QTest::addRow("png named %s", extension) << QStringLiteral("b.") + QLatin1String(extension) << png;
         QTest::newRow("eps without a preview") << "n.eps" << sampleBytes("sample.eps").left(30 + 70);
         QTest::newRow("no extension") << "image" << png;
@@ -448,6 +488,38 @@ private Q_SLOTS:
         QCOMPARE(LoadPicture(path).Image.size(), QSize(1600, 1000));
     }
 
+    // Photographs of ordinary cameras, and the large pictures of the
+    // line-by-line formats, are shown at the size shown, their halves'
+    // colours kept.
+    void largePicturesShownAtTheSizeShown_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QSize>("natural");
+        QTest::newRow("progressive jpeg 4000 x 3000") << "p.jpg" << progressiveJpeg(4000, 3000) << QSize(4000, 3000);
+        QTest::newRow("png 2500 x 2000") << "p.png" << encoded(SamplePicture(2500, 2000), "png") << QSize(2500, 2000);
+        QTest::newRow("interlaced png 3001 x 1999")
+            << "i.png" << interlacedPng(SamplePicture(3001, 1999)) << QSize(3001, 1999);
+        QTest::newRow("tiff 5472 x 3648") << "t.tif" << encoded(SamplePicture(5472, 3648), "tiff") << QSize(5472, 3648);
+        QTest::newRow("bmp 4000 x 2500") << "b.bmp" << encoded(SamplePicture(4000, 2500), "bmp") << QSize(4000, 2500);
+        QTest::newRow("ppm 4000 x 2500") << "b.ppm" << encoded(SamplePicture(4000, 2500), "ppm") << QSize(4000, 2500);
+    }
+
+    void largePicturesShownAtTheSizeShown()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(QSize, natural);
+        const Picture shown = LoadPicture(write(name, bytes), QSize(316, 176));
+        QCOMPARE(shown.NaturalSize, natural);
+        const QSize size = natural.scaled(316, 176, Qt::KeepAspectRatio);
+        QVERIFY2(qAbs(shown.Image.width() - size.width()) <= 1 && qAbs(shown.Image.height() - size.height()) <= 1,
+                 qPrintable(QStringLiteral("%1 x %2").arg(shown.Image.width()).arg(shown.Image.height())));
+        const int y = shown.Image.height() / 2;
+        QVERIFY(near(QColor(shown.Image.pixel(shown.Image.width() / 8, y)), SampleLeft, 24));
+        QVERIFY(near(QColor(shown.Image.pixel(shown.Image.width() * 7 / 8, y)), SampleRight, 24));
+    }
+
     // The crafted bombs under every extension: refused, or shown within the
     // frame, never a crash. Those that no decoder should show are named.
     void bombsUnderEveryExtension_data()
@@ -457,8 +529,9 @@ private Q_SLOTS:
         const QDir bombs(Pictures + "bombs");
         const QStringList names = bombs.entryList(QDir::Files);
         QVERIFY(names.size() >= 10);
-        const QStringList shownSomewhere{"flat-6000.jpg", "gif-2048.gif", "rle-2048.bmp", "rle-1440.tga",
-                                         "zeros-2048-rgba.png"};
+        const QStringList shownSomewhere{"flat-6000.jpg", "flat-7200.jpg", "scans-10000.jpg", "scans-64-large.jpg",
+                                         "gif-2048.gif", "rle-2048.bmp", "rle-1440.tga", "zeros-2048-rgba.png",
+                                         "zeros-4096-rgba.png", "zeros-8192-grey.png"};
         for (const QString& name : names)
             QTest::newRow(qPrintable(name)) << bombs.filePath(name) << !shownSomewhere.contains(name);
     }

@@ -21,3 +21,14 @@ QByteArray WriteAnimatorPicture(const QImage& image);
 // An EPS file with the binary header, a short PostScript program and the
 // given TIFF or metafile preview.
 QByteArray WriteEpsWithPreview(const QByteArray& preview, bool tiff);
+// A Windows enhanced metafile of a colour picture: its left half a polygon
+// filled with the left half's colour, its right half a bitmap of the right
+// half stretched over it, one device pixel a pixel.
+QByteArray WriteEnhancedMetafile(const QImage& image);
+// A Paint Shop Pro picture (file version 5) of one raster layer of a colour
+// picture, its channels LZ77 or run-length compressed.
+QByteArray WritePaintShopPro(const QImage& image, bool runLength);
+// An Animator Pro picture.
+QByteArray WriteAnimatorProPicture(const QImage& image);
+// An Animator Pro cel: one FLC frame of byte runs, with its palette.
+QByteArray WriteAnimatorProCel(const QImage& image);

@@ -120,7 +120,7 @@ int main(int argc, char** argv)
     const QByteArray wmf = WriteMetafile(picture);
     const QList<std::pair<const char*, QByteArray>> files = {
         {"bmp", bmp}, {"dib", bmp}, {"rle", WriteRle8Bmp(indexed(picture))},
-        {"ico", withQt(picture.scaled(32, 32), "ico")}, {"wmf", wmf},
+        {"ico", withQt(picture.scaled(32, 32), "ico")}, {"wmf", wmf}, {"emf", WriteEnhancedMetafile(picture)},
         {"jpg", jpeg}, {"jpeg", jpeg}, {"jpe", jpeg}, {"jfif", jpeg},
         {"gif", gif(picture)}, {"png", withQt(picture, "png")}, {"tif", tiff}, {"tiff", tiff},
         // A fax page is 1728 pixels wide, in black and white.
@@ -137,11 +137,20 @@ int main(int argc, char** argv)
         // A Photo CD picture is 768 x 512: a smaller one is centred on a blank one.
         {"pcd", withMagick(SamplePicture(768, 512), "PCD")},
         {"cut", WriteHaloCut(indexed(picture))},
+        {"psp", WritePaintShopPro(picture, false)},
     };
     for (const auto& [extension, bytes] : files)
         write(samples, QStringLiteral("sample.") + QLatin1String(extension), bytes);
-    // The other preview an EPS file may carry.
-    write(samples, QStringLiteral("metafile-preview.eps"), WriteEpsWithPreview(wmf, false));
+    // The other preview an EPS file may carry, and the other kinds of files
+    // an extension may name.
+    const QList<std::pair<const char*, QByteArray>> others = {
+        {"metafile-preview.eps", WriteEpsWithPreview(wmf, false)},
+        {"animator-pro.pic", WriteAnimatorProPicture(indexed(picture))},
+        {"animator-pro.cel", WriteAnimatorProCel(indexed(picture))},
+        {"run-length.psp", WritePaintShopPro(picture, true)},
+    };
+    for (const auto& [name, bytes] : others)
+        write(samples, QLatin1String(name), bytes);
 
     for (const PictureBomb& bomb : PictureBombs())
         write(bombs, bomb.name, bomb.bytes);
@@ -158,6 +167,8 @@ int main(int argc, char** argv)
     };
     for (const auto& [extension, bytes] : files)
         seed(QStringLiteral("sample-") + QLatin1String(extension), QLatin1String(extension), bytes);
+    for (const auto& [name, bytes] : others)
+        seed(QStringLiteral("sample-") + QLatin1String(name), QFileInfo(QLatin1String(name)).suffix(), bytes);
     for (const PictureBomb& bomb : PictureBombs())
         seed(QStringLiteral("bomb-") + bomb.name, QFileInfo(bomb.name).suffix(), bomb.bytes);
     MagickCoreTerminus();
