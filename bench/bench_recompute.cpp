@@ -61,22 +61,23 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
 {
     TQuelmarF1 w(folder, {});
     if (scale)
-        w.Scale = *scale;
+        w.State().Scale = *scale;
     if (events) {
         w.FreeEventSpheres();
-        w.Events = *events;
+        w.State().Events = *events;
         w.CreateEventSpheres();
     }
     w.show();
+    auto* middle = w.findChild<TBtnRot*>(QStringLiteral("BtnRot2"));
     std::unique_ptr<TPaleogeographie> continents;
     if (palaeo) {
         continents = std::make_unique<TPaleogeographie>(folder, QDir::tempPath(), &w);
         continents->resize(600, 644);
-        w.Paleogeographie = continents.get();
+        w.Windows().Paleogeographie = continents.get();
         continents->show();
     }
     QCoreApplication::processEvents();
-    std::printf("%s: %lld periods, %d events\n", label, qint64(w.Scale.ListBox1.size()), w.Events.count());
+    std::printf("%s: %lld periods, %d events\n", label, qint64(w.State().Scale.ListBox1.size()), w.State().Events.count());
 
     std::vector<double> plain, withPicture, eventLoop;
     QElapsedTimer clock;
@@ -84,12 +85,12 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
         // A sweep from the formation to the far future with a little jitter,
         // as a hand on the middle knob would go.
         const double date = -4569.0 + 4599.0 * i / (Moves - 1) - 0.37 * (i % 3);
-        w.BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, date));
-        const QString bio = w.CurrentBioImage, paleo = w.CurrentPaleoImage;
+        middle->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, date));
+        const QString bio = w.CurrentBioImage(), paleo = w.CurrentPaleoImage();
         clock.start();
-        w.BtnRot1AngleChange(w.BtnRot2);
+        w.BtnRot1AngleChange(middle);
         const double us = double(clock.nsecsElapsed()) / 1000.0;
-        (bio == w.CurrentBioImage && paleo == w.CurrentPaleoImage ? plain : withPicture).push_back(us);
+        (bio == w.CurrentBioImage() && paleo == w.CurrentPaleoImage() ? plain : withPicture).push_back(us);
         if (i % 50 == 0) {
             clock.start();
             QCoreApplication::processEvents(); // paint now and then, as the event loop would
@@ -104,21 +105,21 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
     print("recompute that loaded a picture (apart)", figuresOf(withPicture));
 
     // The real middle knob under the pointer, small clockwise steps.
-    w.BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, -4000));
-    w.BtnRot1AngleChange(w.BtnRot2);
+    middle->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, -4000));
+    w.BtnRot1AngleChange(middle);
     std::vector<double> moves;
-    QTest::mousePress(w.BtnRot2, Qt::LeftButton, {}, QPoint(70, 40));
+    QTest::mousePress(middle, Qt::LeftButton, {}, QPoint(70, 40));
     for (int i = 1; i <= 2000; ++i) {
         const double a = i * 2.0 * M_PI / 90; // 4 degrees a move
         const QPoint p(40 + int(std::lround(30 * std::cos(a))), 40 + int(std::lround(30 * std::sin(a))));
-        const QString bio = w.CurrentBioImage, paleo = w.CurrentPaleoImage;
+        const QString bio = w.CurrentBioImage(), paleo = w.CurrentPaleoImage();
         clock.start();
-        QTest::mouseMove(w.BtnRot2, p);
+        QTest::mouseMove(middle, p);
         const double us = double(clock.nsecsElapsed()) / 1000.0;
-        if (bio == w.CurrentBioImage && paleo == w.CurrentPaleoImage)
+        if (bio == w.CurrentBioImage() && paleo == w.CurrentPaleoImage())
             moves.push_back(us);
     }
-    QTest::mouseRelease(w.BtnRot2, Qt::LeftButton, {}, QPoint(70, 40));
+    QTest::mouseRelease(middle, Qt::LeftButton, {}, QPoint(70, 40));
     print("pointer move on BtnRot2 (knob + recompute)", figuresOf(moves));
 }
 

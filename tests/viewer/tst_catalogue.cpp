@@ -8,6 +8,7 @@
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/mainwindow/QuelmarU1.h"
 #include "tests/TestFiles.h"
+#include "tests/viewer/MainWindowControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -112,11 +113,11 @@ class TestCatalogue : public QObject {
     // Chooses data set i from the menu and checks the date is kept.
     void choose(TQuelmarF1& w, int i)
     {
-        const double date = w.CurrentDate;
+        const double date = w.State().CurrentDate;
         QAction* a = item(w, i);
         QVERIFY(a);
         a->trigger();
-        QCOMPARE(w.CurrentDate, date);
+        QCOMPARE(w.State().CurrentDate, date);
         QVERIFY(!QApplication::overrideCursor());
     }
 
@@ -131,11 +132,12 @@ private Q_SLOTS:
     void menuListsTheSetsInFileOrder()
     {
         auto w = window();
+        const MainWindowControls c(*w);
         QStringList names;
         for (int i = 0; i < SetCount; ++i)
             names << setName(i);
-        QCOMPARE(w->ListBox4, names);
-        const QList<QAction*> items = w->Donnes1->actions();
+        QCOMPARE(w->State().ListBox4, names);
+        const QList<QAction*> items = c.Donnes1->actions();
         QCOMPARE(items.size(), SetCount);
         for (int i = 0; i < SetCount; ++i) {
             QCOMPARE(items[i]->objectName(), QStringLiteral("D%1").arg(i));
@@ -144,7 +146,7 @@ private Q_SLOTS:
             QVERIFY(items[i]->shortcut().isEmpty());
         }
         // The viewer starts on the default files, not on a catalogue entry.
-        QCOMPARE(w->ScaleFileName, fixture->folder + "Echelle.ini");
+        QCOMPARE(w->State().ScaleFileName, fixture->folder + "Echelle.ini");
     }
 
     void eachItemOpensItsOwnSet_data()
@@ -157,35 +159,37 @@ private Q_SLOTS:
     {
         QFETCH(int, index);
         auto w = window();
+        const MainWindowControls c(*w);
         goTo(*w, -541);
         choose(*w, index);
-        QCOMPARE(QFileInfo(w->ScaleFileName).canonicalFilePath(),
+        QCOMPARE(QFileInfo(w->State().ScaleFileName).canonicalFilePath(),
                  QFileInfo(fixture->folder + QStringLiteral("Sets/Echelle %1.ini").arg(index)).canonicalFilePath());
-        QCOMPARE(w->Label1->text(), QStringLiteral(" EON : Set %1").arg(index));
-        QCOMPARE(w->Events.ListBox3, QStringList{QStringLiteral("Event %1").arg(index)});
-        QCOMPARE(w->EventSpheres.size(), 1);
-        QVERIFY(std::fabs(w->CurrentDate + 541) < 1e-9);
+        QCOMPARE(c.Label1->text(), QStringLiteral(" EON : Set %1").arg(index));
+        QCOMPARE(w->State().Events.ListBox3, QStringList{QStringLiteral("Event %1").arg(index)});
+        QCOMPARE(w->Scene().EventSpheres.size(), 1);
+        QVERIFY(std::fabs(w->State().CurrentDate + 541) < 1e-9);
     }
 
     // The files and the catalogue are read again at each choice.
     void choosingTheSetInUseReloadsIt()
     {
         auto w = window();
+        const MainWindowControls c(*w);
         goTo(*w, -1000);
         choose(*w, 3);
-        QCOMPARE(w->Label1->text(), " EON : Set 3");
+        QCOMPARE(c.Label1->text(), " EON : Set 3");
 
         writeFile(fixture->folder + "Sets/Echelle 3.ini", scaleOf("Refaite"));
         writeFile(fixture->folder + "Sets/Evenement 3.ini", eventsOf("Un") + "[-50]\r\nEvenement=Deux\r\n");
         choose(*w, 3);
-        QCOMPARE(w->Label1->text(), " EON : Refaite");
-        QCOMPARE(w->Events.ListBox3, QStringList({"Un", "Deux"}));
-        QCOMPARE(w->EventSpheres.size(), 2);
+        QCOMPARE(c.Label1->text(), " EON : Refaite");
+        QCOMPARE(w->State().Events.ListBox3, QStringList({"Un", "Deux"}));
+        QCOMPARE(w->Scene().EventSpheres.size(), 2);
 
         IniFile(fixture->catalogue()).writeString(setName(3), "Echelle", "Sets/Echelle 4.ini");
         choose(*w, 3);
-        QCOMPARE(w->Label1->text(), " EON : Set 4");
-        QVERIFY(std::fabs(w->CurrentDate + 1000) < 1e-9);
+        QCOMPARE(c.Label1->text(), " EON : Set 4");
+        QVERIFY(std::fabs(w->State().CurrentDate + 1000) < 1e-9);
     }
 
     // A set whose files cannot be read leaves the period display cleared
@@ -200,9 +204,10 @@ private Q_SLOTS:
     {
         QFETCH(bool, missingKey);
         auto w = window();
-        QCOMPARE(w->Label1->text(), " EON : Depart");
-        QVERIFY(w->BtnNavBio->isEnabled());
-        QVERIFY(!w->CurrentBioImage.isEmpty());
+        const MainWindowControls c(*w);
+        QCOMPARE(c.Label1->text(), " EON : Depart");
+        QVERIFY(c.BtnNavBio->isEnabled());
+        QVERIFY(!w->CurrentBioImage().isEmpty());
         if (missingKey) {
             IniFile(fixture->catalogue()).update([](IniDocument& doc) {
                 doc.eraseSection(setName(5));
@@ -214,16 +219,16 @@ private Q_SLOTS:
             QFile::remove(fixture->folder + "Sets/Evenement 5.ini");
         }
         choose(*w, 5);
-        QCOMPARE(w->Scale.ListBox1, QStringList());
-        QCOMPARE(w->Events.count(), 0);
-        QCOMPARE(w->EventSpheres.size(), 0);
-        QCOMPARE(w->Label1->text(), QString());
-        QVERIFY(!w->BtnNavBio->isEnabled());
-        QVERIFY(!w->BtnNavPaleo->isEnabled());
-        QCOMPARE(w->PanelColor->Color(), clBtnFace);
-        QVERIFY(w->CurrentBioImage.isEmpty() && w->CurrentPaleoImage.isEmpty());
-        QVERIFY(w->Image1->pixmap().isNull() && w->Image2->pixmap().isNull());
-        QCOMPARE(w->LMDStaticTextBio->Caption(), "Bio");
+        QCOMPARE(w->State().Scale.ListBox1, QStringList());
+        QCOMPARE(w->State().Events.count(), 0);
+        QCOMPARE(w->Scene().EventSpheres.size(), 0);
+        QCOMPARE(c.Label1->text(), QString());
+        QVERIFY(!c.BtnNavBio->isEnabled());
+        QVERIFY(!c.BtnNavPaleo->isEnabled());
+        QCOMPARE(c.PanelColor->Color(), clBtnFace);
+        QVERIFY(w->CurrentBioImage().isEmpty() && w->CurrentPaleoImage().isEmpty());
+        QVERIFY(c.Image1->pixmap().isNull() && c.Image2->pixmap().isNull());
+        QCOMPARE(c.LMDStaticTextBio->Caption(), "Bio");
         QCOMPARE(boxes->texts(), QStringList());
     }
 
@@ -231,8 +236,9 @@ private Q_SLOTS:
     {
         QFile::remove(fixture->catalogue());
         auto w = window();
-        QVERIFY(w->ListBox4.isEmpty());
-        QVERIFY(w->Donnes1->actions().isEmpty());
+        const MainWindowControls c(*w);
+        QVERIFY(w->State().ListBox4.isEmpty());
+        QVERIFY(c.Donnes1->actions().isEmpty());
         QCOMPARE(boxes->texts(), QStringList());
     }
 
@@ -240,10 +246,11 @@ private Q_SLOTS:
     void keptPersonalEventsStopTheSwitch()
     {
         auto w = window();
-        w->PersonalModified = true;
+        const MainWindowControls c(*w);
+        w->State().PersonalModified = true;
         item(*w, 2)->trigger();
-        QCOMPARE(w->ScaleFileName, fixture->folder + "Echelle.ini");
-        QCOMPARE(w->Label1->text(), " EON : Depart");
+        QCOMPARE(w->State().ScaleFileName, fixture->folder + "Echelle.ini");
+        QCOMPARE(c.Label1->text(), " EON : Depart");
     }
 };
 

@@ -15,6 +15,7 @@
 #include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/startup/Startup.h"
 #include "tests/TestFiles.h"
+#include "tests/viewer/MainWindowControls.h"
 
 #include <QAction>
 #include <QDir>
@@ -67,15 +68,17 @@ struct Folder {
 struct Viewer {
     QuelmarWindows windows;
     TQuelmarF1* main = nullptr;
+    std::unique_ptr<MainWindowControls> c;
     Viewer(const QString& folder, const QStringList& arguments = {}, const QString& installationFolder = {})
     {
         CreateWindows(windows, folder, arguments, installationFolder);
         main = windows.QuelmarF1.get();
+        c = std::make_unique<MainWindowControls>(*main);
     }
     // The setup window and the password dialog, made at their first opening
     // (or here, when a test looks at them first).
-    TParamInterface* setupWindow() const { return main->ParamInterface.get(); }
-    TPasswordDlg* passwordDialog() const { return main->PasswordDlg.get(); }
+    TParamInterface* setupWindow() const { return main->Windows().ParamInterface.get(); }
+    TPasswordDlg* passwordDialog() const { return main->Windows().PasswordDlg.get(); }
     bool show()
     {
         main->show();
@@ -92,7 +95,7 @@ struct Viewer {
             if (password->isVisible())
                 password->CancelBtn->click();
         });
-        main->Motdepasse1->trigger();
+        c->Motdepasse1->trigger();
     }
 };
 
@@ -122,27 +125,29 @@ class TstInterfaceMain : public QObject {
     static void checkInvariant(const Viewer& v)
     {
         const TQuelmarF1& m = *v.main;
+        const MainWindowControls& c = *v.c;
         const InterfaceSwitches parts = m.CurrentInterface();
         QCOMPARE(v.setupWindow()->Switches(), parts);
-        QCOMPARE(m.BtnHlpDate->isVisibleTo(&m), parts.Date1An);
-        QCOMPARE(ShowHint(m.DateLabel1), parts.Date1An);
-        QCOMPARE(m.LMDStaticTextBio->isVisibleTo(&m), parts.AffichageBio);
-        QCOMPARE(m.BtnNavBio->isVisibleTo(&m), parts.AffichageBio);
-        QCOMPARE(m.LMDStaticTextPaleo->isVisibleTo(&m), parts.AffichagePaleo);
-        QCOMPARE(m.BtnNavPaleo->isVisibleTo(&m), parts.AffichagePaleo);
+        QCOMPARE(c.BtnHlpDate->isVisibleTo(&m), parts.Date1An);
+        QCOMPARE(ShowHint(c.DateLabel1), parts.Date1An);
+        QCOMPARE(c.LMDStaticTextBio->isVisibleTo(&m), parts.AffichageBio);
+        QCOMPARE(c.BtnNavBio->isVisibleTo(&m), parts.AffichageBio);
+        QCOMPARE(c.LMDStaticTextPaleo->isVisibleTo(&m), parts.AffichagePaleo);
+        QCOMPARE(c.BtnNavPaleo->isVisibleTo(&m), parts.AffichagePaleo);
     }
 
     static void checkLocked(const Viewer& v, bool locked)
     {
         const TQuelmarF1& m = *v.main;
-        QCOMPARE(m.Paramtrer1->menuAction()->icon().cacheKey(), m.ImagesMenu.value(locked ? 1 : 0).cacheKey());
-        QCOMPARE(m.Motdepasse1->isVisible(), locked);
-        QCOMPARE(m.Blocage1->isVisible(), !locked);
-        QVERIFY(m.N3->isVisible());
-        QCOMPARE(m.Paramtrerlinterface1->isEnabled(), !locked);
-        QCOMPARE(m.Paramtrerlinterface1->isChecked(), v.setupWindow()->isVisible());
-        QVERIFY(m.Ouvrirconfiguration1->isEnabled());
-        QCOMPARE(m.Sauvegarderconfiguration1->isEnabled(), !locked);
+        const MainWindowControls& c = *v.c;
+        QCOMPARE(c.Paramtrer1->menuAction()->icon().cacheKey(), m.ImagesMenu().value(locked ? 1 : 0).cacheKey());
+        QCOMPARE(c.Motdepasse1->isVisible(), locked);
+        QCOMPARE(c.Blocage1->isVisible(), !locked);
+        QVERIFY(c.N3->isVisible());
+        QCOMPARE(c.Paramtrerlinterface1->isEnabled(), !locked);
+        QCOMPARE(c.Paramtrerlinterface1->isChecked(), v.setupWindow()->isVisible());
+        QVERIFY(c.Ouvrirconfiguration1->isEnabled());
+        QCOMPARE(c.Sauvegarderconfiguration1->isEnabled(), !locked);
         if (locked)
             QVERIFY(!v.setupWindow()->isVisible());
     }
@@ -188,16 +193,16 @@ private Q_SLOTS:
         const QString file = folder->file(QStringLiteral("sub/sixieme.cfg"));
         QDir(folder->path).mkpath(QStringLiteral("sub"));
         writeFile(file, content);
-        const QString dateText = v.main->DateLabel1->Caption();
+        const QString dateText = v.c->DateLabel1->Caption();
 
         v.main->ApplyConfiguration(file);
         QCOMPARE(v.main->CurrentInterface(), expected);
         checkInvariant(v);
         QCOMPARE(v.main->windowTitle(), QStringLiteral("Quelmar v beta 0.3.2.0 - Interface : sixieme"));
         // Applying neither clears nor recomputes the date label.
-        QCOMPARE(v.main->DateLabel1->Caption(), dateText);
+        QCOMPARE(v.c->DateLabel1->Caption(), dateText);
         // Hidden parts leave their panels in place.
-        QVERIFY(v.main->Panel4->isVisible() && v.main->Panel2->isVisible() && v.main->Panel3->isVisible());
+        QVERIFY(v.c->Panel4->isVisible() && v.c->Panel2->isVisible() && v.c->Panel3->isVisible());
 
         v.main->ApplyConfiguration(QString()); // an empty name changes nothing
         QCOMPARE(v.main->CurrentInterface(), expected);
@@ -221,12 +226,12 @@ private Q_SLOTS:
         if (!content.isEmpty())
             writeFile(folder->file(argument), content);
         Viewer v(folder->path, {argument});
-        QCOMPARE(v.main->ConfigFileName, folder->file(argument));
-        QVERIFY(v.main->RxSlider1->isVisibleTo(v.main));
+        QCOMPARE(v.main->State().ConfigFileName, folder->file(argument));
+        QVERIFY(v.c->RxSlider1->isVisibleTo(v.main));
         QCOMPARE(v.main->windowTitle(), InitialCaption);
 
         QVERIFY(v.show());
-        QCOMPARE(v.main->RxSlider1->isVisibleTo(v.main), content.isEmpty());
+        QCOMPARE(v.c->RxSlider1->isVisibleTo(v.main), content.isEmpty());
         QCOMPARE(v.main->windowTitle(), QStringLiteral("Quelmar v beta 0.3.2.0 - Interface : ") + name);
         checkInvariant(v);
         QVERIFY(boxes->Shown.isEmpty());
@@ -260,7 +265,7 @@ private Q_SLOTS:
         Viewer v(folder->path);
         QVERIFY(v.show());
         v.main->GoToDate(-1000);
-        const double date = v.main->CurrentDate;
+        const double date = v.main->State().CurrentDate;
         v.setupWindow()->show();
         QVERIFY(QTest::qWaitForWindowExposed(v.setupWindow()));
         checkInvariant(v);
@@ -278,7 +283,7 @@ private Q_SLOTS:
                 QCOMPARE(v.main->windowTitle(), ResetCaption);
             }
             checkInvariant(v);
-            QCOMPARE(v.main->CurrentDate, date);
+            QCOMPARE(v.main->State().CurrentDate, date);
         }
     }
 
@@ -288,20 +293,20 @@ private Q_SLOTS:
         Viewer v(folder->path);
         QVERIFY(v.show());
         v.main->GoToDate(-1234.5);
-        const double date = v.main->CurrentDate;
-        const QString text = v.main->DateLabel1->Caption();
-        v.main->DateLabel1->setCaption(QStringLiteral("effacé"));
+        const double date = v.main->State().CurrentDate;
+        const QString text = v.c->DateLabel1->Caption();
+        v.c->DateLabel1->setCaption(QStringLiteral("effacé"));
         v.setupWindow()->JvTransparentButton24Click(v.setupWindow()->JvTransparentButton24);
-        QVERIFY(!v.main->DateLabel1->isEnabled());
-        QCOMPARE(v.main->DateLabel1->Caption(), text);
-        QVERIFY(!v.main->BtnHlpDate->isVisibleTo(v.main));
-        QVERIFY(!ShowHint(v.main->DateLabel1));
+        QVERIFY(!v.c->DateLabel1->isEnabled());
+        QCOMPARE(v.c->DateLabel1->Caption(), text);
+        QVERIFY(!v.c->BtnHlpDate->isVisibleTo(v.main));
+        QVERIFY(!ShowHint(v.c->DateLabel1));
         QVERIFY(!v.setupWindow()->JvTransparentButton24->Transparent());
         v.setupWindow()->JvTransparentButton24Click(v.setupWindow()->JvTransparentButton24);
-        QVERIFY(v.main->DateLabel1->isEnabled());
-        QCOMPARE(v.main->DateLabel1->Caption(), text);
-        QVERIFY(v.main->BtnHlpDate->isVisibleTo(v.main) && ShowHint(v.main->DateLabel1));
-        QCOMPARE(v.main->CurrentDate, date);
+        QVERIFY(v.c->DateLabel1->isEnabled());
+        QCOMPARE(v.c->DateLabel1->Caption(), text);
+        QVERIFY(v.c->BtnHlpDate->isVisibleTo(v.main) && ShowHint(v.c->DateLabel1));
+        QCOMPARE(v.main->State().CurrentDate, date);
     }
 
     // The biosphere zone hides the picture, its title and its link button; the
@@ -310,16 +315,16 @@ private Q_SLOTS:
     {
         Viewer v(folder->path);
         QVERIFY(v.show());
-        QVERIFY(!v.main->BtnNavBio->isEnabled()); // the present has no link
+        QVERIFY(!v.c->BtnNavBio->isEnabled()); // the present has no link
         v.setupWindow()->JvTransparentButton27Click(nullptr);
-        for (QWidget* w : {static_cast<QWidget*>(v.main->Image1), static_cast<QWidget*>(v.main->LMDStaticTextBio),
-                           static_cast<QWidget*>(v.main->BtnNavBio)})
+        for (QWidget* w : {static_cast<QWidget*>(v.c->Image1), static_cast<QWidget*>(v.c->LMDStaticTextBio),
+                           static_cast<QWidget*>(v.c->BtnNavBio)})
             QVERIFY(!w->isVisibleTo(v.main));
-        QVERIFY(v.main->Image2->isVisibleTo(v.main));
+        QVERIFY(v.c->Image2->isVisibleTo(v.main));
         v.main->GoToDate(-1000);
-        QVERIFY(v.main->BtnNavBio->isEnabled());
-        QVERIFY(!v.main->BtnNavBio->isVisibleTo(v.main));
-        QVERIFY(v.main->BtnNavPaleo->isVisibleTo(v.main));
+        QVERIFY(v.c->BtnNavBio->isEnabled());
+        QVERIFY(!v.c->BtnNavBio->isVisibleTo(v.main));
+        QVERIFY(v.c->BtnNavPaleo->isVisibleTo(v.main));
     }
 
     // Saving reads the parts as they are in the window, on screen or not.
@@ -338,7 +343,7 @@ private Q_SLOTS:
             d.FileName = file;
             return true;
         };
-        v.main->Sauvegarderconfiguration1Click(v.main->Sauvegarderconfiguration1);
+        v.main->Sauvegarderconfiguration1Click(v.c->Sauvegarderconfiguration1);
         QCOMPARE(asked, 1);
         QCOMPARE(readFile(file), QByteArray("[Interface]\r\nFrise=1\r\nBouton Strati=0\r\nEre=1\r\nCouleur Ere=1\r\n"
                                             "Date 1 an=0\r\nEvenement=1\r\nAffichage Bio=1\r\nAffichage Paleo=0\r\n"));
@@ -381,8 +386,8 @@ private Q_SLOTS:
     void openingAConfiguration()
     {
         Viewer v(folder->path);
-        const TFileDialog& open = v.main->OpenDialog2;
-        const TFileDialog& save = v.main->SaveDialog2;
+        const TFileDialog& open = *v.main->FindFileDialog(u"OpenDialog2");
+        const TFileDialog& save = *v.main->FindFileDialog(u"SaveDialog2");
         QCOMPARE(open.Filter, QStringLiteral("Configurations personnalisées (*.cfg)|*.cfg"));
         QCOMPARE(save.Filter, QStringLiteral("Configurations personnalisés (*.cfg)|*.cfg"));
         QCOMPARE(open.defaultSuffix(), QStringLiteral("cfg"));
@@ -395,8 +400,8 @@ private Q_SLOTS:
         const QString file = folder->file(QStringLiteral("ouverte.cfg"));
         writeFile(file, "[Interface]\r\nCouleur Ere=0\r\n");
         TFileDialog::testAnswer = [](TFileDialog&) { return false; };
-        v.main->Ouvrirconfiguration1->trigger();
-        QVERIFY(v.main->PanelColor->isVisibleTo(v.main));
+        v.c->Ouvrirconfiguration1->trigger();
+        QVERIFY(v.c->PanelColor->isVisibleTo(v.main));
         QCOMPARE(v.main->windowTitle(), InitialCaption);
 
         TFileDialog::testAnswer = [&](TFileDialog& d) {
@@ -405,9 +410,9 @@ private Q_SLOTS:
             d.FileName = file;
             return true;
         };
-        QVERIFY(v.main->Ouvrirconfiguration1->isEnabled()); // locked, still open to all
-        v.main->Ouvrirconfiguration1->trigger();
-        QVERIFY(!v.main->PanelColor->isVisibleTo(v.main));
+        QVERIFY(v.c->Ouvrirconfiguration1->isEnabled()); // locked, still open to all
+        v.c->Ouvrirconfiguration1->trigger();
+        QVERIFY(!v.c->PanelColor->isVisibleTo(v.main));
         QVERIFY(!v.setupWindow()->JvTransparentButton23->Transparent());
         QCOMPARE(v.main->windowTitle(), QStringLiteral("Quelmar v beta 0.3.2.0 - Interface : ouverte"));
     }
@@ -420,31 +425,31 @@ private Q_SLOTS:
         Viewer v(folder->path);
         QVERIFY(v.show());
         checkLocked(v, true);
-        QVERIFY(!v.main->Paramtrerlinterface1->isChecked());
+        QVERIFY(!v.c->Paramtrerlinterface1->isChecked());
 
         v.unlockWith(QStringLiteral("OUVRE"));
         checkLocked(v, false);
         QVERIFY(v.setupWindow()->isVisible());
-        QVERIFY(v.main->Paramtrerlinterface1->isChecked());
+        QVERIFY(v.c->Paramtrerlinterface1->isChecked());
         QVERIFY(boxes->Shown.isEmpty());
 
         v.setupWindow()->JvTransparentButton26Click(nullptr);
         QVERIFY(v.setupWindow()->close());
-        QVERIFY(!v.main->Paramtrerlinterface1->isChecked());
+        QVERIFY(!v.c->Paramtrerlinterface1->isChecked());
         checkLocked(v, false);
-        v.main->Paramtrerlinterface1->trigger();
-        QVERIFY(v.setupWindow()->isVisible() && v.main->Paramtrerlinterface1->isChecked());
+        v.c->Paramtrerlinterface1->trigger();
+        QVERIFY(v.setupWindow()->isVisible() && v.c->Paramtrerlinterface1->isChecked());
         QVERIFY(!v.setupWindow()->JvTransparentButton26->Transparent()); // zones unchanged
-        v.main->Paramtrerlinterface1->trigger();
-        QVERIFY(!v.setupWindow()->isVisible() && !v.main->Paramtrerlinterface1->isChecked());
-        v.main->Paramtrerlinterface1->trigger();
+        v.c->Paramtrerlinterface1->trigger();
+        QVERIFY(!v.setupWindow()->isVisible() && !v.c->Paramtrerlinterface1->isChecked());
+        v.c->Paramtrerlinterface1->trigger();
         QVERIFY(v.setupWindow()->isVisible());
 
         v.main->setWindowTitle(QStringLiteral("avec nom"));
-        v.main->Blocage1->trigger();
+        v.c->Blocage1->trigger();
         checkLocked(v, true);
-        QVERIFY(!v.main->Paramtrerlinterface1->isChecked());
-        QVERIFY(!v.main->RxSlider1->isVisibleTo(v.main));
+        QVERIFY(!v.c->Paramtrerlinterface1->isChecked());
+        QVERIFY(!v.c->RxSlider1->isVisibleTo(v.main));
         QCOMPARE(v.main->windowTitle(), QStringLiteral("avec nom"));
 
         v.unlockWith(QStringLiteral("ouvre"));
@@ -530,7 +535,7 @@ private Q_SLOTS:
             QWidget* component = v.main->InterfaceComponent(z.governs);
             QRect governed = rectOf(component);
             if (z.governs == InterfaceSwitch::Date1An) // the date row: the label and its help button
-                governed = governed.united(rectOf(v.main->BtnHlpDate));
+                governed = governed.united(rectOf(v.c->BtnHlpDate));
             const QRectF onPicture = toPicture(governed);
             const QRectF zone(z.rect);
             const QString where = QStringLiteral("%1 (%2, %3, %4 x %5) over %6 (%7, %8, %9 x %10)")

@@ -15,6 +15,7 @@
 #include "viewer/time/PeriodPanels.h"
 #include "viewer/windows/AllerA.h"
 #include "viewer/windows/QuelmarU7.h"
+#include "tests/viewer/MainWindowControls.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -55,17 +56,18 @@ struct Shown {
 
 Shown shown(const TQuelmarF1& w)
 {
-    Shown s{w.CurrentDate,
-            w.Signe->text(),
-            w.LEDDisplay1->text(),
-            w.LEDDisplay2->text(),
-            w.DateLabel1->Caption(),
-            w.Label1->text(),
-            w.RxSlider1->value(),
-            w.PanelColor->Color(),
+    const MainWindowControls c(w);
+    Shown s{w.State().CurrentDate,
+            c.Signe->text(),
+            c.LEDDisplay1->text(),
+            c.LEDDisplay2->text(),
+            c.DateLabel1->Caption(),
+            c.Label1->text(),
+            c.RxSlider1->value(),
+            c.PanelColor->Color(),
             {},
             false};
-    const TBtnRot* knobs[] = {w.BtnRot1, w.BtnRot2, w.BtnRot3};
+    const TBtnRot* knobs[] = {c.BtnRot1, c.BtnRot2, c.BtnRot3};
     for (int i = 0; i < 3; ++i) {
         s.knobs[i] = knobs[i]->Tour() * TwoPi + knobs[i]->Angle();
         s.blinking = s.blinking || knobs[i]->DiodeBlink();
@@ -134,6 +136,7 @@ class TestNavigation : public QObject {
     QString folder;
     std::unique_ptr<TMessageBoxHook> boxes;
     std::unique_ptr<TQuelmarF1> w;
+    std::unique_ptr<MainWindowControls> c;
     std::unique_ptr<TEchelleStrati> strati;
     std::unique_ptr<TAllerA> allerA;
 
@@ -141,11 +144,13 @@ class TestNavigation : public QObject {
     {
         allerA.reset();
         strati.reset();
+        c.reset();
         w = std::make_unique<TQuelmarF1>(programFolder, QStringList{});
-        strati = std::make_unique<TEchelleStrati>(w->Scale, [this](double d) { w->GoToDate(d); });
-        allerA = std::make_unique<TAllerA>(w->Scale, w->Events, [this](double d) { w->GoToDate(d); });
-        w->EchelleStrati = strati.get();
-        w->AllerA = allerA.get();
+        c = std::make_unique<MainWindowControls>(*w);
+        strati = std::make_unique<TEchelleStrati>(w->State().Scale, [this](double d) { w->GoToDate(d); });
+        allerA = std::make_unique<TAllerA>(w->State().Scale, w->State().Events, [this](double d) { w->GoToDate(d); });
+        w->Windows().EchelleStrati = strati.get();
+        w->Windows().AllerA = allerA.get();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
@@ -193,6 +198,7 @@ private Q_SLOTS:
     {
         allerA.reset();
         strati.reset();
+        c.reset();
         w.reset();
         boxes.reset();
     }
@@ -210,13 +216,13 @@ private Q_SLOTS:
     {
         QFETCH(bool, doubleClick);
         w->GoToDate(-66);
-        drag(w->BtnRot2, 180);
+        drag(c->BtnRot2, 180);
         const Shown dragged = shown(*w);
         QCOMPARE(dragged.whole, "0065");
         QCOMPARE(dragged.thousandths, "500");
         QCOMPARE(dragged.period, " EON : Phanerozoique\n ERE : Cenozoique\n SYSTEME : Paleocene tardif");
 
-        w->LMDShapeButton1Click(w->LMDShapeButton1);
+        w->LMDShapeButton1Click(c->LMDShapeButton1);
         whileScaleOpen([&] {
             const int row = gridRow(*strati, "-65,5");
             QTest::mouseClick(strati->StringGrid1->viewport(), Qt::LeftButton, {}, cellRect(row).center());
@@ -225,11 +231,11 @@ private Q_SLOTS:
             else
                 strati->Atteindrelapriode1->trigger();
         });
-        w->BtnStratiClick(w->BtnStrati);
+        w->BtnStratiClick(c->BtnStrati);
         QVERIFY(!strati->isVisible());
-        QCOMPARE(w->WinUtil1->Interval(), 300);
+        QCOMPARE(c->WinUtil1->Interval(), 300);
         QVERIFY_SAME(shown(*w), dragged);
-        QCOMPARE(w->CurrentDate, -65.5);
+        QCOMPARE(w->State().CurrentDate, -65.5);
     }
 
     // Escape and "Quitter" close the window; the date stays.
@@ -241,12 +247,12 @@ private Q_SLOTS:
             QTest::mouseClick(strati->StringGrid1->viewport(), Qt::LeftButton, {}, cellRect(2).center());
             QTest::keyClick(strati->StringGrid1, Qt::Key_Escape);
         });
-        w->BtnStratiClick(w->BtnStrati);
+        w->BtnStratiClick(c->BtnStrati);
         whileScaleOpen([&] {
             QTest::mouseClick(strati->StringGrid1->viewport(), Qt::LeftButton, {}, cellRect(2).center());
             strati->Quitter1->trigger();
         });
-        w->BtnStratiClick(w->BtnStrati);
+        w->BtnStratiClick(c->BtnStrati);
         QVERIFY_SAME(shown(*w), before);
     }
 
@@ -286,28 +292,28 @@ private Q_SLOTS:
     {
         w->GoToDate(-4569);
         QTest::keyClick(w.get(), Qt::Key_PageDown);
-        QCOMPARE(w->CurrentDate, -4569.0);
-        QCOMPARE(w->LEDDisplay1->text(), "4569");
-        QCOMPARE(w->LEDDisplay2->text(), "000");
+        QCOMPARE(w->State().CurrentDate, -4569.0);
+        QCOMPARE(c->LEDDisplay1->text(), "4569");
+        QCOMPARE(c->LEDDisplay2->text(), "000");
         QTest::keyClick(w.get(), Qt::Key_Left);
-        QCOMPARE(w->CurrentDate, -4569.0);
+        QCOMPARE(w->State().CurrentDate, -4569.0);
 
         w->GoToDate(29.995);
         QTest::keyClick(w.get(), Qt::Key_Right);
-        QCOMPARE(w->CurrentDate, 30.0);
+        QCOMPARE(w->State().CurrentDate, 30.0);
         QTest::keyClick(w.get(), Qt::Key_Right);
-        QCOMPARE(w->CurrentDate, 30.0);
-        QCOMPARE(w->DateLabel1->Caption(), "03 Janvier 09h31:04 FUTUR");
+        QCOMPARE(w->State().CurrentDate, 30.0);
+        QCOMPARE(c->DateLabel1->Caption(), "03 Janvier 09h31:04 FUTUR");
         QTest::keyClick(w.get(), Qt::Key_Left);
-        QVERIFY(std::fabs(w->CurrentDate - 29.99) < 1e-12);
-        QCOMPARE(w->LEDDisplay1->text(), "0029"); // thousandths truncated: 989 or 990, as a drag shows
+        QVERIFY(std::fabs(w->State().CurrentDate - 29.99) < 1e-12);
+        QCOMPARE(c->LEDDisplay1->text(), "0029"); // thousandths truncated: 989 or 990, as a drag shows
 
         // A knob reached with Tab passes the keys on to the window.
-        w->BtnRot1->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(w->BtnRot1, Qt::Key_Home);
-        QCOMPARE(w->CurrentDate, 0.0);
-        QCOMPARE(w->LEDDisplay1->text(), "0000");
-        for (const TBtnRot* k : {w->BtnRot1, w->BtnRot2, w->BtnRot3}) {
+        c->BtnRot1->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(c->BtnRot1, Qt::Key_Home);
+        QCOMPARE(w->State().CurrentDate, 0.0);
+        QCOMPARE(c->LEDDisplay1->text(), "0000");
+        for (const TBtnRot* k : {c->BtnRot1, c->BtnRot2, c->BtnRot3}) {
             QCOMPARE(k->Tour(), 0);
             QCOMPARE(k->Angle(), 0.0);
             QVERIFY(!k->DiodeBlink());
@@ -320,46 +326,46 @@ private Q_SLOTS:
     void periodStartsOfTheBundledScale()
     {
         open(QStringLiteral(QUELMAR_BIN_DIR "/"));
-        const QStringList& starts = w->Scale.ListBox1; // oldest first
+        const QStringList& starts = w->State().Scale.ListBox1; // oldest first
         QVERIFY(starts.size() > 100);
         QVERIFY(DateFromText(starts.last()) < 0);
         const auto check = [&](int row) {
-            QVERIFY2(std::fabs(w->CurrentDate - DateFromText(starts[row])) < 1e-12, qPrintable(starts[row]));
-            const QString text = PeriodText(w->Scale.StringGrid1[row]).replace(u'\r', u'\n');
-            QCOMPARE(w->Label1->text(), text);
-            QVERIFY(!w->BtnRot2->DiodeBlink() && !w->BtnRot3->DiodeBlink());
+            QVERIFY2(std::fabs(w->State().CurrentDate - DateFromText(starts[row])) < 1e-12, qPrintable(starts[row]));
+            const QString text = PeriodText(w->State().Scale.StringGrid1[row]).replace(u'\r', u'\n');
+            QCOMPARE(c->Label1->text(), text);
+            QVERIFY(!c->BtnRot2->DiodeBlink() && !c->BtnRot3->DiodeBlink());
             // A refresh from the fine knob (a change of data set, say) stays there.
-            w->BtnRot1AngleChange(w->BtnRot3);
-            QVERIFY2(w->Label1->text() == text, qPrintable(starts[row]));
+            w->BtnRot1AngleChange(c->BtnRot3);
+            QVERIFY2(c->Label1->text() == text, qPrintable(starts[row]));
         };
         for (int row = int(starts.size()) - 1; row >= 0; --row) {
             QTest::keyClick(w.get(), Qt::Key_Left, Qt::ControlModifier);
             check(row);
         }
-        QCOMPARE(w->CurrentDate, -4569.0);
+        QCOMPARE(w->State().CurrentDate, -4569.0);
         QTest::keyClick(w.get(), Qt::Key_Left, Qt::ControlModifier);
-        QCOMPARE(w->CurrentDate, -4569.0);
+        QCOMPARE(w->State().CurrentDate, -4569.0);
 
         for (int row = 1; row < starts.size(); ++row) {
             QTest::keyClick(w.get(), Qt::Key_Right, Qt::ControlModifier);
             check(row);
         }
-        const double last = w->CurrentDate;
+        const double last = w->State().CurrentDate;
         QTest::keyClick(w.get(), Qt::Key_Right, Qt::ControlModifier);
-        QCOMPARE(w->CurrentDate, last);
+        QCOMPARE(w->State().CurrentDate, last);
     }
 
     // Ctrl+G opens "Aller à..."; a date typed with a comma goes there as the
     // scale window's jump does.
     void allerAFromTheMenu()
     {
-        QCOMPARE(w->Allera1->text(), "Aller à...");
-        QCOMPARE(w->Allera1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
-        QCOMPARE(w->Fichier1->actions().first(), w->Allera1);
+        QCOMPARE(c->Allera1->text(), "Aller à...");
+        QCOMPARE(c->Allera1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_G));
+        QCOMPARE(c->Fichier1->actions().first(), c->Allera1);
 
         w->GoToDate(-65.5);
         const Shown jumped = shown(*w);
-        w->LMDShapeButton1Click(w->LMDShapeButton1);
+        w->LMDShapeButton1Click(c->LMDShapeButton1);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
         QTimer::singleShot(0, allerA.get(), [this] {
@@ -379,8 +385,8 @@ private Q_SLOTS:
             if (allerA->isVisible())
                 allerA->reject();
         });
-        w->Allera1Click(w->Allera1);
-        QCOMPARE(w->CurrentDate, -541.0);
+        w->Allera1Click(c->Allera1);
+        QCOMPARE(w->State().CurrentDate, -541.0);
     }
 
     // What a screen reader is told: the date as a whole, the digits, the
@@ -389,18 +395,18 @@ private Q_SLOTS:
     void screenReader()
     {
         w->GoToDate(-65.5);
-        QCOMPARE(reader(w->Panel7)->text(QAccessible::Name), "Date");
-        QCOMPARE(reader(w->Panel7)->text(QAccessible::Value), "-65,500 Ma");
-        QCOMPARE(reader(w->LEDDisplay1)->text(QAccessible::Value), "0065");
-        QCOMPARE(reader(w->DateLabel1)->text(QAccessible::Name), "Date ramenée à une année");
-        QCOMPARE(reader(w->DateLabel1)->text(QAccessible::Value), w->DateLabel1->Caption());
-        QCOMPARE(reader(w->RxSlider1)->text(QAccessible::Value), "-66");
-        QAccessibleInterface* knob = reader(w->BtnRot2);
+        QCOMPARE(reader(c->Panel7)->text(QAccessible::Name), "Date");
+        QCOMPARE(reader(c->Panel7)->text(QAccessible::Value), "-65,500 Ma");
+        QCOMPARE(reader(c->LEDDisplay1)->text(QAccessible::Value), "0065");
+        QCOMPARE(reader(c->DateLabel1)->text(QAccessible::Name), "Date ramenée à une année");
+        QCOMPARE(reader(c->DateLabel1)->text(QAccessible::Value), c->DateLabel1->Caption());
+        QCOMPARE(reader(c->RxSlider1)->text(QAccessible::Value), "-66");
+        QAccessibleInterface* knob = reader(c->BtnRot2);
         QCOMPARE(knob->role(), QAccessible::Dial);
         QCOMPARE(knob->text(QAccessible::Name), "Molette 1 Ma");
         QCOMPARE(knob->text(QAccessible::Value), "-65,500 tour");
         QVERIFY(knob->text(QAccessible::Description).startsWith("1 tour = 1 millon d'années\nClavier : Page haut"));
-        QCOMPARE(reader(w->Label1)->text(QAccessible::Name),
+        QCOMPARE(reader(c->Label1)->text(QAccessible::Name),
                  " EON : Phanerozoique\n ERE : Cenozoique\n SYSTEME : Paleocene tardif");
 
         int own = 0;
@@ -416,15 +422,15 @@ private Q_SLOTS:
     // The knobs take the focus from Tab, in their order, and then show it.
     void knobFocus()
     {
-        QCOMPARE(w->BtnRot1->nextInFocusChain(), w->BtnRot2);
-        QCOMPARE(w->BtnRot2->nextInFocusChain(), w->BtnRot3);
+        QCOMPARE(c->BtnRot1->nextInFocusChain(), c->BtnRot2);
+        QCOMPARE(c->BtnRot2->nextInFocusChain(), c->BtnRot3);
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w.get()));
-        QVERIFY(!w->BtnRot2->look().Focused);
-        w->BtnRot2->setFocus(Qt::TabFocusReason);
-        QVERIFY(w->BtnRot2->look().Focused);
-        QTest::mouseClick(w->BtnRot3, Qt::LeftButton, {}, at(0));
-        QVERIFY(w->BtnRot2->hasFocus()); // a click does not take it
+        QVERIFY(!c->BtnRot2->look().Focused);
+        c->BtnRot2->setFocus(Qt::TabFocusReason);
+        QVERIFY(c->BtnRot2->look().Focused);
+        QTest::mouseClick(c->BtnRot3, Qt::LeftButton, {}, at(0));
+        QVERIFY(c->BtnRot2->hasFocus()); // a click does not take it
     }
 };
 

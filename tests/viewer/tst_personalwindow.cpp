@@ -10,6 +10,7 @@
 #include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/personal/QuelmarU3.h"
 #include "tests/TestFiles.h"
+#include "tests/viewer/MainWindowControls.h"
 
 #include <QAction>
 #include <QDir>
@@ -102,12 +103,14 @@ class TstPersonalWindow : public QObject {
     std::unique_ptr<TMessageBoxHook> boxes;
     std::unique_ptr<TEditionEven> dialog;
     std::unique_ptr<TQuelmarF1> w;
+    std::unique_ptr<MainWindowControls> c;
     QStringList filesAsked; // the dialogs run, as "objectName|InitialDir|filter"
 
     void makeWindow(const QStringList& arguments = {})
     {
         w = std::make_unique<TQuelmarF1>(fixture->folder, arguments);
-        w->EditionEven = dialog.get();
+        c = std::make_unique<MainWindowControls>(*w);
+        w->Windows().EditionEven = dialog.get();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
     }
@@ -124,8 +127,8 @@ class TstPersonalWindow : public QObject {
 
     void enterPersonalMode()
     {
-        w->Personnalise1->trigger();
-        QVERIFY(w->Personnalise1->isChecked());
+        c->Personnalise1->trigger();
+        QVERIFY(c->Personnalise1->isChecked());
     }
 
     // Opens "Editer événement" and runs `act` in the dialog; returns what it showed.
@@ -136,7 +139,7 @@ class TstPersonalWindow : public QObject {
             shown = look(d);
             act(d);
         });
-        w->Editervnement1->trigger();
+        c->Editervnement1->trigger();
         return shown;
     }
 
@@ -152,19 +155,19 @@ class TstPersonalWindow : public QObject {
     void save(const QString& name)
     {
         answerFiles(name);
-        w->Sauvegarder1->trigger();
+        c->Sauvegarder1->trigger();
     }
 
     void open(const QString& name)
     {
         answerFiles(name);
-        w->Ouvrir1->trigger();
+        c->Ouvrir1->trigger();
     }
 
     QStringList sphereNames() const
     {
         QStringList names;
-        for (const TSceneSphere* s : w->EventSpheres)
+        for (const TSceneSphere* s : w->Scene().EventSpheres)
             names << s->name + u'#' + QString::number(s->tag);
         return names;
     }
@@ -179,6 +182,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        c.reset();
         w.reset();
         dialog.reset();
         boxes.reset();
@@ -230,15 +234,15 @@ private Q_SLOTS:
     void personalModeEnablesItsItems()
     {
         makeWindow();
-        const QList<QAction*> items{w->Editervnement1, w->Sauvegarder1, w->Ouvrir1};
+        const QList<QAction*> items{c->Editervnement1, c->Sauvegarder1, c->Ouvrir1};
         for (QAction* a : items)
             QVERIFY(!a->isEnabled());
         enterPersonalMode();
         for (QAction* a : items)
             QVERIFY(a->isEnabled());
-        QCOMPARE(w->Events.count(), 3); // the data set's events start the personal list
-        w->Personnalise1->trigger();
-        QVERIFY(!w->Personnalise1->isChecked());
+        QCOMPARE(w->State().Events.count(), 3); // the data set's events start the personal list
+        c->Personnalise1->trigger();
+        QVERIFY(!c->Personnalise1->isChecked());
         for (QAction* a : items)
             QVERIFY(!a->isEnabled());
         QCOMPARE(boxes->texts(), QStringList()); // nothing unsaved, nothing asked
@@ -264,7 +268,7 @@ private Q_SLOTS:
         makeWindow();
         enterPersonalMode();
         w->GoToDate(-65);
-        QCOMPARE(w->TouchedEventIndex, -1);
+        QCOMPARE(w->State().TouchedEventIndex, -1);
         const Shown shown = editEvent([](TEditionEven& d) {
             type(d.Edit1, "Ma météorite");
             QTest::keyClick(d.Edit1, Qt::Key_Return);
@@ -277,18 +281,18 @@ private Q_SLOTS:
         QCOMPARE(shown.text, QString());
         QVERIFY(!shown.deleteEnabled);
         QVERIFY(shown.focusInText);
-        QCOMPARE(w->Events.ListBox2.last(), QStringLiteral("-65,000"));
-        QCOMPARE(w->Events.ListBox3.last(), QStringLiteral("Ma météorite"));
-        QVERIFY(w->PersonalModified);
-        QCOMPARE(w->EventSpheres.size(), 4);
+        QCOMPARE(w->State().Events.ListBox2.last(), QStringLiteral("-65,000"));
+        QCOMPARE(w->State().Events.ListBox3.last(), QStringLiteral("Ma météorite"));
+        QVERIFY(w->State().PersonalModified);
+        QCOMPARE(w->Scene().EventSpheres.size(), 4);
         // The recompute found the new event under the marker.
-        QCOMPARE(w->TouchedEventIndex, 3);
-        QCOMPARE(w->Label3->text(), QStringLiteral(" Ma météorite"));
+        QCOMPARE(w->State().TouchedEventIndex, 3);
+        QCOMPARE(c->Label3->text(), QStringLiteral(" Ma météorite"));
 
         save(fixture->cals + "mes.cal");
         QCOMPARE(filesAsked, QStringList{"SaveDialog1|" + SpecialFolderPath(CSIDL_PERSONAL)
                                          + "|Evénements personnalisés (*.cal)"});
-        QVERIFY(!w->PersonalModified);
+        QVERIFY(!w->State().PersonalModified);
         QVERIFY(readFile(fixture->cals + "mes.cal").endsWith("[-65,000]\r\nEvenement=Ma m\xe9t\xe9orite\r\n"));
     }
 
@@ -297,7 +301,7 @@ private Q_SLOTS:
         makeWindow();
         enterPersonalMode();
         w->GoToDate(-1000);
-        QCOMPARE(w->TouchedEventIndex, 1);
+        QCOMPARE(w->State().TouchedEventIndex, 1);
 
         Shown shown = editEvent([](TEditionEven& d) {
             d.Edit1->selectAll();
@@ -309,27 +313,27 @@ private Q_SLOTS:
         QCOMPARE(shown.date, QStringLiteral("Date de l'événement : -1000,000 Ma"));
         QVERIFY(shown.deleteEnabled);
         QVERIFY(shown.focusInText);
-        QCOMPARE(w->Events.ListBox2, (QStringList{"-4000", "-1000", "-500"})); // the date stays as it was
-        QCOMPARE(w->Events.ListBox3[1], QStringLiteral("Algues bleues"));
-        QCOMPARE(w->Label3->text(), QStringLiteral(" Algues bleues"));
-        QVERIFY(w->PersonalModified);
+        QCOMPARE(w->State().Events.ListBox2, (QStringList{"-4000", "-1000", "-500"})); // the date stays as it was
+        QCOMPARE(w->State().Events.ListBox3[1], QStringLiteral("Algues bleues"));
+        QCOMPARE(c->Label3->text(), QStringLiteral(" Algues bleues"));
+        QVERIFY(w->State().PersonalModified);
 
-        w->PersonalModified = false;
+        w->State().PersonalModified = false;
         editEvent([](TEditionEven& d) { QTest::keyClick(d.Edit1, Qt::Key_Escape); });
-        QCOMPARE(w->Events.ListBox3[1], QStringLiteral("Algues bleues"));
-        QVERIFY(!w->PersonalModified); // cancelled: nothing changed
+        QCOMPARE(w->State().Events.ListBox3[1], QStringLiteral("Algues bleues"));
+        QVERIFY(!w->State().PersonalModified); // cancelled: nothing changed
 
         editEvent([](TEditionEven& d) { d.BtnSupp->click(); });
-        QCOMPARE(w->Events.ListBox2, (QStringList{"-4000", "-500"}));
-        QCOMPARE(w->Events.ListBox3, (QStringList{"Premiers océans", "Poissons"}));
-        QVERIFY(w->PersonalModified);
+        QCOMPARE(w->State().Events.ListBox2, (QStringList{"-4000", "-500"}));
+        QCOMPARE(w->State().Events.ListBox3, (QStringList{"Premiers océans", "Poissons"}));
+        QVERIFY(w->State().PersonalModified);
         QCOMPARE(sphereNames(), (QStringList{"Evenement1#1", "Evenement2#2"}));
-        QCOMPARE(w->TouchedEventIndex, -1);
-        QCOMPARE(w->Label3->text(), QString());
+        QCOMPARE(w->State().TouchedEventIndex, -1);
+        QCOMPARE(c->Label3->text(), QString());
         // The event after the deleted one answers under its new number.
         w->GoToDate(-500);
-        QCOMPARE(w->TouchedEventIndex, 1);
-        QCOMPARE(w->Label3->text(), QStringLiteral(" Poissons"));
+        QCOMPARE(w->State().TouchedEventIndex, 1);
+        QCOMPARE(c->Label3->text(), QStringLiteral(" Poissons"));
     }
 
     void savingOverAFileLeavesOnlyTheCurrentEvents()
@@ -351,13 +355,13 @@ private Q_SLOTS:
     {
         makeWindow();
         enterPersonalMode();
-        w->Events.ListBox2 = QStringList{"-65,000", "-65,000"};
-        w->Events.ListBox3 = QStringList{"Premier", "Second"};
+        w->State().Events.ListBox2 = QStringList{"-65,000", "-65,000"};
+        w->State().Events.ListBox3 = QStringList{"Premier", "Second"};
         save(fixture->cals + "doubles.cal");
         open(fixture->cals + "doubles.cal");
-        QCOMPARE(w->Events.ListBox3, (QStringList{"Premier", "Second"}));
-        QCOMPARE(w->EventSpheres.size(), 2);
-        QCOMPARE(w->EventSpheres[0]->position(), w->EventSpheres[1]->position());
+        QCOMPARE(w->State().Events.ListBox3, (QStringList{"Premier", "Second"}));
+        QCOMPARE(w->Scene().EventSpheres.size(), 2);
+        QCOMPARE(w->Scene().EventSpheres[0]->position(), w->Scene().EventSpheres[1]->position());
     }
 
     void openingAsksBeforeReplacingUnsavedEvents()
@@ -372,14 +376,14 @@ private Q_SLOTS:
         QCOMPARE(boxes->texts(), QStringList());
         QCOMPARE(filesAsked, QStringList{"OpenDialog1|" + SpecialFolderPath(CSIDL_PERSONAL)
                                          + "|Evénements personnalisés (*.cal)"});
-        QCOMPARE(w->Events.ListBox3, (QStringList{"Du fichier", "Encore"}));
-        QCOMPARE(w->EventSpheres.size(), 2);
-        QVERIFY(!w->PersonalModified);
+        QCOMPARE(w->State().Events.ListBox3, (QStringList{"Du fichier", "Encore"}));
+        QCOMPARE(w->Scene().EventSpheres.size(), 2);
+        QVERIFY(!w->State().PersonalModified);
 
         // Unsaved, answered No: nothing changes and no file is asked for.
         w->GoToDate(-1000);
         editEvent([](TEditionEven& d) { d.BtnSupp->click(); });
-        QVERIFY(w->PersonalModified);
+        QVERIFY(w->State().PersonalModified);
         filesAsked.clear();
         boxes->Answers = {TMessageAnswer::No};
         open(file);
@@ -387,26 +391,26 @@ private Q_SLOTS:
         QCOMPARE(boxes->Shown[0].text, ReplaceQuestion);
         QCOMPARE(boxes->Shown[0].buttons, TQuestionButtons::NoOk);
         QCOMPARE(filesAsked, QStringList());
-        QCOMPARE(w->Events.ListBox3, QStringList{"Encore"});
-        QVERIFY(w->PersonalModified);
+        QCOMPARE(w->State().Events.ListBox3, QStringList{"Encore"});
+        QVERIFY(w->State().PersonalModified);
 
         // Answered OK, then the dialog cancelled: still nothing changes.
         boxes->Answers = {TMessageAnswer::Ok};
         open(QString());
-        QCOMPARE(w->Events.ListBox3, QStringList{"Encore"});
-        QVERIFY(w->PersonalModified);
+        QCOMPARE(w->State().Events.ListBox3, QStringList{"Encore"});
+        QVERIFY(w->State().PersonalModified);
 
         // Answered OK: the file's events, and nothing left unsaved.
         boxes->Answers = {TMessageAnswer::Ok};
         open(file);
-        QCOMPARE(w->Events.ListBox3, (QStringList{"Du fichier", "Encore"}));
-        QCOMPARE(w->TouchedEventIndex, 0);
-        QCOMPARE(w->Label3->text(), QStringLiteral(" Du fichier"));
-        QVERIFY(!w->PersonalModified);
+        QCOMPARE(w->State().Events.ListBox3, (QStringList{"Du fichier", "Encore"}));
+        QCOMPARE(w->State().TouchedEventIndex, 0);
+        QCOMPARE(c->Label3->text(), QStringLiteral(" Du fichier"));
+        QVERIFY(!w->State().PersonalModified);
         boxes->Shown.clear();
-        w->Personnalise1->trigger();
+        c->Personnalise1->trigger();
         QCOMPARE(boxes->texts(), QStringList());
-        QCOMPARE(w->Events.ListBox3, (QStringList{"Premiers océans", "Algues", "Poissons"}));
+        QCOMPARE(w->State().Events.ListBox3, (QStringList{"Premiers océans", "Algues", "Poissons"}));
     }
 
     void filesWithoutSectionsOrTexts()
@@ -415,15 +419,15 @@ private Q_SLOTS:
         enterPersonalMode();
         writeFile(fixture->cals + "vide.cal", "; rien\r\n");
         open(fixture->cals + "vide.cal");
-        QCOMPARE(w->Events.count(), 0);
-        QVERIFY(w->EventSpheres.isEmpty());
-        QCOMPARE(w->Label3->text(), QString());
+        QCOMPARE(w->State().Events.count(), 0);
+        QVERIFY(w->Scene().EventSpheres.isEmpty());
+        QCOMPARE(c->Label3->text(), QString());
 
         writeFile(fixture->cals + "sans.cal", "[-1000]\r\nautre=x\r\n");
         open(fixture->cals + "sans.cal");
-        QCOMPARE(w->Events.ListBox2, QStringList{"-1000"});
-        QCOMPARE(w->Events.ListBox3, QStringList{QString()});
-        QCOMPARE(w->EventSpheres.size(), 1);
+        QCOMPARE(w->State().Events.ListBox2, QStringList{"-1000"});
+        QCOMPARE(w->State().Events.ListBox3, QStringList{QString()});
+        QCOMPARE(w->Scene().EventSpheres.size(), 1);
         QCOMPARE(boxes->texts(), QStringList());
     }
 
@@ -440,15 +444,15 @@ private Q_SLOTS:
         QCOMPARE(boxes->Shown.size(), 1);
         QCOMPARE(boxes->Shown[0].kind, TMessageKind::Error);
         QCOMPARE(boxes->Shown[0].text, "Ecriture du fichier : \r" + folder + "/mes.cal\rimpossible !");
-        QVERIFY(w->PersonalModified);
-        QCOMPARE(w->Events.count(), 4);
+        QVERIFY(w->State().PersonalModified);
+        QCOMPARE(w->State().Events.count(), 4);
         QVERIFY(!QFile::exists(folder + "/mes.cal"));
         QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
         // A cancelled save keeps them unsaved too.
         boxes->Shown.clear();
         save(QString());
-        QVERIFY(w->PersonalModified);
+        QVERIFY(w->State().PersonalModified);
         QCOMPARE(boxes->texts(), QStringList());
     }
 
@@ -460,25 +464,25 @@ private Q_SLOTS:
         editEvent([](TEditionEven& d) { d.BtnSupp->click(); });
 
         boxes->Answers = {TMessageAnswer::No};
-        w->Personnalise1->trigger();
+        c->Personnalise1->trigger();
         QCOMPARE(boxes->Shown.size(), 1);
         QCOMPARE(boxes->Shown[0].kind, TMessageKind::Question);
         QCOMPARE(boxes->Shown[0].text, LeaveQuestion);
         QCOMPARE(boxes->Shown[0].buttons, TQuestionButtons::NoOk);
-        QVERIFY(w->Personnalise1->isChecked());
-        QVERIFY(w->Editervnement1->isEnabled());
-        QVERIFY(w->PersonalModified);
-        QCOMPARE(w->Events.count(), 2);
+        QVERIFY(c->Personnalise1->isChecked());
+        QVERIFY(c->Editervnement1->isEnabled());
+        QVERIFY(w->State().PersonalModified);
+        QCOMPARE(w->State().Events.count(), 2);
 
         boxes->Answers = {TMessageAnswer::Ok};
-        w->Personnalise1->trigger();
-        QVERIFY(!w->Personnalise1->isChecked());
-        QVERIFY(!w->Editervnement1->isEnabled());
-        QVERIFY(!w->PersonalModified);
+        c->Personnalise1->trigger();
+        QVERIFY(!c->Personnalise1->isChecked());
+        QVERIFY(!c->Editervnement1->isEnabled());
+        QVERIFY(!w->State().PersonalModified);
         // The data set's events are back, with their spheres and the label.
-        QCOMPARE(w->Events.count(), 3);
-        QCOMPARE(w->EventSpheres.size(), 3);
-        QCOMPARE(w->Label3->text(), QStringLiteral(" Algues"));
+        QCOMPARE(w->State().Events.count(), 3);
+        QCOMPARE(w->Scene().EventSpheres.size(), 3);
+        QCOMPARE(c->Label3->text(), QStringLiteral(" Algues"));
     }
 
     void closingWithUnsavedEvents()
@@ -490,18 +494,18 @@ private Q_SLOTS:
         addEvent("A garder");
 
         boxes->Answers = {TMessageAnswer::No};
-        w->Quitter1->trigger();
+        c->Quitter1->trigger();
         QVERIFY(w->isVisible());
         QCOMPARE(closed.count(), 0);
-        QVERIFY(w->Personnalise1->isChecked());
-        QVERIFY(w->PersonalModified);
+        QVERIFY(c->Personnalise1->isChecked());
+        QVERIFY(w->State().PersonalModified);
         QCOMPARE(boxes->texts(), QStringList{LeaveQuestion});
 
         boxes->Answers = {TMessageAnswer::Ok};
-        w->Quitter1->trigger();
+        c->Quitter1->trigger();
         QVERIFY(!w->isVisible());
         QCOMPARE(closed.count(), 1);
-        QCOMPARE(w->Events.count(), 4); // left without reloading
+        QCOMPARE(w->State().Events.count(), 4); // left without reloading
     }
 
     void closingWithSavedEventsAsksNothing()
@@ -509,7 +513,7 @@ private Q_SLOTS:
         makeWindow();
         QSignalSpy closed(w.get(), &TQuelmarF1::closed);
         enterPersonalMode();
-        w->Quitter1->trigger();
+        c->Quitter1->trigger();
         QCOMPARE(closed.count(), 1);
         QCOMPARE(boxes->texts(), QStringList());
     }
@@ -533,15 +537,15 @@ private Q_SLOTS:
         w->GoToDate(-65);
         if (unsaved)
             addEvent("Non sauvé");
-        const QStringList personal = w->Events.ListBox3;
+        const QStringList personal = w->State().Events.ListBox3;
         boxes->Answers = answers;
         w->findChild<QAction*>("D0")->trigger();
         QCOMPARE(boxes->texts(), unsaved ? QStringList{LeaveQuestion} : QStringList());
-        QCOMPARE(w->Personnalise1->isChecked(), !switched);
-        QCOMPARE(w->Editervnement1->isEnabled(), !switched);
-        QCOMPARE(w->PersonalModified, !switched);
-        QCOMPARE(w->Events.ListBox3, switched ? QStringList{"Autre jeu"} : personal);
-        QCOMPARE(w->Label1->text(), switched ? QStringLiteral(" EON : Autre") : QStringLiteral(" EON : Depart"));
+        QCOMPARE(c->Personnalise1->isChecked(), !switched);
+        QCOMPARE(c->Editervnement1->isEnabled(), !switched);
+        QCOMPARE(w->State().PersonalModified, !switched);
+        QCOMPARE(w->State().Events.ListBox3, switched ? QStringList{"Autre jeu"} : personal);
+        QCOMPARE(c->Label1->text(), switched ? QStringLiteral(" EON : Autre") : QStringLiteral(" EON : Depart"));
     }
 
     void personalFileOnTheCommandLine_data()
@@ -578,18 +582,18 @@ private Q_SLOTS:
         QDir::setCurrent(fixture->cals);
         makeWindow({"0mes.cal"});
         QDir::setCurrent(current);
-        QVERIFY(w->Personnalise1->isChecked());
-        QVERIFY(w->Editervnement1->isEnabled() && w->Sauvegarder1->isEnabled() && w->Ouvrir1->isEnabled());
-        QCOMPARE(w->Events.ListBox3, (QStringList{"Le mien", "Aussi"}));
-        QCOMPARE(w->EventSpheres.size(), 2);
-        QVERIFY(!w->PersonalModified);
-        QVERIFY(w->SpiraleMenu->menuAction()->isEnabled()); // "0" chose no rendering mode
-        QVERIFY(w->ConfigFileName.isEmpty());
+        QVERIFY(c->Personnalise1->isChecked());
+        QVERIFY(c->Editervnement1->isEnabled() && c->Sauvegarder1->isEnabled() && c->Ouvrir1->isEnabled());
+        QCOMPARE(w->State().Events.ListBox3, (QStringList{"Le mien", "Aussi"}));
+        QCOMPARE(w->Scene().EventSpheres.size(), 2);
+        QVERIFY(!w->State().PersonalModified);
+        QVERIFY(c->SpiraleMenu->menuAction()->isEnabled()); // "0" chose no rendering mode
+        QVERIFY(w->State().ConfigFileName.isEmpty());
 
         // A name that is no file: the usual start.
         makeWindow({fixture->cals + "absent.cal"});
-        QVERIFY(!w->Personnalise1->isChecked());
-        QCOMPARE(w->Events.count(), 3);
+        QVERIFY(!c->Personnalise1->isChecked());
+        QCOMPARE(w->State().Events.count(), 3);
         QCOMPARE(boxes->texts(), QStringList());
     }
 };

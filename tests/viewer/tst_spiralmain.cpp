@@ -5,6 +5,7 @@
 #include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/spiral/QuelmarU6.h"
 #include "viewer/spiral/SpiralGeometry.h"
+#include "tests/viewer/MainWindowControls.h"
 
 #include <QAction>
 #include <QMenu>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QWheelEvent>
 #include <cmath>
+#include <memory>
 #include <numbers>
 
 namespace {
@@ -31,10 +33,10 @@ void writeEvents(const QString& fileName, const QList<QPair<QString, QString>>& 
 // Pixel of the 3D view where a point of the spiral's frame is drawn.
 QPoint pixelOf(const TQuelmarF1& w, const QVector3D& local)
 {
-    const QSize size = w.GLSceneViewer1->size();
-    const QVector3D world = w.GLScene1.BaseSpirale->absoluteMatrix().map(local);
-    const QMatrix4x4 pv = FrustumMatrix(PerspectiveFrustum(size, w.GLScene1.GLCamera1->focalLength(), 100))
-        * w.GLScene1.GLCamera1->viewMatrix();
+    const QSize size = w.SceneViewer()->size();
+    const QVector3D world = w.Scene().BaseSpirale->absoluteMatrix().map(local);
+    const QMatrix4x4 pv = FrustumMatrix(PerspectiveFrustum(size, w.Scene().GLCamera1->focalLength(), 100))
+        * w.Scene().GLCamera1->viewMatrix();
     const QVector3D ndc = pv.map(world);
     return QPoint(int((ndc.x() + 1) / 2 * size.width()), int((1 - ndc.y()) / 2 * size.height()));
 }
@@ -66,6 +68,7 @@ private Q_SLOTS:
 private:
     QTemporaryDir* m_dir = nullptr;
     TQuelmarF1* w = nullptr;
+    std::unique_ptr<MainWindowControls> c;
     TPilotageSpirale* m_tool = nullptr;
 };
 
@@ -78,110 +81,112 @@ void TstSpiralMain::init()
                  {QStringLiteral("-65,02"), QStringLiteral("Trapps du Deccan")},
                  {QStringLiteral("+10"), QStringLiteral("Futur")}});
     w = new TQuelmarF1(m_dir->path() + QLatin1Char('/'), {});
+    c = std::make_unique<MainWindowControls>(*w);
     // The tool window as the start-up makes it.
-    m_tool = new TPilotageSpirale(w->GLScene1, w);
-    w->PilotageSpirale = m_tool;
-    connect(m_tool, &TPilotageSpirale::FormClose, w, [this] { w->Pointdevue1->setChecked(false); });
+    m_tool = new TPilotageSpirale(w->Scene(), w);
+    w->Windows().PilotageSpirale = m_tool;
+    connect(m_tool, &TPilotageSpirale::FormClose, w, &TQuelmarF1::PilotageSpiraleClosed);
 }
 
 void TstSpiralMain::cleanup()
 {
+    c.reset();
     delete w; // and the tool window with it
     delete m_dir;
 }
 
 void TstSpiralMain::touchedEventShowsInLabel3()
 {
-    QCOMPARE(w->EventSpheres.size(), 4);
-    QCOMPARE(w->EventSpheres[3]->name, QStringLiteral("Evenement4"));
-    w->CurrentDate = -300;
-    w->BtnRot1AngleChange(nullptr);
-    QCOMPARE(w->TouchedEventIndex, 0);
-    QCOMPARE(w->Label3->text(), QStringLiteral(" Forêts houillères"));
-    QCOMPARE(w->GLScene1.SpherePos->position(), SpiralPoint(5, -300, 0.3, 1));
+    QCOMPARE(w->Scene().EventSpheres.size(), 4);
+    QCOMPARE(w->Scene().EventSpheres[3]->name, QStringLiteral("Evenement4"));
+    w->ShowDate(-300);
+    QCOMPARE(w->State().TouchedEventIndex, 0);
+    QCOMPARE(c->Label3->text(), QStringLiteral(" Forêts houillères"));
+    QCOMPARE(w->Scene().SpherePos->position(), SpiralPoint(5, -300, 0.3, 1));
     // Two events touched at once: one of them is shown.
-    w->CurrentDate = -65.01;
-    w->BtnRot1AngleChange(nullptr);
-    QVERIFY(w->TouchedEventIndex == 1 || w->TouchedEventIndex == 2);
-    QCOMPARE(w->Label3->text(), QStringLiteral(" ") + w->Events.ListBox3[w->TouchedEventIndex]);
+    w->ShowDate(-65.01);
+    QVERIFY(w->State().TouchedEventIndex == 1 || w->State().TouchedEventIndex == 2);
+    QCOMPARE(c->Label3->text(), QStringLiteral(" ") + w->State().Events.ListBox3[w->State().TouchedEventIndex]);
     // Nothing near: no label.
-    w->CurrentDate = -3000;
-    w->BtnRot1AngleChange(nullptr);
-    QCOMPARE(w->TouchedEventIndex, -1);
-    QCOMPARE(w->Label3->text(), QString());
+    w->ShowDate(-3000);
+    QCOMPARE(w->State().TouchedEventIndex, -1);
+    QCOMPARE(c->Label3->text(), QString());
 }
 
 void TstSpiralMain::rebuiltSpheresFollowTheList()
 {
-    w->HoveredSphere = w->EventSpheres[0];
+    w->show();
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    TSceneSphere* future = w->Scene().EventSpheres[3];
+    mouse(c->GLSceneViewer1, QEvent::MouseMove, pixelOf(*w, future->position()), Qt::NoButton, Qt::NoButton);
+    QCOMPARE(w->HoveredSphere(), future);
     w->FreeEventSpheres();
-    QVERIFY(w->EventSpheres.isEmpty());
-    QCOMPARE(w->HoveredSphere, nullptr);
-    QCOMPARE(w->GLScene1.BaseSpirale->children().size(), size_t(4)); // the tubes and the marker
-    w->Events.ListBox2.removeFirst();
-    w->Events.ListBox3.removeFirst();
+    QVERIFY(w->Scene().EventSpheres.isEmpty());
+    QCOMPARE(w->HoveredSphere(), nullptr);
+    QCOMPARE(w->Scene().BaseSpirale->children().size(), size_t(4)); // the tubes and the marker
+    w->State().Events.ListBox2.removeFirst();
+    w->State().Events.ListBox3.removeFirst();
     w->CreateEventSpheres();
-    QCOMPARE(w->EventSpheres.size(), 3);
-    QCOMPARE(w->EventSpheres[0]->name, QStringLiteral("Evenement1"));
-    QCOMPARE(w->EventSpheres[0]->tag, 1);
-    QCOMPARE(w->EventSpheres[0]->position(), SpiralPoint(5, -65, 0.3, 1));
+    QCOMPARE(w->Scene().EventSpheres.size(), 3);
+    QCOMPARE(w->Scene().EventSpheres[0]->name, QStringLiteral("Evenement1"));
+    QCOMPARE(w->Scene().EventSpheres[0]->tag, 1);
+    QCOMPARE(w->Scene().EventSpheres[0]->position(), SpiralPoint(5, -65, 0.3, 1));
     // An empty list: no spheres, no label.
     w->FreeEventSpheres();
-    w->Events = {};
+    w->State().Events = {};
     w->CreateEventSpheres();
-    w->CurrentDate = -65;
-    w->BtnRot1AngleChange(nullptr);
-    QCOMPARE(w->Label3->text(), QString());
-    QCOMPARE(w->TouchedEventIndex, -1);
+    w->ShowDate(-65);
+    QCOMPARE(c->Label3->text(), QString());
+    QCOMPARE(w->State().TouchedEventIndex, -1);
 }
 
 void TstSpiralMain::hoverHighlightsAndLabels()
 {
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w));
-    TGLSceneViewer* view = w->GLSceneViewer1;
-    TSceneSphere* future = w->EventSpheres[3];
+    TGLSceneViewer* view = c->GLSceneViewer1;
+    TSceneSphere* future = w->Scene().EventSpheres[3];
     const QPoint over = pixelOf(*w, future->position());
     mouse(view, QEvent::MouseMove, over, Qt::NoButton, Qt::NoButton);
-    QCOMPARE(w->HoveredSphere, future);
-    QCOMPARE(w->Label2->text(), QStringLiteral(" Futur"));
+    QCOMPARE(w->HoveredSphere(), future);
+    QCOMPARE(c->Label2->text(), QStringLiteral(" Futur"));
     QCOMPARE(future->material().diffuse, QVector4D(0.5f, 0.5f, 0, 1));
     QVERIFY(!view->showHint());
     QCOMPARE(view->cursor().shape(), Qt::PointingHandCursor);
     // Also with a button combination that is not a drag.
     mouse(view, QEvent::MouseMove, QPoint(3, 3), Qt::NoButton, Qt::LeftButton | Qt::RightButton);
-    QCOMPARE(w->Label2->text(), QString());
+    QCOMPARE(c->Label2->text(), QString());
     QCOMPARE(future->material().diffuse, QVector4D(0, 0.5f, 0.5f, 1));
     QCOMPARE(future->material().emission, QVector4D(0, 0.5f, 0.5f, 0));
     QVERIFY(view->showHint());
     // The marker is no event: no label over it.
-    const QPoint marker = pixelOf(*w, w->GLScene1.SpherePos->position());
+    const QPoint marker = pixelOf(*w, w->Scene().SpherePos->position());
     mouse(view, QEvent::MouseMove, marker, Qt::NoButton, Qt::NoButton);
-    QCOMPARE(w->Label2->text(), QString());
+    QCOMPARE(c->Label2->text(), QString());
 }
 
 void TstSpiralMain::leftDragPitchesAndTurnsTheKnobs()
 {
-    TGLSceneViewer* view = w->GLSceneViewer1;
+    TGLSceneViewer* view = c->GLSceneViewer1;
     mouse(view, QEvent::MouseButtonPress, QPoint(100, 100), Qt::LeftButton, Qt::LeftButton);
     QVERIFY(!view->showHint());
     mouse(view, QEvent::MouseMove, QPoint(130, 100), Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(w->GLScene1.BaseSpirale->pitchAngle(), 10.0f);
-    QVERIFY(std::abs(w->PilotageSpirale->BtnRot1->Angle() - 10 * std::numbers::pi / 180) < 1e-6);
+    QCOMPARE(w->Scene().BaseSpirale->pitchAngle(), 10.0f);
+    QVERIFY(std::abs(w->Windows().PilotageSpirale->BtnRot1->Angle() - 10 * std::numbers::pi / 180) < 1e-6);
     mouse(view, QEvent::MouseMove, QPoint(130, 106), Qt::NoButton, Qt::LeftButton);
-    QCOMPARE(w->GLScene1.BaseSpirale->turnAngle(), 2.0f);
+    QCOMPARE(w->Scene().BaseSpirale->turnAngle(), 2.0f);
     // With a modifier key it is no drag.
     mouse(view, QEvent::MouseMove, QPoint(190, 106), Qt::NoButton, Qt::LeftButton, Qt::ShiftModifier);
-    QCOMPARE(w->GLScene1.BaseSpirale->pitchAngle(), 10.0f);
+    QCOMPARE(w->Scene().BaseSpirale->pitchAngle(), 10.0f);
     mouse(view, QEvent::MouseButtonRelease, QPoint(130, 106), Qt::LeftButton, Qt::NoButton);
     QVERIFY(view->showHint());
 }
 
 void TstSpiralMain::rightDragMovesTheScrollBarsByRoundedSteps()
 {
-    TGLSceneViewer* view = w->GLSceneViewer1;
-    QScrollBar* s1 = w->PilotageSpirale->ScrollBar1;
-    QScrollBar* s2 = w->PilotageSpirale->ScrollBar2;
+    TGLSceneViewer* view = c->GLSceneViewer1;
+    QScrollBar* s1 = w->Windows().PilotageSpirale->ScrollBar1;
+    QScrollBar* s2 = w->Windows().PilotageSpirale->ScrollBar2;
     mouse(view, QEvent::MouseButtonPress, QPoint(100, 100), Qt::RightButton, Qt::RightButton);
     for (int x = 101; x <= 110; ++x)
         mouse(view, QEvent::MouseMove, QPoint(x, 100), Qt::NoButton, Qt::RightButton);
@@ -189,33 +194,33 @@ void TstSpiralMain::rightDragMovesTheScrollBarsByRoundedSteps()
     for (int y = 103; y <= 112; y += 3)
         mouse(view, QEvent::MouseMove, QPoint(110, y), Qt::NoButton, Qt::RightButton);
     QCOMPARE(s2->value(), 54);
-    QCOMPARE(w->GLScene1.BaseSpirale->position().y(), -0.08f);
+    QCOMPARE(w->Scene().BaseSpirale->position().y(), -0.08f);
 }
 
 void TstSpiralMain::wheelOnTheMainWindowZooms()
 {
-    QVERIFY(!w->PilotageSpirale->isVisible());
+    QVERIFY(!w->Windows().PilotageSpirale->isVisible());
     QWheelEvent wheel(QPointF(10, 10), QPointF(10, 10), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     // A wheel turned over the 3D view reaches the main window (only a real one is passed up).
     QApplication::sendEvent(w, &wheel);
-    QCOMPARE(w->PilotageSpirale->JvxSlider1->Value(), 78);
-    QCOMPARE(w->GLScene1.GLCamera1->focalLength(), 78.0f);
+    QCOMPARE(w->Windows().PilotageSpirale->JvxSlider1->Value(), 78);
+    QCOMPARE(w->Scene().GLCamera1->focalLength(), 78.0f);
 }
 
 void TstSpiralMain::pointDeVueMirrorsTheToolWindow()
 {
     w->show();
-    w->Pointdevue1->trigger();
-    QVERIFY(w->Pointdevue1->isChecked());
-    QVERIFY(w->PilotageSpirale->isVisible());
-    QCOMPARE(w->PilotageSpirale->windowTitle(), QStringLiteral("Vue spirale"));
-    w->PilotageSpirale->close();
-    QVERIFY(!w->Pointdevue1->isChecked());
-    w->Pointdevue1->trigger();
-    QVERIFY(w->PilotageSpirale->isVisible());
-    w->Pointdevue1->trigger();
-    QVERIFY(!w->PilotageSpirale->isVisible());
+    c->Pointdevue1->trigger();
+    QVERIFY(c->Pointdevue1->isChecked());
+    QVERIFY(w->Windows().PilotageSpirale->isVisible());
+    QCOMPARE(w->Windows().PilotageSpirale->windowTitle(), QStringLiteral("Vue spirale"));
+    w->Windows().PilotageSpirale->close();
+    QVERIFY(!c->Pointdevue1->isChecked());
+    c->Pointdevue1->trigger();
+    QVERIFY(w->Windows().PilotageSpirale->isVisible());
+    c->Pointdevue1->trigger();
+    QVERIFY(!w->Windows().PilotageSpirale->isVisible());
 }
 
 void TstSpiralMain::renderingModes()
@@ -223,13 +228,15 @@ void TstSpiralMain::renderingModes()
     // "1": the plain context with one-sided lighting; any other first
     // character: the full set, with depth, stencil and alpha.
     TQuelmarF1 plain(m_dir->path() + QLatin1Char('/'), {QStringLiteral("1")});
-    QVERIFY(!plain.GLSceneViewer1->contextOptions().twoSidedLighting);
-    QCOMPARE(plain.GLSceneViewer1->format().stencilBufferSize(), 0);
+    const MainWindowControls cplain(plain);
+    QVERIFY(!cplain.GLSceneViewer1->contextOptions().twoSidedLighting);
+    QCOMPARE(cplain.GLSceneViewer1->format().stencilBufferSize(), 0);
     TQuelmarF1 full(m_dir->path() + QLatin1Char('/'), {QStringLiteral("debug")});
-    QVERIFY(full.GLSceneViewer1->contextOptions().twoSidedLighting);
-    QCOMPARE(full.GLSceneViewer1->format().stencilBufferSize(), 8);
-    QCOMPARE(full.GLSceneViewer1->format().depthBufferSize(), 24);
-    QVERIFY(full.SpiraleMenu->menuAction()->isEnabled());
+    const MainWindowControls cfull(full);
+    QVERIFY(cfull.GLSceneViewer1->contextOptions().twoSidedLighting);
+    QCOMPARE(cfull.GLSceneViewer1->format().stencilBufferSize(), 8);
+    QCOMPARE(cfull.GLSceneViewer1->format().depthBufferSize(), 24);
+    QVERIFY(cfull.SpiraleMenu->menuAction()->isEnabled());
 }
 
 // Without OpenGL there is no picture to export: the item is disabled and
@@ -237,14 +244,14 @@ void TstSpiralMain::renderingModes()
 void TstSpiralMain::exportNeedsOpenGL()
 {
     w->ShowOpenGLAvailability(false);
-    QVERIFY(!w->GLSceneViewer1->isVisibleTo(w));
-    QVERIFY(!w->Exporterimage1->isEnabled());
-    QCOMPARE(w->Exporterimage1->toolTip(), QStringLiteral("Exportation d'image impossible car non compatible OpenGL"));
-    QVERIFY(w->SpiraleMenu->toolTipsVisible());
+    QVERIFY(!c->GLSceneViewer1->isVisibleTo(w));
+    QVERIFY(!c->Exporterimage1->isEnabled());
+    QCOMPARE(c->Exporterimage1->toolTip(), QStringLiteral("Exportation d'image impossible car non compatible OpenGL"));
+    QVERIFY(c->SpiraleMenu->toolTipsVisible());
 
     w->ShowOpenGLAvailability(true);
-    QVERIFY(w->Exporterimage1->isEnabled());
-    QVERIFY(!w->SpiraleMenu->toolTipsVisible());
+    QVERIFY(c->Exporterimage1->isEnabled());
+    QVERIFY(!c->SpiraleMenu->toolTipsVisible());
 }
 
 QTEST_MAIN(TstSpiralMain)

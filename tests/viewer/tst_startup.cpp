@@ -20,6 +20,7 @@
 #include "viewer/windows/AllerA.h"
 #include "viewer/windows/QuelmarU4.h"
 #include "viewer/windows/QuelmarU7.h"
+#include "tests/viewer/MainWindowControls.h"
 
 #include <QAction>
 #include <QApplication>
@@ -273,44 +274,43 @@ void TstStartup::menuItems()
 void TstStartup::checkItemsLeaveTheMarkToTheirHandler()
 {
     TQuelmarF1 window(binFolder(), {});
+    const MainWindowControls c(window);
     // The menu bar: its four menus in order, the sub-menu with the closed padlock.
     QStringList titles;
     for (QAction* a : window.menuBar()->actions())
         titles << a->text();
     QCOMPARE(titles, (QStringList{"Fichier", "Données", "Spirale", "?"}));
-    QCOMPARE(window.Paramtrer1->title(), QStringLiteral("Paramétrer..."));
-    QCOMPARE(window.Paramtrer1->menuAction()->icon().cacheKey(), window.ImagesMenu.value(1).cacheKey());
-    QCOMPARE(window.ImagesMenu.size(), 2);
-    QVERIFY(window.N2->isSeparator() && window.N3->isSeparator());
-    QCOMPARE(window.Aide1->shortcut(), QKeySequence(Qt::Key_F1));
+    QCOMPARE(c.Paramtrer1->title(), QStringLiteral("Paramétrer..."));
+    QCOMPARE(c.Paramtrer1->menuAction()->icon().cacheKey(), window.ImagesMenu().value(1).cacheKey());
+    QCOMPARE(window.ImagesMenu().size(), 2);
+    QVERIFY(c.N2->isSeparator() && c.N3->isSeparator());
+    QCOMPARE(c.Aide1->shortcut(), QKeySequence(Qt::Key_F1));
 
     // The handler alone turns the mark over, once per choice.
-    window.Personnalise1->trigger();
-    QVERIFY(window.Personnalise1->isChecked());
-    window.Personnalise1->trigger();
-    QVERIFY(!window.Personnalise1->isChecked());
+    c.Personnalise1->trigger();
+    QVERIFY(c.Personnalise1->isChecked());
+    c.Personnalise1->trigger();
+    QVERIFY(!c.Personnalise1->isChecked());
 }
 
 void TstStartup::stateAfterCreation()
 {
     TQuelmarF1 window(binFolder(), {});
-    QCOMPARE(window.MonthNames,
-             (QStringList{"Janvier", "Fevrier", "Mars", "Avril", "Mai", "Juin", "Juillet", "Aout", "Septembre",
-                          "Octobre", "Novembre", "Decembre"}));
-    QCOMPARE(window.ScaleFileName, binFolder() + "Echelle.ini");
-    QCOMPARE(window.EventFileName, binFolder() + "Evenement.ini");
-    QVERIFY(window.Scale.rowCount() > 1); // the bundled scale was read
-    QVERIFY(!window.DebugMode);
-    QVERIFY(window.ConfigFileName.isEmpty());
-    QVERIFY(!window.PersonalModified);
-    QCOMPARE(window.CurrentDate, 0.0);
-    QCOMPARE(window.WinUtil1->Interval(), 1000);
-    QCOMPARE(window.SaveDialog1.InitialDir, SpecialFolderPath(CSIDL_PERSONAL));
-    QCOMPARE(window.OpenDialog1.InitialDir, SpecialFolderPath(CSIDL_PERSONAL));
-    QCOMPARE(window.SaveDialog2.InitialDir, binFolder());
-    QCOMPARE(window.OpenDialog2.InitialDir, binFolder());
-    QCOMPARE(window.OpenDialog2.qtFilter(), QStringLiteral("Configurations personnalisées (*.cfg)"));
-    QCOMPARE(window.SaveDialog1.defaultSuffix(), QStringLiteral("cal"));
+    const MainWindowControls c(window);
+    QCOMPARE(window.State().ScaleFileName, binFolder() + "Echelle.ini");
+    QCOMPARE(window.State().EventFileName, binFolder() + "Evenement.ini");
+    QVERIFY(window.State().Scale.rowCount() > 1); // the bundled scale was read
+    QVERIFY(!window.State().DebugMode);
+    QVERIFY(window.State().ConfigFileName.isEmpty());
+    QVERIFY(!window.State().PersonalModified);
+    QCOMPARE(window.State().CurrentDate, 0.0);
+    QCOMPARE(c.WinUtil1->Interval(), 1000);
+    QCOMPARE(window.FindFileDialog(u"SaveDialog1")->InitialDir, SpecialFolderPath(CSIDL_PERSONAL));
+    QCOMPARE(window.FindFileDialog(u"OpenDialog1")->InitialDir, SpecialFolderPath(CSIDL_PERSONAL));
+    QCOMPARE(window.FindFileDialog(u"SaveDialog2")->InitialDir, binFolder());
+    QCOMPARE(window.FindFileDialog(u"OpenDialog2")->InitialDir, binFolder());
+    QCOMPARE(window.FindFileDialog(u"OpenDialog2")->qtFilter(), QStringLiteral("Configurations personnalisées (*.cfg)"));
+    QCOMPARE(window.FindFileDialog(u"SaveDialog1")->defaultSuffix(), QStringLiteral("cal"));
     QVERIFY(errors().isEmpty());
 }
 
@@ -376,37 +376,40 @@ void TstStartup::commandLineOnTheWindow()
 {
     {
         TQuelmarF1 window(binFolder(), {QStringLiteral("0")});
+        const MainWindowControls c(window);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(!window.GLSceneViewer1->isVisible());
-        QVERIFY(!window.SpiraleMenu->menuAction()->isEnabled());
-        QVERIFY(window.Panel1->isVisible());
-        QVERIFY(!window.DebugMode);
+        QVERIFY(!c.GLSceneViewer1->isVisible());
+        QVERIFY(!c.SpiraleMenu->menuAction()->isEnabled());
+        QVERIFY(c.Panel1->isVisible());
+        QVERIFY(!window.State().DebugMode);
     }
     {
         TQuelmarF1 window(binFolder(), {QStringLiteral("debug")});
-        QVERIFY(window.DebugMode);
-        QVERIFY(window.ConfigFileName.isEmpty());
-        QVERIFY(window.SpiraleMenu->menuAction()->isEnabled());
+        const MainWindowControls c(window);
+        QVERIFY(window.State().DebugMode);
+        QVERIFY(window.State().ConfigFileName.isEmpty());
+        QVERIFY(c.SpiraleMenu->menuAction()->isEnabled());
     }
     {
         TQuelmarF1 window(binFolder(), {QStringLiteral("Ecole.cfg")});
-        QCOMPARE(window.ConfigFileName, binFolder() + "Ecole.cfg");
+        QCOMPARE(window.State().ConfigFileName, binFolder() + "Ecole.cfg");
     }
 }
 
 void TstStartup::closingIsRefusedWithUnsavedPersonalEvents()
 {
     TQuelmarF1 window(binFolder(), {});
+    const MainWindowControls c(window);
     QSignalSpy closed(&window, &TQuelmarF1::closed);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.PersonalModified = true;
-    window.Quitter1->trigger();
+    window.State().PersonalModified = true;
+    c.Quitter1->trigger();
     QVERIFY(window.isVisible());
     QCOMPARE(closed.count(), 0);
-    window.PersonalModified = false;
-    window.Quitter1->trigger();
+    window.State().PersonalModified = false;
+    c.Quitter1->trigger();
     QVERIFY(!window.isVisible());
     QCOMPARE(closed.count(), 1);
 }
@@ -465,10 +468,11 @@ void TstStartup::holdCountsAcrossTheTickWrap()
 void TstStartup::aboutBoxFromTheMenu()
 {
     TQuelmarF1 window(binFolder(), {});
+    const MainWindowControls c(window);
     TAboutBox box;
     quint32 now = 100000;
     box.TickCount = [&now] { return now; };
-    window.AboutBox = &box;
+    window.Windows().AboutBox = &box;
     QCOMPARE(box.windowTitle(), QStringLiteral("A propos"));
     QVERIFY(!(box.windowFlags() & Qt::WindowCloseButtonHint));
     QVERIFY(!(box.windowFlags() & Qt::WindowSystemMenuHint));
@@ -488,7 +492,7 @@ void TstStartup::aboutBoxFromTheMenu()
             now += 4001;
         });
     });
-    window.Apropos1->trigger();
+    c.Apropos1->trigger();
     QVERIFY(labelHidden);
     QVERIFY(okShown);
     QVERIFY(heldAfterEscape);
@@ -496,7 +500,7 @@ void TstStartup::aboutBoxFromTheMenu()
 
     // OK alone, well within the 4 s.
     QTimer::singleShot(0, [&] { box.OKButton->click(); });
-    window.Apropos1->trigger();
+    c.Apropos1->trigger();
     QCOMPARE(box.result(), int(QDialog::Accepted));
     QCOMPARE(box.ShownTick, 0u);
 }
@@ -523,13 +527,14 @@ void TstStartup::creditsLoadAndTheirAbsenceIsReported()
 
     // "Crédits" shows it modally until OK.
     TQuelmarF1 window(binFolder(), {});
-    window.QuelmarRTF = &credits;
+    const MainWindowControls c(window);
+    window.Windows().QuelmarRTF = &credits;
     bool shown = false;
     QTimer::singleShot(0, [&] {
         shown = credits.isVisible() && QApplication::activeModalWidget() == &credits;
         credits.Button1->click();
     });
-    window.Crdits1->trigger();
+    c.Crdits1->trigger();
     QVERIFY(shown);
     QVERIFY(!credits.isVisible());
 
@@ -541,7 +546,7 @@ void TstStartup::creditsLoadAndTheirAbsenceIsReported()
             at = credits.frameGeometry().center();
             credits.Button1->click();
         });
-        window.Crdits1->trigger();
+        c.Crdits1->trigger();
         QVERIFY2((at - centre).manhattanLength() <= 2, qPrintable(QString("showing %1 at %2,%3 for %4,%5")
                                                                      .arg(i)
                                                                      .arg(at.x())
@@ -560,21 +565,23 @@ void TstStartup::helpPagesAreLookedUpInTheProgramFolder()
         return succeed;
     };
     TQuelmarF1 window(binFolder(), {});
-    window.Aide1->trigger();
-    window.BtnHlpDate->click();
+    const MainWindowControls c(window);
+    c.Aide1->trigger();
+    c.BtnHlpDate->click();
     QCOMPARE(opened, (QStringList{binFolder() + "Quelmar.html", binFolder() + "AideDate.html"}));
 
     succeed = false;
-    window.Aide1->trigger();
+    c.Aide1->trigger();
     QCOMPARE(lastBox(), QStringLiteral("Erreur|Fichier d'aide Quelmar.html introuvable !"));
     // The date help page is there, but nothing can open it.
-    window.BtnHlpDate->click();
+    c.BtnHlpDate->click();
     QVERIFY2(lastBox().startsWith(QStringLiteral("Erreur|Aucun programme ne peut ouvrir le fichier ") + binFolder()
                                   + "AideDate.html"),
              qPrintable(lastBox()));
     QTemporaryDir empty;
     TQuelmarF1 elsewhere(empty.path() + u'/', {});
-    elsewhere.BtnHlpDate->click();
+    const MainWindowControls celsewhere(elsewhere);
+    celsewhere.BtnHlpDate->click();
     QCOMPARE(lastBox(), QStringLiteral("Erreur|") + empty.path() + "/AideDate.html introuvable !");
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
@@ -592,26 +599,26 @@ void TstStartup::windowsAreCreatedHidden()
     };
     // Only the view control is made with the main window; nothing else
     // costs the start-up until it is opened.
-    QVERIFY(main.PilotageSpirale && !main.PilotageSpirale->isVisible());
-    QVERIFY(!main.EditionEven.made() && !main.QuelmarRTF.made() && !main.QuelmarImageSpirale.made()
-            && !main.EchelleStrati.made() && !main.ParamInterface.made() && !main.PasswordDlg.made()
-            && !main.AllerA.made() && !main.Paleogeographie.made());
+    QVERIFY(main.Windows().PilotageSpirale && !main.Windows().PilotageSpirale->isVisible());
+    QVERIFY(!main.Windows().EditionEven.made() && !main.Windows().QuelmarRTF.made() && !main.Windows().QuelmarImageSpirale.made()
+            && !main.Windows().EchelleStrati.made() && !main.Windows().ParamInterface.made() && !main.Windows().PasswordDlg.made()
+            && !main.Windows().AllerA.made() && !main.Windows().Paleogeographie.made());
     const QStringList names = {"EditionEven", "QuelmarRTF", "QuelmarImageSpirale", "EchelleStrati",
                                "ParamInterface", "PasswordDlg", "AllerA", "Paleogeographie"};
     for (const QString& name : names)
         QVERIFY2(!shownNames().contains(name), qPrintable(name));
 
     // Asked for, each one is made once, hidden, under its name.
-    const QList<QWidget*> made = {main.EditionEven.get(), main.QuelmarRTF.get(), main.QuelmarImageSpirale.get(),
-                                  main.EchelleStrati.get(), main.ParamInterface.get(), main.PasswordDlg.get(),
-                                  main.AllerA.get(), main.Paleogeographie.get()};
+    const QList<QWidget*> made = {main.Windows().EditionEven.get(), main.Windows().QuelmarRTF.get(), main.Windows().QuelmarImageSpirale.get(),
+                                  main.Windows().EchelleStrati.get(), main.Windows().ParamInterface.get(), main.Windows().PasswordDlg.get(),
+                                  main.Windows().AllerA.get(), main.Windows().Paleogeographie.get()};
     for (int i = 0; i < names.size(); ++i) {
         QVERIFY2(made[i] && made[i]->objectName() == names[i] && !made[i]->isVisible(), qPrintable(names[i]));
         QCOMPARE(shownNames().count(names[i]), 1);
     }
-    QCOMPARE(main.QuelmarRTF.get(), windows.QuelmarRTF.get());
+    QCOMPARE(main.Windows().QuelmarRTF.get(), windows.QuelmarRTF.get());
     QVERIFY(errors().isEmpty()); // the bundled credits were read
-    QVERIFY(!main.QuelmarRTF.get()->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText().isEmpty());
+    QVERIFY(!main.Windows().QuelmarRTF.get()->findChild<QTextEdit*>(QStringLiteral("RichEdit1"))->toPlainText().isEmpty());
 }
 
 void TstStartup::palaeogeographyFollowsTheKnobs()
@@ -619,29 +626,30 @@ void TstStartup::palaeogeographyFollowsTheKnobs()
     QuelmarWindows windows;
     CreateWindows(windows, binFolder(), {});
     TQuelmarF1& main = *windows.QuelmarF1;
+    const MainWindowControls c(main);
     main.GoToDate(-120.0);
     main.show();
     // Opened from the menu, it shows the date of the knobs.
-    main.Palogographie1->trigger();
-    QVERIFY(main.Palogographie1->isChecked());
+    c.Palogographie1->trigger();
+    QVERIFY(c.Palogographie1->isChecked());
     QVERIFY(windows.Paleogeographie);
     TPaleogeographie& continents = *windows.Paleogeographie;
     QVERIFY(QTest::qWaitForWindowExposed(&continents));
-    QTRY_COMPARE(continents.picture().reconstruction().age, -main.CurrentDate);
-    QVERIFY(qAbs(main.CurrentDate + 120.0) < 0.01);
+    QTRY_COMPARE(continents.picture().reconstruction().age, -main.State().CurrentDate);
+    QVERIFY(qAbs(main.State().CurrentDate + 120.0) < 0.01);
     // Any change of the date reaches it.
     main.GoToDate(-250.0);
-    QTRY_COMPARE(continents.picture().reconstruction().age, -main.CurrentDate);
-    QCOMPARE(continents.picture().date(), main.CurrentDate);
+    QTRY_COMPARE(continents.picture().reconstruction().age, -main.State().CurrentDate);
+    QCOMPARE(continents.picture().date(), main.State().CurrentDate);
     // Closed by its own button, the menu item loses its mark.
     continents.close();
-    QVERIFY(!main.Palogographie1->isChecked());
+    QVERIFY(!c.Palogographie1->isChecked());
     // Opened again, it is the same window at the new date.
     main.GoToDate(-300.0);
-    main.Palogographie1->trigger();
+    c.Palogographie1->trigger();
     QCOMPARE(windows.Paleogeographie.get(), &continents);
     QVERIFY(continents.isVisible());
-    QTRY_COMPARE(continents.picture().reconstruction().age, -main.CurrentDate);
+    QTRY_COMPARE(continents.picture().reconstruction().age, -main.State().CurrentDate);
     continents.close();
     QVERIFY(errors().isEmpty());
 }
@@ -711,7 +719,7 @@ void TstStartup::startSequencePaintsTheSplashBeforeLoading()
     bool dataLoaded = false, splashHidden = false;
     options.mainShown = [&](TQuelmarF1& main) {
         shownAfter = clock.elapsed();
-        dataLoaded = main.Scale.StringGrid1.size() > 100;
+        dataLoaded = main.State().Scale.StringGrid1.size() > 100;
         for (QWidget* w : QApplication::topLevelWidgets())
             if (w->objectName() == "AboutBox")
                 splashHidden = !w->isVisible();

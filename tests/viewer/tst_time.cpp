@@ -19,9 +19,6 @@
 
 namespace {
 
-const QStringList Months = {"Janvier", "Fevrier", "Mars", "Avril", "Mai", "Juin",
-                            "Juillet", "Aout", "Septembre", "Octobre", "Novembre", "Decembre"};
-
 ScaleRow rowOf(const QStringList& levels)
 {
     ScaleRow row;
@@ -222,7 +219,7 @@ private Q_SLOTS:
         QFETCH(double, value);
         const double v = CalendarValue(date);
         QVERIFY2(v == value, qPrintable(QString::number(v, 'g', 17)));
-        QString text = FormatCalendarDate(v, Months);
+        QString text = FormatCalendarDate(v);
         if (DigitsOfDate(date).Future)
             text += " FUTUR";
         QTEST(text, "text");
@@ -242,17 +239,23 @@ private Q_SLOTS:
     void calendarEdges()
     {
         QFETCH(double, date);
-        QTEST(FormatCalendarDate(CalendarValue(date), Months), "text");
+        QTEST(FormatCalendarDate(CalendarValue(date)), "text");
     }
 
     void calendarFailures()
     {
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, FormatCalendarDate(2.0, Months.mid(0, 11)));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error, FormatCalendarDate(1e12, Months));
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 FormatCalendarDate(std::numeric_limits<double>::quiet_NaN(), Months));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, FormatCalendarDate(2.0, MonthNames().mid(0, 11)));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, FormatCalendarDate(1e12));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, FormatCalendarDate(std::numeric_limits<double>::quiet_NaN()));
         // Before day 0 the time still counts from the day's midnight.
-        QCOMPARE(FormatCalendarDate(-0.75, Months), "29 Decembre 06h00:00");
+        QCOMPARE(FormatCalendarDate(-0.75), "29 Decembre 06h00:00");
+    }
+
+    // The months as the calendar has always written them: no accents.
+    void monthNames()
+    {
+        QCOMPARE(MonthNames(), (QStringList{"Janvier", "Fevrier", "Mars", "Avril", "Mai", "Juin", "Juillet", "Aout",
+                                            "Septembre", "Octobre", "Novembre", "Decembre"}));
     }
 
     void twoDigits()

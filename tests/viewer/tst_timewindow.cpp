@@ -14,6 +14,7 @@
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/time/KnobDate.h"
+#include "tests/viewer/MainWindowControls.h"
 
 #include <QDir>
 #include <QFile>
@@ -91,8 +92,7 @@ void goTo(TQuelmarF1& w, double date)
 // Shows a date without going through a knob: the other-sender refresh.
 void show(TQuelmarF1& w, double date)
 {
-    w.CurrentDate = date;
-    w.BtnRot1AngleChange(&w);
+    w.ShowDate(date);
 }
 
 } // namespace
@@ -141,22 +141,23 @@ private Q_SLOTS:
     void startsAtThePresent()
     {
         auto w = window();
-        QCOMPARE(w->CurrentDate, 0.0);
-        QCOMPARE(w->Signe->text(), "+");
-        QCOMPARE(w->LEDDisplay1->text(), "0000");
-        QCOMPARE(w->LEDDisplay2->text(), "000");
-        QCOMPARE(w->DateLabel1->Caption(), "31 Decembre 23h59:59");
-        QCOMPARE(w->RxSlider1->value(), 0);
-        QCOMPARE(w->Label1->text(), " EON : Present");
-        for (TBtnRot* k : {w->BtnRot1, w->BtnRot2, w->BtnRot3}) {
+        const MainWindowControls c(*w);
+        QCOMPARE(w->State().CurrentDate, 0.0);
+        QCOMPARE(c.Signe->text(), "+");
+        QCOMPARE(c.LEDDisplay1->text(), "0000");
+        QCOMPARE(c.LEDDisplay2->text(), "000");
+        QCOMPARE(c.DateLabel1->Caption(), "31 Decembre 23h59:59");
+        QCOMPARE(c.RxSlider1->value(), 0);
+        QCOMPARE(c.Label1->text(), " EON : Present");
+        for (TBtnRot* k : {c.BtnRot1, c.BtnRot2, c.BtnRot3}) {
             QCOMPARE(totalAngle(k), 0.0);
             QVERIFY(!k->DiodeBlink());
             QVERIFY(!k->DebugMode());
         }
-        QCOMPARE(w->BtnRot2->AngleMax(), KnobAngleMax(TimeKnob::Middle));
-        QCOMPARE(w->BtnRot3->AngleMin(), KnobAngleMin(TimeKnob::Fine));
-        QCOMPARE(w->BtnRot1->TexteBtn(), "100 Ma");
-        QCOMPARE(w->BtnRot3->ColorDiodeOff(), clTeal);
+        QCOMPARE(c.BtnRot2->AngleMax(), KnobAngleMax(TimeKnob::Middle));
+        QCOMPARE(c.BtnRot3->AngleMin(), KnobAngleMin(TimeKnob::Fine));
+        QCOMPARE(c.BtnRot1->TexteBtn(), "100 Ma");
+        QCOMPARE(c.BtnRot3->ColorDiodeOff(), clTeal);
     }
 
     void dateDisplays_data()
@@ -182,13 +183,14 @@ private Q_SLOTS:
     {
         QFETCH(double, date);
         auto w = window();
+        const MainWindowControls c(*w);
         show(*w, date);
-        QCOMPARE(w->CurrentDate, date);
-        QTEST(w->Signe->text(), "sign");
-        QTEST(w->LEDDisplay1->text(), "whole");
-        QTEST(w->LEDDisplay2->text(), "thousandths");
-        QTEST(w->DateLabel1->Caption(), "calendar");
-        QTEST(w->RxSlider1->value(), "gauge");
+        QCOMPARE(w->State().CurrentDate, date);
+        QTEST(c.Signe->text(), "sign");
+        QTEST(c.LEDDisplay1->text(), "whole");
+        QTEST(c.LEDDisplay2->text(), "thousandths");
+        QTEST(c.DateLabel1->Caption(), "calendar");
+        QTEST(c.RxSlider1->value(), "gauge");
     }
 
     // The middle knob turned clockwise by one full turn from -541: the
@@ -197,26 +199,27 @@ private Q_SLOTS:
     void middleKnobOneTurn()
     {
         auto w = window();
+        const MainWindowControls c(*w);
         goTo(*w, -541);
-        QVERIFY(std::fabs(w->CurrentDate + 541) < 1e-12);
-        const double fineBefore = totalAngle(w->BtnRot3);
+        QVERIFY(std::fabs(w->State().CurrentDate + 541) < 1e-12);
+        const double fineBefore = totalAngle(c.BtnRot3);
 
-        QTest::mousePress(w->BtnRot2, Qt::LeftButton, {}, at(0));
-        QCOMPARE(w->BtnRot2->BevelBtn(), 1);
-        QVERIFY(!w->BtnRot2->ShowHint());
+        QTest::mousePress(c.BtnRot2, Qt::LeftButton, {}, at(0));
+        QCOMPARE(c.BtnRot2->BevelBtn(), 1);
+        QVERIFY(!c.BtnRot2->ShowHint());
         for (int d = 10; d <= 360; d += 10) {
-            QTest::mouseMove(w->BtnRot2, at(d));
-            QVERIFY(std::fabs(totalAngle(w->BtnRot1) - w->CurrentDate * TwoPi / 100) < 1e-12);
-            QVERIFY(w->BtnRot3->DiodeBlink());
-            QCOMPARE(totalAngle(w->BtnRot3), fineBefore);
+            QTest::mouseMove(c.BtnRot2, at(d));
+            QVERIFY(std::fabs(totalAngle(c.BtnRot1) - w->State().CurrentDate * TwoPi / 100) < 1e-12);
+            QVERIFY(c.BtnRot3->DiodeBlink());
+            QCOMPARE(totalAngle(c.BtnRot3), fineBefore);
         }
-        QVERIFY2(std::fabs(w->CurrentDate + 540) < 1e-9, qPrintable(QString::number(w->CurrentDate, 'g', 17)));
-        QCOMPARE(w->LEDDisplay1->text(), "0540");
-        QTest::mouseRelease(w->BtnRot2, Qt::LeftButton, {}, at(360));
-        QVERIFY(!w->BtnRot3->DiodeBlink());
-        QVERIFY(std::fabs(totalAngle(w->BtnRot3) - (-540 * TwoPi * 100)) < 1e-6);
-        QCOMPARE(w->BtnRot2->BevelBtn(), 2);
-        QVERIFY(w->BtnRot2->ShowHint());
+        QVERIFY2(std::fabs(w->State().CurrentDate + 540) < 1e-9, qPrintable(QString::number(w->State().CurrentDate, 'g', 17)));
+        QCOMPARE(c.LEDDisplay1->text(), "0540");
+        QTest::mouseRelease(c.BtnRot2, Qt::LeftButton, {}, at(360));
+        QVERIFY(!c.BtnRot3->DiodeBlink());
+        QVERIFY(std::fabs(totalAngle(c.BtnRot3) - (-540 * TwoPi * 100)) < 1e-6);
+        QCOMPARE(c.BtnRot2->BevelBtn(), 2);
+        QVERIFY(c.BtnRot2->ShowHint());
     }
 
     // The coarse knob dragged counterclockwise past -4569 stops at its
@@ -224,29 +227,30 @@ private Q_SLOTS:
     void coarseKnobLowerLimit()
     {
         auto w = window();
+        const MainWindowControls c(*w);
         goTo(*w, -4560);
-        QTest::mousePress(w->BtnRot1, Qt::LeftButton, {}, at(90));
-        QTest::mouseMove(w->BtnRot1, at(80));
-        QVERIFY(w->BtnRot2->DiodeBlink() && w->BtnRot3->DiodeBlink());
-        for (int d = 70; d >= 0 && w->BtnRot1->Dragging(); d -= 10)
-            QTest::mouseMove(w->BtnRot1, at(d));
-        QVERIFY(!w->BtnRot1->Dragging());
-        QCOMPARE(w->CurrentDate, -4568.999999999999);
-        QCOMPARE(w->LEDDisplay1->text(), "4568");
-        QCOMPARE(w->LEDDisplay2->text(), "999");
-        QCOMPARE(w->DateLabel1->Caption(), "01 Janvier 00h00:00");
-        QCOMPARE(w->RxSlider1->value(), -4550);
+        QTest::mousePress(c.BtnRot1, Qt::LeftButton, {}, at(90));
+        QTest::mouseMove(c.BtnRot1, at(80));
+        QVERIFY(c.BtnRot2->DiodeBlink() && c.BtnRot3->DiodeBlink());
+        for (int d = 70; d >= 0 && c.BtnRot1->Dragging(); d -= 10)
+            QTest::mouseMove(c.BtnRot1, at(d));
+        QVERIFY(!c.BtnRot1->Dragging());
+        QCOMPARE(w->State().CurrentDate, -4568.999999999999);
+        QCOMPARE(c.LEDDisplay1->text(), "4568");
+        QCOMPARE(c.LEDDisplay2->text(), "999");
+        QCOMPARE(c.DateLabel1->Caption(), "01 Janvier 00h00:00");
+        QCOMPARE(c.RxSlider1->value(), -4550);
         // The block's release set the finer knobs to the date; the second
         // angle change of the block makes them blink again until the button
         // is really released.
-        QVERIFY(std::fabs(totalAngle(w->BtnRot2) - w->CurrentDate * TwoPi) < 1e-9);
-        QVERIFY(std::fabs(totalAngle(w->BtnRot3) - w->CurrentDate * TwoPi * 100) < 1e-6);
-        QCOMPARE(w->BtnRot1->BevelBtn(), 2);
-        QTest::mouseMove(w->BtnRot1, at(120));
-        QCOMPARE(w->CurrentDate, -4568.999999999999);
-        QTest::mouseRelease(w->BtnRot1, Qt::LeftButton, {}, at(120));
-        QVERIFY(!w->BtnRot2->DiodeBlink() && !w->BtnRot3->DiodeBlink());
-        QCOMPARE(w->CurrentDate, -4568.999999999999);
+        QVERIFY(std::fabs(totalAngle(c.BtnRot2) - w->State().CurrentDate * TwoPi) < 1e-9);
+        QVERIFY(std::fabs(totalAngle(c.BtnRot3) - w->State().CurrentDate * TwoPi * 100) < 1e-6);
+        QCOMPARE(c.BtnRot1->BevelBtn(), 2);
+        QTest::mouseMove(c.BtnRot1, at(120));
+        QCOMPARE(w->State().CurrentDate, -4568.999999999999);
+        QTest::mouseRelease(c.BtnRot1, Qt::LeftButton, {}, at(120));
+        QVERIFY(!c.BtnRot2->DiodeBlink() && !c.BtnRot3->DiodeBlink());
+        QCOMPARE(w->State().CurrentDate, -4568.999999999999);
     }
 
     void upperLimit_data()
@@ -261,17 +265,18 @@ private Q_SLOTS:
         QFETCH(QString, knob);
         QFETCH(double, from);
         auto w = window();
+        const MainWindowControls c(*w);
         goTo(*w, from);
         auto* k = w->findChild<TBtnRot*>(knob);
         QTest::mousePress(k, Qt::LeftButton, {}, at(0));
         for (int d = 10; d <= 720 && k->Dragging(); d += 10)
             QTest::mouseMove(k, at(d));
         QVERIFY(!k->Dragging());
-        QCOMPARE(w->CurrentDate, 30.0);
-        QCOMPARE(w->Signe->text(), "+");
-        QCOMPARE(w->LEDDisplay1->text(), "0030");
-        QCOMPARE(w->LEDDisplay2->text(), "000");
-        QCOMPARE(w->DateLabel1->Caption(), "03 Janvier 09h31:04 FUTUR");
+        QCOMPARE(w->State().CurrentDate, 30.0);
+        QCOMPARE(c.Signe->text(), "+");
+        QCOMPARE(c.LEDDisplay1->text(), "0030");
+        QCOMPARE(c.LEDDisplay2->text(), "000");
+        QCOMPARE(c.DateLabel1->Caption(), "03 Janvier 09h31:04 FUTUR");
         QTest::mouseRelease(k, Qt::LeftButton, {}, at(0));
     }
 
@@ -279,17 +284,18 @@ private Q_SLOTS:
     void reset()
     {
         auto w = window();
+        const MainWindowControls c(*w);
         goTo(*w, -1234.5678);
-        QTest::mousePress(w->BtnRot1, Qt::LeftButton, {}, at(0));
-        QTest::mouseMove(w->BtnRot1, at(30));
-        QTest::mouseRelease(w->BtnRot1, Qt::LeftButton, {}, at(30));
-        QTest::mouseClick(w->LMDShapeButton1, Qt::LeftButton, {}, QPoint(15, 15));
-        QCOMPARE(w->CurrentDate, 0.0);
-        QCOMPARE(w->Signe->text(), "+");
-        QCOMPARE(w->LEDDisplay1->text(), "0000");
-        QCOMPARE(w->LEDDisplay2->text(), "000");
-        QCOMPARE(w->DateLabel1->Caption(), "31 Decembre 23h59:59");
-        for (TBtnRot* k : {w->BtnRot1, w->BtnRot2, w->BtnRot3}) {
+        QTest::mousePress(c.BtnRot1, Qt::LeftButton, {}, at(0));
+        QTest::mouseMove(c.BtnRot1, at(30));
+        QTest::mouseRelease(c.BtnRot1, Qt::LeftButton, {}, at(30));
+        QTest::mouseClick(c.LMDShapeButton1, Qt::LeftButton, {}, QPoint(15, 15));
+        QCOMPARE(w->State().CurrentDate, 0.0);
+        QCOMPARE(c.Signe->text(), "+");
+        QCOMPARE(c.LEDDisplay1->text(), "0000");
+        QCOMPARE(c.LEDDisplay2->text(), "000");
+        QCOMPARE(c.DateLabel1->Caption(), "31 Decembre 23h59:59");
+        for (TBtnRot* k : {c.BtnRot1, c.BtnRot2, c.BtnRot3}) {
             QCOMPARE(k->Tour(), 0);
             QCOMPARE(k->Angle(), 0.0);
             QVERIFY(!k->DiodeBlink());
@@ -300,52 +306,54 @@ private Q_SLOTS:
     void wheelLeavesTheDate()
     {
         auto w = window();
+        const MainWindowControls c(*w);
         goTo(*w, -66);
-        const double date = w->CurrentDate;
+        const double date = w->State().CurrentDate;
         const QPoint p(300, 300);
         QWheelEvent wheel(p, w->mapToGlobal(p), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
                           Qt::NoScrollPhase, false);
         QApplication::sendEvent(w.get(), &wheel);
-        QCOMPARE(w->CurrentDate, date);
+        QCOMPARE(w->State().CurrentDate, date);
     }
 
     // Period boundaries, texts, colours, captions and links.
     void periods()
     {
         auto w = window();
+        const MainWindowControls c(*w);
         show(*w, -4000); // on a start: that period
-        QCOMPARE(w->Label1->text(), " EON : Archeen\n ERE : Eoarcheen\n SYSTEME : Un");
-        QCOMPARE(w->PanelColor->Color(), QColor(0, 255, 0));
-        QCOMPARE(w->LMDStaticTextBio->Caption(), "Bio B");
-        QCOMPARE(w->LMDStaticTextPaleo->Caption(), "Paleo B");
-        QVERIFY(!w->BtnNavBio->isEnabled());
-        QVERIFY(!ShowHint(w->BtnNavBio));
-        QVERIFY(w->BtnNavPaleo->isEnabled());
-        QCOMPARE(w->LinkRow, 1);
+        QCOMPARE(c.Label1->text(), " EON : Archeen\n ERE : Eoarcheen\n SYSTEME : Un");
+        QCOMPARE(c.PanelColor->Color(), QColor(0, 255, 0));
+        QCOMPARE(c.LMDStaticTextBio->Caption(), "Bio B");
+        QCOMPARE(c.LMDStaticTextPaleo->Caption(), "Paleo B");
+        QVERIFY(!c.BtnNavBio->isEnabled());
+        QVERIFY(!ShowHint(c.BtnNavBio));
+        QVERIFY(c.BtnNavPaleo->isEnabled());
+        QCOMPARE(w->State().LinkRow, 1);
 
         show(*w, -4000.001); // just before: the first period
-        QCOMPARE(w->Label1->text(), " EON : Hadeen");
-        QCOMPARE(w->PanelColor->Color(), QColor(255, 0, 0));
-        QVERIFY(w->BtnNavBio->isEnabled() && ShowHint(w->BtnNavBio));
-        QCOMPARE(w->LinkRow, 0);
+        QCOMPARE(c.Label1->text(), " EON : Hadeen");
+        QCOMPARE(c.PanelColor->Color(), QColor(255, 0, 0));
+        QVERIFY(c.BtnNavBio->isEnabled() && ShowHint(c.BtnNavBio));
+        QCOMPARE(w->State().LinkRow, 0);
 
         show(*w, -4560); // before the first start: only the text goes
-        QCOMPARE(w->Label1->text(), "");
-        QCOMPARE(w->PanelColor->Color(), QColor(255, 0, 0));
-        QCOMPARE(w->LMDStaticTextBio->Caption(), "Bio A");
-        QVERIFY(w->BtnNavBio->isEnabled());
-        QCOMPARE(w->CurrentBioImage, "Images/wide.png");
+        QCOMPARE(c.Label1->text(), "");
+        QCOMPARE(c.PanelColor->Color(), QColor(255, 0, 0));
+        QCOMPARE(c.LMDStaticTextBio->Caption(), "Bio A");
+        QVERIFY(c.BtnNavBio->isEnabled());
+        QCOMPARE(w->CurrentBioImage(), "Images/wide.png");
 
         show(*w, -66); // an empty colour: the button face; no bio picture
-        QCOMPARE(w->PanelColor->Color(), clBtnFace);
-        QCOMPARE(w->CurrentBioImage, "");
-        QVERIFY(!w->BtnNavPaleo->isEnabled());
-        QCOMPARE(w->LinkRow, 3);
+        QCOMPARE(c.PanelColor->Color(), clBtnFace);
+        QCOMPARE(w->CurrentBioImage(), "");
+        QVERIFY(!c.BtnNavPaleo->isEnabled());
+        QCOMPARE(w->State().LinkRow, 3);
 
         show(*w, 30); // the last period runs on into the future
-        QCOMPARE(w->Label1->text(), " EON : Present");
-        QCOMPARE(w->PanelColor->Color(), QColor(0, 0, 255));
-        QCOMPARE(w->LinkRow, 3); // no link in it: the row stays
+        QCOMPARE(c.Label1->text(), " EON : Present");
+        QCOMPARE(c.PanelColor->Color(), QColor(0, 0, 255));
+        QCOMPARE(w->State().LinkRow, 3); // no link in it: the row stays
     }
 
     // An empty scale leaves every panel as it was.
@@ -356,17 +364,18 @@ private Q_SLOTS:
     {
         const QString bin = QStringLiteral(QUELMAR_BIN_DIR "/");
         auto w = window();
-        const QRect box = w->Label1->contentsRect();
-        const QFontMetrics metrics(w->Label1->font());
+        const MainWindowControls c(*w);
+        const QRect box = c.Label1->contentsRect();
+        const QFontMetrics metrics(c.Label1->font());
         int fiveLines = 0;
         for (const char* file : {"Echelle.ini", "EchelleEres.ini"}) {
-            w->ScaleFileName = bin + QLatin1String(file);
+            w->State().ScaleFileName = bin + QLatin1String(file);
             w->LoadScale();
-            QVERIFY2(!w->Scale.ListBox1.isEmpty(), file);
-            for (int r = 0; r < w->Scale.ListBox1.size(); ++r) {
+            QVERIFY2(!w->State().Scale.ListBox1.isEmpty(), file);
+            for (int r = 0; r < w->State().Scale.ListBox1.size(); ++r) {
                 w->ShowPeriodText(r);
-                const QString text = w->Label1->text();
-                const QRect last = metrics.boundingRect(box, int(w->Label1->alignment()) | Qt::TextWordWrap, text);
+                const QString text = c.Label1->text();
+                const QRect last = metrics.boundingRect(box, int(c.Label1->alignment()) | Qt::TextWordWrap, text);
                 QVERIFY2(box.contains(last), qPrintable(QString("%1 row %2: %3 beyond %4 for\n%5")
                                                             .arg(QLatin1String(file))
                                                             .arg(r)
@@ -384,10 +393,11 @@ private Q_SLOTS:
     {
         QFile::remove(fixture->folder + "Echelle.ini");
         auto w = window();
-        w->Label1->setText("avant");
+        const MainWindowControls c(*w);
+        c.Label1->setText("avant");
         show(*w, -100);
-        QCOMPARE(w->Label1->text(), "avant");
-        QVERIFY(!w->BtnNavBio->isEnabled());
+        QCOMPARE(c.Label1->text(), "avant");
+        QVERIFY(!c.BtnNavBio->isEnabled());
     }
 
     // A colour that is not a number: "Erreur lecture données" in debug mode
@@ -404,33 +414,35 @@ private Q_SLOTS:
         QFETCH(QStringList, arguments);
         const bool debug = !arguments.isEmpty();
         auto w = window(arguments);
-        QCOMPARE(w->BtnRot2->DebugMode(), debug);
+        const MainWindowControls c(*w);
+        QCOMPARE(c.BtnRot2->DebugMode(), debug);
         show(*w, -4200); // the first period: links on, its pictures
-        w->Label3->setText("touché");
+        c.Label3->setText("touché");
         show(*w, -500);
         show(*w, -400);
         const QStringList expected = debug ? QStringList{"Erreur lecture données", "Erreur lecture données"}
                                            : QStringList{};
         QCOMPARE(messages(), expected);
-        QCOMPARE(w->Label1->text().count(u'\n'), 4);
-        QCOMPARE(w->LMDStaticTextBio->Caption(), "Bio C");
-        QCOMPARE(w->PanelColor->Color(), QColor(255, 0, 0)); // the previous colour
-        QCOMPARE(w->LinkRow, 0);
-        QCOMPARE(w->CurrentBioImage, "Images/wide.png");
-        QCOMPARE(w->Label3->text(), "");
-        QCOMPARE(w->TouchedEventIndex, -1);
-        QCOMPARE(w->LEDDisplay1->text(), "0400");
+        QCOMPARE(c.Label1->text().count(u'\n'), 4);
+        QCOMPARE(c.LMDStaticTextBio->Caption(), "Bio C");
+        QCOMPARE(c.PanelColor->Color(), QColor(255, 0, 0)); // the previous colour
+        QCOMPARE(w->State().LinkRow, 0);
+        QCOMPARE(w->CurrentBioImage(), "Images/wide.png");
+        QCOMPARE(c.Label3->text(), "");
+        QCOMPARE(w->State().TouchedEventIndex, -1);
+        QCOMPARE(c.LEDDisplay1->text(), "0400");
     }
 
     // A list of starts longer than the grid is a data error of step 10.
     void startsBeyondTheGrid()
     {
         auto w = window({"DEBUG"});
-        w->Scale.ListBox1 << "10";
+        const MainWindowControls c(*w);
+        w->State().Scale.ListBox1 << "10";
         show(*w, 20);
         QCOMPARE(messages(), QStringList{"Erreur lecture données"});
-        QCOMPARE(w->Label1->text(), " EON : Present"); // what the failed step had not changed yet
-        QCOMPARE(w->LEDDisplay1->text(), "0020");
+        QCOMPARE(c.Label1->text(), " EON : Present"); // what the failed step had not changed yet
+        QCOMPARE(c.LEDDisplay1->text(), "0020");
     }
 
     // Pictures: fitted and centred to the pixel, never enlarged, not
@@ -438,30 +450,31 @@ private Q_SLOTS:
     void pictures()
     {
         auto w = window();
+        const MainWindowControls c(*w);
         show(*w, -4200);
-        QCOMPARE(w->Image1->geometry(), QRect(2, 46, 316, 88));
-        QVERIFY(w->Image1->hasScaledContents());
-        QCOMPARE(w->Image2->geometry(), QRect(110, 65, 100, 50));
-        QVERIFY(!w->Image2->hasScaledContents());
+        QCOMPARE(c.Image1->geometry(), QRect(2, 46, 316, 88));
+        QVERIFY(c.Image1->hasScaledContents());
+        QCOMPARE(c.Image2->geometry(), QRect(110, 65, 100, 50));
+        QVERIFY(!c.Image2->hasScaledContents());
 
         // The next period names the same bio picture: it is not read again.
         QFile::remove(fixture->folder + "Images/wide.png");
         show(*w, -3000);
-        QCOMPARE(w->CurrentBioImage, "Images/wide.png");
+        QCOMPARE(w->CurrentBioImage(), "Images/wide.png");
         // Its palaeo picture is missing: said once, however often asked.
         QCOMPARE(messages(), QStringList{"Fichier image : Images/missing.jpg non reconnu !"});
         show(*w, -2999);
         show(*w, -2998);
         QCOMPARE(messages().size(), 1);
-        QCOMPARE(w->CurrentPaleoImage, "Images/small.png"); // the previous picture stays
+        QCOMPARE(w->CurrentPaleoImage(), "Images/small.png"); // the previous picture stays
         // Another picture asked for, then the missing one again: said again.
         show(*w, -4200);
         show(*w, -3000);
         QCOMPARE(messages().size(), 2);
 
         // Once cleared, the same name is read again (and is now missing).
-        w->ClearPanelPicture(w->Image1);
-        QCOMPARE(w->CurrentBioImage, "");
+        w->ClearPanelPicture(c.Image1);
+        QCOMPARE(w->CurrentBioImage(), "");
         show(*w, -3000);
         QCOMPARE(messages().last(), "Fichier image : Images/wide.png non reconnu !");
     }
@@ -469,14 +482,15 @@ private Q_SLOTS:
     void links()
     {
         auto w = window();
+        const MainWindowControls c(*w);
         show(*w, -3000);
-        QTest::mouseClick(w->BtnNavPaleo, Qt::LeftButton);
+        QTest::mouseClick(c.BtnNavPaleo, Qt::LeftButton);
         QCOMPARE(opened, QStringList{fixture->folder + "Html/b.html"});
         QVERIFY(errors().isEmpty());
 
         show(*w, -4200);
         openSucceeds = false;
-        QTest::mouseClick(w->BtnNavBio, Qt::LeftButton);
+        QTest::mouseClick(c.BtnNavBio, Qt::LeftButton);
         QCOMPARE(errors(), QStringList{fixture->folder + "Html/a.html introuvable !"});
         QVERIFY(!QGuiApplication::overrideCursor());
     }

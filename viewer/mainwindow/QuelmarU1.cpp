@@ -1,5 +1,6 @@
 #include "viewer/mainwindow/QuelmarU1.h"
 
+#include "common/DataKeys.h"
 #include "platform/controls/Fonts.h"
 #include "platform/controls/TLMDShapeButton.h"
 #include "platform/controls/TRxSlider.h"
@@ -105,11 +106,11 @@ void TQuelmarF1::applyCommandLine()
             m_viewMode = u'1';
         return;
     }
-    ConfigFileName = cl.configFileName;
+    m_state.ConfigFileName = cl.configFileName;
     m_viewMode = cl.viewMode;
-    DebugMode = cl.debugMode;
+    m_state.DebugMode = cl.debugMode;
     for (TBtnRot* knob : {BtnRot1, BtnRot2, BtnRot3})
-        knob->setDebugMode(DebugMode);
+        knob->setDebugMode(m_state.DebugMode);
 }
 
 // The OpenGL check and the rendering mode: the full context (stereo where it
@@ -130,26 +131,20 @@ void TQuelmarF1::FormCreate()
 
     applyCommandLine();
 
-    MonthNames = {QStringLiteral("Janvier"), QStringLiteral("Fevrier"), QStringLiteral("Mars"),
-                  QStringLiteral("Avril"), QStringLiteral("Mai"), QStringLiteral("Juin"),
-                  QStringLiteral("Juillet"), QStringLiteral("Aout"), QStringLiteral("Septembre"),
-                  QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Decembre")};
-
     GLSceneViewer1->setAttribute(Qt::WA_AlwaysShowToolTips, true);
 
-    ScaleFileName = m_programFolder + QStringLiteral("Echelle.ini");
-    EventFileName = m_programFolder + QStringLiteral("Evenement.ini");
+    m_state.UseStartFiles(m_programFolder);
     LoadScale();
     LoadEvents();
 
     // Without its picture the gauge keeps its built-in ruler, silently.
-    RxSlider1->loadRuler(m_programFolder + QStringLiteral("Echelle_geol.dat"));
+    RxSlider1->loadRuler(m_programFolder + QLatin1String(FriezeFileName));
 
     CreateEventSpheres();
     BuildSpiralPipes(SpiralTurns, SpiralPitch, SpiralRadius);
     PlaceSphereOnSpiral(GLScene1.SpherePos, SpiralTurns, 0.0, SpiralPitch, SpiralRadius);
     BtnRot1AngleChange(BtnRot3);
-    PersonalModified = false;
+    m_state.PersonalModified = false;
     LoadCatalogue();
 
     const QString documents = SpecialFolderPath(CSIDL_PERSONAL);
@@ -175,8 +170,8 @@ void TQuelmarF1::FormCreate()
 
 void TQuelmarF1::FormShow()
 {
-    if (!ConfigFileName.isEmpty())
-        ApplyConfiguration(ConfigFileName);
+    if (!m_state.ConfigFileName.isEmpty())
+        ApplyConfiguration(m_state.ConfigFileName);
 }
 
 void TQuelmarF1::showEvent(QShowEvent* event)
@@ -192,9 +187,9 @@ void TQuelmarF1::showEvent(QShowEvent* event)
 
 void TQuelmarF1::FormCloseQuery(bool& CanClose)
 {
-    if (Personnalise1->isChecked())
+    if (m_state.PersonalMode)
         Personnalise1Click(Donnes1);
-    CanClose = !PersonalModified;
+    CanClose = !m_state.PersonalModified;
 }
 
 void TQuelmarF1::closeEvent(QCloseEvent* event)
@@ -207,6 +202,20 @@ void TQuelmarF1::closeEvent(QCloseEvent* event)
     }
     else
         event->ignore();
+}
+
+void TQuelmarF1::ShowDate(double date)
+{
+    m_state.CurrentDate = date;
+    BtnRot1AngleChange(this);
+}
+
+const TFileDialog* TQuelmarF1::FindFileDialog(QStringView name) const
+{
+    for (const TFileDialog* dialog : {&SaveDialog1, &OpenDialog1, &OpenDialog2, &SaveDialog2})
+        if (dialog->objectName() == name)
+            return dialog;
+    return nullptr;
 }
 
 void TQuelmarF1::Quitter1Click(QObject*)

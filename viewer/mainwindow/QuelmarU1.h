@@ -2,10 +2,9 @@
 
 #include "common/OnDemand.h"
 #include "platform/dialogs/TFileDialog.h"
-#include "viewer/data/Tables.h"
 #include "viewer/interface/InterfaceSwitches.h"
-#include "viewer/interface/UnlockSecret.h"
 #include "viewer/spiral/SpiralScene.h"
+#include "viewer/state/ViewerState.h"
 #include "viewer/time/PeriodFinder.h"
 
 #include <QHash>
@@ -39,23 +38,204 @@ class TAllerA;
 class TParamInterface;
 class TPasswordDlg;
 
-// The main window of Quelmar. It owns the whole state of the viewer; the
-// other windows get only the data and the actions they need from it, when
-// they are made.
+// The main window of Quelmar. It owns the state of the viewer (ViewerState)
+// and hands each of the other windows, when they are made, only the data and
+// the actions it needs.
 //
-// Controls, menu items and fields carry their design names. The handlers are
-// defined one file per concern beside this one (for example the recompute in
-// QuelmarU1Time.cpp) and call the plain code of the modules; this file
-// declares them all so that the window reads as one class.
+// Controls, menu items and components carry their design names, as their
+// object names too: an outside check finds them by those names. The handlers
+// are defined one file per concern beside this one (for example the
+// recompute in QuelmarU1Time.cpp) and call the plain code of the modules;
+// this file declares them all so that the window reads as one class.
 class TQuelmarF1 : public QMainWindow {
     Q_OBJECT
 public:
+    // The other windows. The start-up hands them over (a test may hand its
+    // own): the splash and the view control exist from the start (the view
+    // control follows every drag of the spiral); the others are made at their
+    // first opening: an opener asks `get()`, a notice that only matters to an
+    // open window asks `made()`. Their owner is the start-up sequence.
+    struct OtherWindows {
+        TAboutBox* AboutBox = nullptr;
+        TPilotageSpirale* PilotageSpirale = nullptr;
+        OnDemand<TEditionEven> EditionEven;
+        OnDemand<TQuelmarRTF> QuelmarRTF;
+        OnDemand<TQuelmarImageSpirale> QuelmarImageSpirale;
+        OnDemand<TPaleogeographie> Paleogeographie;
+        OnDemand<TEchelleStrati> EchelleStrati;
+        OnDemand<TAllerA> AllerA;
+        OnDemand<TParamInterface> ParamInterface;
+        OnDemand<TPasswordDlg> PasswordDlg;
+    };
+
     // programFolder ends with a separator; arguments are the command-line
     // arguments after the program name (only the first one is looked at).
     TQuelmarF1(const QString& programFolder, const QStringList& arguments, QWidget* parent = nullptr);
     ~TQuelmarF1() override;
 
+    // ---- What the start-up and the outside checks use ------------------------
     const QString& programFolder() const { return m_programFolder; }
+    ViewerState& State() { return m_state; }
+    const ViewerState& State() const { return m_state; }
+    OtherWindows& Windows() { return m_windows; }
+    // The 3D scene (GLScene1: the spiral, the marker SpherePos, the event
+    // spheres, the camera) and the view that shows it.
+    TSpiralScene& Scene() { return GLScene1; }
+    const TSpiralScene& Scene() const { return GLScene1; }
+    TGLSceneViewer* SceneViewer() const { return GLSceneViewer1; }
+    // Puts the viewer at a date and runs the recompute as a knob change does,
+    // the knobs left where they are, so that the date is not brought to an
+    // angle of a knob: State().CurrentDate set, then BtnRot1AngleChange with
+    // the window as sender.
+    void ShowDate(double date);
+    // The names of the pictures Image1 and Image2 show, empty for none.
+    QString CurrentBioImage() const { return m_currentBioImage; }
+    QString CurrentPaleoImage() const { return m_currentPaleoImage; }
+    // The event sphere last under the pointer, none once the spheres are freed.
+    TSceneSphere* HoveredSphere() const { return m_hoveredSphere; }
+    // The file dialog of that design name (SaveDialog1, OpenDialog1,
+    // OpenDialog2, SaveDialog2), none for another name.
+    const TFileDialog* FindFileDialog(QStringView name) const;
+    // The menu icons: 0 the open padlock, 1 the closed one.
+    const QList<QIcon>& ImagesMenu() const { return m_imagesMenu; }
+    // A window of the start-up was closed by its own button: its menu item
+    // loses its mark.
+    void PilotageSpiraleClosed();
+    void PaleogeographieClosed();
+    void ParamInterfaceClosed();
+
+    // ---- Start-up and closing (QuelmarU1.cpp) -----------------------------
+    void FormCreate();
+    void FormShow();
+    void FormCloseQuery(bool& CanClose);
+    void Quitter1Click(QObject* Sender);
+    // The colour depth of the window's drawing surface, as bits per pixel.
+    int ColourDepth() const;
+
+    // ---- Tables and data sets (QuelmarU1Data.cpp, QuelmarU1Catalogue.cpp) --
+    void LoadScale();   // ScaleFileName into Scale
+    void LoadEvents();  // EventFileName into Events
+    void LoadCatalogue();
+    // UnlockPassword from the installation's files in `installationFolder`
+    // (with its separator). Read from the data folder at creation; an
+    // installation whose data are read from the user's copy reads it again
+    // from its program folder, which the user cannot write.
+    void LoadUnlockPassword(const QString& installationFolder);
+    void SelectDataSet(QObject* Sender);
+
+    // ---- Time (QuelmarU1Time.cpp) ------------------------------------------
+    void SetKnobLimits();
+    void BtnRot1AngleChange(QObject* Sender);
+    void BtnRot1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void BtnRot3MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
+    void LMDShapeButton1Click(QObject* Sender);
+    // Brings the knobs and every display to a date, as a turn and release
+    // of the middle knob would (the scale window's "go to" action).
+    void GoToDate(double date);
+    void ShowPeriod(double date);
+    void ShowPeriodText(int row);
+    void LoadPanelPicture(TPanel* panel, QLabel* image, const QString& name);
+    void ClearPanelPicture(QLabel* image);
+    void BtnNavBioClick(QObject* Sender);
+    void BtnNavPaleoClick(QObject* Sender);
+
+    // ---- Keyboard and "Aller à..." (QuelmarU1Navigation.cpp) ---------------
+    // The keys that move the date (see TimeKeyCommandOf); true when the key
+    // was one of them.
+    bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
+    void Allera1Click(QObject* Sender);
+
+    // ---- Spiral (QuelmarU1Spiral.cpp) --------------------------------------
+    void SetViewMode(QChar mode);
+    void CreateEventSpheres();
+    void FreeEventSpheres();
+    void BuildSpiralPipes(int turns, double pitch, double radius);
+    void PlaceSphereOnSpiral(TSceneSphere* sphere, int turns, double date, double pitch, double radius);
+    void CheckCollisions();
+    void CollisionManager1Collision(QObject* Sender, TSceneObject* object1, TSceneObject* object2);
+    void GLSceneViewer1MouseDown(QMouseEvent* event);
+    void GLSceneViewer1MouseMove(QMouseEvent* event);
+    void GLSceneViewer1MouseUp(QMouseEvent* event);
+    void FormMouseWheel(int WheelDelta);
+    void Pointdevue1Click(QObject* Sender);
+    void Exporterimage1Click(QObject* Sender);
+    // The 3D view, and the export of its picture, only with OpenGL.
+    void ShowOpenGLAvailability(bool available);
+
+    // ---- Personal events (QuelmarU1Personal.cpp) ---------------------------
+    void Personnalise1Click(QObject* Sender);
+    void Editervnement1Click(QObject* Sender);
+    void Sauvegarder1Click(QObject* Sender);
+    void Ouvrir1Click(QObject* Sender);
+    // Replaces the event list by the events of a personal event file, then
+    // the spheres and the recompute follow; the list now is the file's.
+    void OpenPersonalFile(const QString& fileName);
+
+    // ---- Interface configuration and lock (QuelmarU1Interface.cpp) ---------
+    void ApplyConfiguration(const QString& fileName);
+    // The component that a switch governs, without its companions.
+    QWidget* InterfaceComponent(InterfaceSwitch s) const;
+    // The parts of the window shown (for the date on one year: enabled),
+    // whether the window is on screen or not.
+    InterfaceSwitches CurrentInterface() const;
+    // Shows or hides a part with its companions, as a configuration does.
+    void SetInterfacePart(InterfaceSwitch s, bool shown);
+    // Turns a part over as its zone of the setup window does; returns whether
+    // it is now shown (enabled).
+    bool ToggleInterfacePart(InterfaceSwitch s);
+    void Motdepasse1Click(QObject* Sender);
+    void Blocage1Click(QObject* Sender);
+    void Paramtrerlinterface1Click(QObject* Sender);
+    void Ouvrirconfiguration1Click(QObject* Sender);
+    void Sauvegarderconfiguration1Click(QObject* Sender);
+
+    // ---- Auxiliary windows (QuelmarU1Windows.cpp) --------------------------
+    void BtnStratiClick(QObject* Sender);
+    void BtnHlpDateClick(QObject* Sender);
+    void Aide1Click(QObject* Sender);
+    void Crdits1Click(QObject* Sender);
+    void Apropos1Click(QObject* Sender);
+    void Palogographie1Click(QObject* Sender);
+
+Q_SIGNALS:
+    // The window has accepted a close request: the program ends.
+    void closed();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    // ---- Layout and menu (QuelmarU1Layout.cpp, QuelmarU1Menu.cpp) -----------
+    void buildTopBand(QWidget* client);
+    void buildViewAndPictures(QWidget* client);
+    void buildMenu();
+    void connectControls();
+    // Binds a menu item to its handler, which receives the item as Sender.
+    // A check item keeps its mark as it was: the handler decides.
+    void connectItem(QAction* item, void (TQuelmarF1::*handler)(QObject*));
+    // The "Paramétrer..." menu as the lock is: its padlock and the items that
+    // the lock closes.
+    void showLock();
+
+    // ---- Start-up (QuelmarU1.cpp) ------------------------------------------
+    void applyCommandLine();
+    void applyRenderingMode();
+
+    // ---- Time (QuelmarU1Time.cpp) ------------------------------------------
+    void OpenPeriodLink(int column); // the lienbio or lienpaleo of LinkRow
+
+    // ---- Spiral (QuelmarU1Spiral.cpp) --------------------------------------
+    // Puts the scene into the 3D view and binds the view's events (layout time).
+    void SetupSpiralView();
+
+    // ---- Auxiliary windows (QuelmarU1Windows.cpp) --------------------------
+    // Hands a document to the desktop and says why when it cannot:
+    // `notFound` for a missing file, `noProgram` (a French sentence naming the
+    // file unless given) when nothing opens it, also when that is known later.
+    void OpenDocument(const QString& path, const QString& notFound, const QString& noProgram = {});
 
     // ---- Controls --------------------------------------------------------
     // Top band.
@@ -124,8 +304,7 @@ public:
     QAction* Aide1 = nullptr;
     QAction* Crdits1 = nullptr;
     QAction* Apropos1 = nullptr;
-    // Menu icons: 0 the open padlock, 1 the closed one.
-    QList<QIcon> ImagesMenu;
+    QList<QIcon> m_imagesMenu; // ImagesMenu
 
     // ---- Non-visual components -------------------------------------------
     TFileDialog SaveDialog1{TFileDialog::Save, QStringLiteral("SaveDialog1")};
@@ -137,174 +316,24 @@ public:
     // camera, and the collision manager CollisionManager1.
     TSpiralScene GLScene1;
 
-    // ---- Hidden data holders -----------------------------------------------
-    ScaleTable Scale;      // ListBox1 and StringGrid1
-    EventTable Events;     // ListBox2 and ListBox3
-    QStringList ListBox4;  // the catalogue's data-set names
-
     // ---- State -------------------------------------------------------------
-    double CurrentDate = 0;
-    QStringList MonthNames;
-    int LastMouseX = 0;
-    int LastMouseY = 0;
-    int LinkRow = 0;
-    QString CurrentBioImage;
-    QString CurrentPaleoImage;
-    TSceneSphere* HoveredSphere = nullptr;
-    bool DebugMode = false;
-    int TouchedEventIndex = -1;
-    bool PersonalModified = false;
-    QString ScaleFileName;
-    QString EventFileName;
-    QString ConfigFileName;
-    QList<TSceneSphere*> EventSpheres;
-    UnlockSecret UnlockPassword;
-
-    // ---- The other windows (owned by the start-up sequence, not here) ------
-    // The splash and the view control exist from the start (the view control
-    // follows every drag of the spiral); the others are made at their first
-    // opening: an opener asks `get()`, a notice that only matters to an open
-    // window asks `made()`.
-    TAboutBox* AboutBox = nullptr;
-    TPilotageSpirale* PilotageSpirale = nullptr;
-    OnDemand<TEditionEven> EditionEven;
-    OnDemand<TQuelmarRTF> QuelmarRTF;
-    OnDemand<TQuelmarImageSpirale> QuelmarImageSpirale;
-    OnDemand<TPaleogeographie> Paleogeographie;
-    OnDemand<TEchelleStrati> EchelleStrati;
-    OnDemand<TAllerA> AllerA;
-    OnDemand<TParamInterface> ParamInterface;
-    OnDemand<TPasswordDlg> PasswordDlg;
-
-    // ---- Start-up and closing (QuelmarU1.cpp) -----------------------------
-    void FormCreate();
-    void FormShow();
-    void FormCloseQuery(bool& CanClose);
-    void Quitter1Click(QObject* Sender);
-    // The colour depth of the window's drawing surface, as bits per pixel.
-    int ColourDepth() const;
-
-    // ---- Tables and data sets (QuelmarU1Data.cpp, QuelmarU1Catalogue.cpp) --
-    void LoadScale();   // ScaleFileName into Scale
-    void LoadEvents();  // EventFileName into Events
-    void LoadCatalogue();
-    // UnlockPassword from the installation's files in `installationFolder`
-    // (with its separator). Read from the data folder at creation; an
-    // installation whose data are read from the user's copy reads it again
-    // from its program folder, which the user cannot write.
-    void LoadUnlockPassword(const QString& installationFolder);
-    void SelectDataSet(QObject* Sender);
-
-    // ---- Time (QuelmarU1Time.cpp) ------------------------------------------
-    void SetKnobLimits();
-    void BtnRot1AngleChange(QObject* Sender);
-    void BtnRot1MouseDown(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void BtnRot3MouseUp(QObject* Sender, Qt::MouseButton Button, Qt::KeyboardModifiers Shift, int X, int Y);
-    void LMDShapeButton1Click(QObject* Sender);
-    // Brings the knobs and every display to a date, as a turn and release
-    // of the middle knob would (the scale window's "go to" action).
-    void GoToDate(double date);
-    void ShowPeriod(double date);
-    void ShowPeriodText(int row);
-    void LoadPanelPicture(TPanel* panel, QLabel* image, const QString& name);
-    void ClearPanelPicture(QLabel* image);
-    void BtnNavBioClick(QObject* Sender);
-    void BtnNavPaleoClick(QObject* Sender);
-    void OpenPeriodLink(int column); // the lienbio or lienpaleo of LinkRow
-    // Hands a document to the desktop and says why when it cannot:
-    // `notFound` for a missing file, `noProgram` (a French sentence naming the
-    // file unless given) when nothing opens it, also when that is known later.
-    void OpenDocument(const QString& path, const QString& notFound, const QString& noProgram = {});
+    ViewerState m_state;
+    OtherWindows m_windows;
     // The period lookup, with the scale's starts converted once per table.
     PeriodFinder PeriodRows;
+    QString m_currentBioImage;   // CurrentBioImage
+    QString m_currentPaleoImage; // CurrentPaleoImage
     // The picture name each image control refused last, so that its message
     // shows once until another picture is asked for.
     QHash<const QLabel*, QString> RefusedPictures;
-
-    // ---- Keyboard and "Aller à..." (QuelmarU1Navigation.cpp) ---------------
-    // The keys that move the date (see TimeKeyCommandOf); true when the key
-    // was one of them.
-    bool FormKeyDown(int Key, Qt::KeyboardModifiers Shift);
-    void Allera1Click(QObject* Sender);
-
-    // ---- Spiral (QuelmarU1Spiral.cpp) --------------------------------------
-    void SetViewMode(QChar mode);
-    void CreateEventSpheres();
-    void FreeEventSpheres();
-    void BuildSpiralPipes(int turns, double pitch, double radius);
-    void PlaceSphereOnSpiral(TSceneSphere* sphere, int turns, double date, double pitch, double radius);
-    void CheckCollisions();
-    void CollisionManager1Collision(QObject* Sender, TSceneObject* object1, TSceneObject* object2);
+    // The pointer over the 3D view: its last position and the event sphere
+    // under it.
+    int LastMouseX = 0;
+    int LastMouseY = 0;
+    TSceneSphere* m_hoveredSphere = nullptr; // HoveredSphere
     // The event sphere last reported by the handler during CheckCollisions,
     // which then sets TouchedEventIndex and Label3 once from it.
     const TSceneObject* TouchedSphere = nullptr;
-    void GLSceneViewer1MouseDown(QMouseEvent* event);
-    void GLSceneViewer1MouseMove(QMouseEvent* event);
-    void GLSceneViewer1MouseUp(QMouseEvent* event);
-    // Puts the scene into the 3D view and binds the view's events (layout time).
-    void SetupSpiralView();
-    void FormMouseWheel(int WheelDelta);
-    void Pointdevue1Click(QObject* Sender);
-    void Palogographie1Click(QObject* Sender);
-    void Exporterimage1Click(QObject* Sender);
-    // The 3D view, and the export of its picture, only with OpenGL.
-    void ShowOpenGLAvailability(bool available);
-
-    // ---- Personal events (QuelmarU1Personal.cpp) ---------------------------
-    void Personnalise1Click(QObject* Sender);
-    void Editervnement1Click(QObject* Sender);
-    void Sauvegarder1Click(QObject* Sender);
-    void Ouvrir1Click(QObject* Sender);
-    // Replaces the event list by the events of a personal event file, then
-    // the spheres and the recompute follow; the list now is the file's.
-    void OpenPersonalFile(const QString& fileName);
-
-    // ---- Interface configuration and lock (QuelmarU1Interface.cpp) ---------
-    void ApplyConfiguration(const QString& fileName);
-    // The component that a switch governs, without its companions.
-    QWidget* InterfaceComponent(InterfaceSwitch s) const;
-    // The switches as the components are in the window (shown, or for the
-    // date on one year enabled), whether the window is on screen or not.
-    InterfaceSwitches CurrentInterface() const;
-    // Shows or hides a part with its companions, as a configuration does.
-    void SetInterfacePart(InterfaceSwitch s, bool shown);
-    // Turns a part over as its zone of the setup window does; returns whether
-    // it is now shown (enabled).
-    bool ToggleInterfacePart(InterfaceSwitch s);
-    void Motdepasse1Click(QObject* Sender);
-    void Blocage1Click(QObject* Sender);
-    void Paramtrerlinterface1Click(QObject* Sender);
-    void Ouvrirconfiguration1Click(QObject* Sender);
-    void Sauvegarderconfiguration1Click(QObject* Sender);
-
-    // ---- Auxiliary windows (QuelmarU1Windows.cpp) --------------------------
-    void BtnStratiClick(QObject* Sender);
-    void BtnHlpDateClick(QObject* Sender);
-    void Aide1Click(QObject* Sender);
-    void Crdits1Click(QObject* Sender);
-    void Apropos1Click(QObject* Sender);
-
-    // Binds a menu item to its handler, which receives the item as Sender.
-    // A check item keeps its mark as it was: the handler decides.
-    void connectItem(QAction* item, void (TQuelmarF1::*handler)(QObject*));
-
-Q_SIGNALS:
-    // The window has accepted a close request: the program ends.
-    void closed();
-
-protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    void buildTopBand(QWidget* client);
-    void buildViewAndPictures(QWidget* client);
-    void buildMenu();
-    void connectControls();
-    void applyCommandLine();
-    void applyRenderingMode();
 
     QString m_programFolder;
     QStringList m_arguments;

@@ -32,11 +32,11 @@ public:
 
 void TQuelmarF1::LoadCatalogue()
 {
-    ListBox4 = CatalogueNames(m_programFolder + QLatin1String(CatalogueFileName));
+    m_state.ListBox4 = CatalogueNames(m_programFolder + QLatin1String(CatalogueFileName));
     // The caption is the section name as written: a "&" in it underlines the
     // next letter, as the menu has always shown it.
-    for (int i = 0; i < ListBox4.size(); ++i) {
-        auto* item = new QAction(ListBox4[i], this);
+    for (int i = 0; i < m_state.ListBox4.size(); ++i) {
+        auto* item = new QAction(m_state.ListBox4[i], this);
         item->setObjectName(DataSetItemName(i));
         Donnes1->addAction(item);
         connectItem(item, &TQuelmarF1::SelectDataSet);
@@ -46,19 +46,19 @@ void TQuelmarF1::LoadCatalogue()
 
 void TQuelmarF1::LoadUnlockPassword(const QString& installationFolder)
 {
-    UnlockPassword = ReadUnlockPassword(installationFolder + QLatin1String(PasswordFileName),
+    m_state.UnlockPassword = ReadUnlockPassword(installationFolder + QLatin1String(PasswordFileName),
                                         installationFolder + QLatin1String(InstallationSettingsFileName));
 }
 
 void TQuelmarF1::SelectDataSet(QObject* Sender)
 {
-    if (Personnalise1->isChecked())
+    if (m_state.PersonalMode)
         Personnalise1Click(Donnes1);
-    if (PersonalModified)
+    if (m_state.PersonalModified)
         return; // the unsaved personal spiral was kept
 
     const std::optional<int> number = Sender ? DataSetNumber(Sender->objectName()) : std::nullopt;
-    if (!number || *number >= ListBox4.size())
+    if (!number || *number >= m_state.ListBox4.size())
         return;
 
     const WaitCursor wait;
@@ -71,9 +71,8 @@ void TQuelmarF1::SelectDataSet(QObject* Sender)
     BtnNavPaleo->setEnabled(false);
     PanelColor->setColor(clBtnFace);
 
-    const DataSetFiles files = ReadDataSetFiles(m_programFolder + QLatin1String(CatalogueFileName), ListBox4[*number]);
-    ScaleFileName = FullDataPath(m_programFolder, files.Echelle);
-    EventFileName = FullDataPath(m_programFolder, files.Evenement);
+    const DataSetFiles files = ReadDataSetFiles(m_programFolder + QLatin1String(CatalogueFileName), m_state.ListBox4[*number]);
+    m_state.UseDataSetFiles(m_programFolder, files);
 
     LoadScale();
     LoadEvents();

@@ -3,10 +3,10 @@
 
 void TQuelmarF1::LoadScale()
 {
-    ::LoadScale(ScaleFileName, Scale);
+    ::LoadScale(m_state.ScaleFileName, m_state.Scale);
 }
 
 void TQuelmarF1::LoadEvents()
 {
-    ::LoadEvents(EventFileName, Events);
+    ::LoadEvents(m_state.EventFileName, m_state.Events);
 }

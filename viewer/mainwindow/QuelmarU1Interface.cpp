@@ -37,16 +37,12 @@ QWidget* TQuelmarF1::InterfaceComponent(InterfaceSwitch s) const
 
 InterfaceSwitches TQuelmarF1::CurrentInterface() const
 {
-    InterfaceSwitches switches;
-    for (InterfaceSwitch s : AllInterfaceSwitches) {
-        const QWidget* w = InterfaceComponent(s);
-        switches[s] = s == InterfaceSwitch::Date1An ? w->isEnabledTo(this) : w->isVisibleTo(this);
-    }
-    return switches;
+    return m_state.Interface;
 }
 
 void TQuelmarF1::SetInterfacePart(InterfaceSwitch s, bool shown)
 {
+    m_state.Interface[s] = shown;
     switch (s) {
     case InterfaceSwitch::Date1An:
         // Disabled, the label lights no dot: the moment cannot be read.
@@ -72,29 +68,11 @@ void TQuelmarF1::SetInterfacePart(InterfaceSwitch s, bool shown)
 
 bool TQuelmarF1::ToggleInterfacePart(InterfaceSwitch s)
 {
-    const auto flip = [this](QWidget* w) { w->setVisible(!w->isVisibleTo(this)); };
-    switch (s) {
-    case InterfaceSwitch::Date1An:
-        SetInterfacePart(s, !DateLabel1->isEnabledTo(this));
-        // Every display written anew, the date unchanged.
+    SetInterfacePart(s, !m_state.Interface[s]);
+    // Every display written anew, the date unchanged.
+    if (s == InterfaceSwitch::Date1An)
         BtnRot1AngleChange(BtnRot3);
-        break;
-    case InterfaceSwitch::AffichageBio:
-        // Each one turned over on its own: a configuration brings them together.
-        flip(Image1);
-        flip(BtnNavBio);
-        flip(LMDStaticTextBio);
-        break;
-    case InterfaceSwitch::AffichagePaleo:
-        flip(Image2);
-        flip(BtnNavPaleo);
-        flip(LMDStaticTextPaleo);
-        break;
-    default:
-        flip(InterfaceComponent(s));
-        break;
-    }
-    return CurrentInterface()[s];
+    return m_state.Interface[s];
 }
 
 void TQuelmarF1::ApplyConfiguration(const QString& fileName)
@@ -105,7 +83,7 @@ void TQuelmarF1::ApplyConfiguration(const QString& fileName)
     for (InterfaceSwitch s : AllInterfaceSwitches)
         SetInterfacePart(s, switches[s]);
     // A setup window made later starts from the switches in effect.
-    if (TParamInterface* setup = ParamInterface.made())
+    if (TParamInterface* setup = m_windows.ParamInterface.made())
         setup->ShowSwitches(switches);
     setWindowTitle(ConfigurationCaption(fileName));
 }
@@ -133,34 +111,43 @@ void TQuelmarF1::Paramtrerlinterface1Click(QObject*)
 {
     Paramtrerlinterface1->setChecked(!Paramtrerlinterface1->isChecked());
     if (!Paramtrerlinterface1->isChecked()) {
-        if (TParamInterface* setup = ParamInterface.made())
+        if (TParamInterface* setup = m_windows.ParamInterface.made())
             setup->hide();
-    } else if (TParamInterface* setup = ParamInterface.get()) {
+    } else if (TParamInterface* setup = m_windows.ParamInterface.get()) {
         setup->show();
     }
 }
 
 void TQuelmarF1::Motdepasse1Click(QObject*)
 {
-    TPasswordDlg* password = PasswordDlg.get();
+    TPasswordDlg* password = m_windows.PasswordDlg.get();
     if (!password || password->exec() != QDialog::Accepted)
         return;
-    Paramtrer1->setIcon(ImagesMenu.value(0));
-    Paramtrerlinterface1->setEnabled(true);
-    Sauvegarderconfiguration1->setEnabled(true);
-    Motdepasse1->setVisible(false);
-    Blocage1->setVisible(true);
+    m_state.Locked = false;
+    showLock();
     Paramtrerlinterface1->trigger(); // opens the setup window
 }
 
 void TQuelmarF1::Blocage1Click(QObject*)
 {
-    Paramtrer1->setIcon(ImagesMenu.value(1));
-    Paramtrerlinterface1->setEnabled(false);
-    Sauvegarderconfiguration1->setEnabled(false);
+    m_state.Locked = true;
+    showLock();
     Paramtrerlinterface1->setChecked(false);
-    if (TParamInterface* setup = ParamInterface.made())
+    if (TParamInterface* setup = m_windows.ParamInterface.made())
         setup->hide();
-    Motdepasse1->setVisible(true);
-    Blocage1->setVisible(false);
+}
+
+void TQuelmarF1::showLock()
+{
+    const bool locked = m_state.Locked;
+    Paramtrer1->setIcon(m_imagesMenu.value(locked ? 1 : 0));
+    Paramtrerlinterface1->setEnabled(!locked);
+    Sauvegarderconfiguration1->setEnabled(!locked);
+    Motdepasse1->setVisible(locked);
+    Blocage1->setVisible(!locked);
+}
+
+void TQuelmarF1::ParamInterfaceClosed()
+{
+    Paramtrerlinterface1->setChecked(false);
 }

@@ -45,7 +45,7 @@ void TQuelmarF1::connectItem(QAction* item, void (TQuelmarF1::*handler)(QObject*
 
 void TQuelmarF1::buildMenu()
 {
-    ImagesMenu = {Glyphs::icon(Glyphs::Padlock(false)), Glyphs::icon(Glyphs::Padlock(true))};
+    m_imagesMenu = {Glyphs::icon(Glyphs::Padlock(false)), Glyphs::icon(Glyphs::Padlock(true))};
 
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
@@ -56,18 +56,15 @@ void TQuelmarF1::buildMenu()
     Allera1->setShortcutContext(Qt::WindowShortcut);
     N4 = separator(Fichier1, "N4");
     Paramtrer1 = menu(Fichier1, "Paramtrer1", QStringLiteral("Paramétrer..."));
-    Paramtrer1->setIcon(ImagesMenu.value(1));
     Motdepasse1 = item(Paramtrer1, "Motdepasse1", QStringLiteral("Débloquer"));
     Blocage1 = item(Paramtrer1, "Blocage1", QStringLiteral("Bloquer"));
-    Blocage1->setVisible(false);
     N3 = separator(Paramtrer1, "N3");
     Paramtrerlinterface1 = item(Paramtrer1, "Paramtrerlinterface1", QStringLiteral("Paramétrer l'interface"));
     Paramtrerlinterface1->setCheckable(true);
-    Paramtrerlinterface1->setEnabled(false);
     Ouvrirconfiguration1 = item(Paramtrer1, "Ouvrirconfiguration1", QStringLiteral("Ouvrir configuration"));
     Sauvegarderconfiguration1 = item(Paramtrer1, "Sauvegarderconfiguration1", QStringLiteral("Sauvegarder configuration"));
-    Sauvegarderconfiguration1->setEnabled(false);
     Fichier1->addMenu(Paramtrer1);
+    showLock(); // closed at the start
     Quitter1 = item(Fichier1, "Quitter1", QStringLiteral("Quitter"));
     bar->addMenu(Fichier1);
 

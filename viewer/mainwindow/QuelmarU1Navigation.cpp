@@ -32,8 +32,8 @@ bool TQuelmarF1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)
     case TimeKeyCommand::PreviousPeriod:
     case TimeKeyCommand::NextPeriod: {
         const std::optional<double> start = command->kind == TimeKeyCommand::PreviousPeriod
-            ? PreviousPeriodStart(Scale.ListBox1, CurrentDate)
-            : NextPeriodStart(Scale.ListBox1, CurrentDate);
+            ? PreviousPeriodStart(m_state.Scale.ListBox1, m_state.CurrentDate)
+            : NextPeriodStart(m_state.Scale.ListBox1, m_state.CurrentDate);
         if (start)
             GoToDate(*start);
         break;
@@ -52,6 +52,6 @@ void TQuelmarF1::keyPressEvent(QKeyEvent* event)
 
 void TQuelmarF1::Allera1Click(QObject*)
 {
-    if (TAllerA* goTo = AllerA.get())
+    if (TAllerA* goTo = m_windows.AllerA.get())
         goTo->exec();
 }

@@ -26,11 +26,12 @@ bool confirmedNoOk(const QString& question, QWidget* owner)
 
 void TQuelmarF1::Personnalise1Click(QObject* Sender)
 {
-    if (PersonalModified && Personnalise1->isChecked() && !confirmedNoOk(LeaveQuestion, this))
+    if (m_state.PersonalModified && m_state.PersonalMode && !confirmedNoOk(LeaveQuestion, this))
         return;
-    PersonalModified = false;
-    Personnalise1->setChecked(!Personnalise1->isChecked());
-    const bool personal = Personnalise1->isChecked();
+    m_state.PersonalModified = false;
+    m_state.PersonalMode = !m_state.PersonalMode;
+    const bool personal = m_state.PersonalMode;
+    Personnalise1->setChecked(personal);
     Editervnement1->setEnabled(personal);
     Sauvegarder1->setEnabled(personal);
     Ouvrir1->setEnabled(personal);
@@ -47,43 +48,43 @@ void TQuelmarF1::Personnalise1Click(QObject* Sender)
 
 void TQuelmarF1::Editervnement1Click(QObject*)
 {
-    TEditionEven* dialog = EditionEven.get();
+    TEditionEven* dialog = m_windows.EditionEven.get();
     if (!dialog)
         return;
-    dialog->SetEventDate(CurrentDate);
+    dialog->SetEventDate(m_state.CurrentDate);
     dialog->SetEventText(QString());
     dialog->BtnModif->setText(QStringLiteral("Ajouter"));
     dialog->BtnSupp->setEnabled(false);
     // The event the marker touches is modified or deleted; with none, one is added.
-    const int n = TouchedEventIndex;
-    const bool touched = n >= 0 && n < Events.count();
+    const int n = m_state.TouchedEventIndex;
+    const bool touched = n >= 0 && n < m_state.Events.count();
     if (touched) {
-        dialog->SetEventText(Events.ListBox3[n]);
-        dialog->SetEventDate(DateFromText(Events.ListBox2[n]));
+        dialog->SetEventText(m_state.Events.ListBox3[n]);
+        dialog->SetEventDate(DateFromText(m_state.Events.ListBox2[n]));
         dialog->BtnModif->setText(QStringLiteral("Modifier"));
         dialog->BtnSupp->setEnabled(true);
     }
 
     switch (dialog->EditEvent()) {
     case TEditionEven::AddEvent:
-        Events.ListBox2.append(EventDateText(dialog->EventDate));
-        Events.ListBox3.append(dialog->EventText);
+        m_state.Events.ListBox2.append(EventDateText(dialog->EventDate));
+        m_state.Events.ListBox3.append(dialog->EventText);
         break;
     case TEditionEven::ModifyEvent:
         if (!touched)
             return;
-        Events.ListBox3[n] = dialog->EventText; // the date stays
+        m_state.Events.ListBox3[n] = dialog->EventText; // the date stays
         break;
     case TEditionEven::DeleteEvent:
         if (!touched)
             return;
-        Events.ListBox2.removeAt(n);
-        Events.ListBox3.removeAt(n);
+        m_state.Events.ListBox2.removeAt(n);
+        m_state.Events.ListBox3.removeAt(n);
         break;
     default:
         return;
     }
-    PersonalModified = true;
+    m_state.PersonalModified = true;
     FreeEventSpheres();
     CreateEventSpheres();
     BtnRot1AngleChange(BtnRot3); // the touched event and its label follow the new list
@@ -93,18 +94,18 @@ void TQuelmarF1::Sauvegarder1Click(QObject*)
 {
     if (!SaveDialog1.Execute(this))
         return;
-    if (!WriteCalFile(SaveDialog1.FileName, Events)) {
+    if (!WriteCalFile(SaveDialog1.FileName, m_state.Events)) {
         ShowErrorMessage(QStringLiteral("Ecriture du fichier : \r") + SaveDialog1.FileName + QStringLiteral("\rimpossible !"),
                          this);
         return;
     }
-    PersonalModified = false;
+    m_state.PersonalModified = false;
 }
 
 void TQuelmarF1::Ouvrir1Click(QObject*)
 {
     // Unsaved events are not replaced without the user's word.
-    if (PersonalModified && !confirmedNoOk(ReplaceQuestion, this))
+    if (m_state.PersonalModified && !confirmedNoOk(ReplaceQuestion, this))
         return;
     if (!OpenDialog1.Execute(this))
         return;
@@ -113,12 +114,12 @@ void TQuelmarF1::Ouvrir1Click(QObject*)
 
 void TQuelmarF1::OpenPersonalFile(const QString& fileName)
 {
-    Events = EventTable();
+    m_state.Events = EventTable();
     FreeEventSpheres();
     // A personal event file reads as an event file.
-    ::LoadEvents(fileName, Events);
+    ::LoadEvents(fileName, m_state.Events);
     CreateEventSpheres();
     BtnRot1AngleChange(BtnRot3);
     // The events shown are those of the file: nothing is left to save.
-    PersonalModified = false;
+    m_state.PersonalModified = false;
 }

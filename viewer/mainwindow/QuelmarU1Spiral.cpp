@@ -48,17 +48,16 @@ void TQuelmarF1::SetViewMode(QChar mode)
 
 void TQuelmarF1::CreateEventSpheres()
 {
-    const int n = Events.count();
-    EventSpheres.reserve(n);
+    const int n = m_state.Events.count();
+    GLScene1.EventSpheres.reserve(n);
     for (int i = 0; i < n; ++i)
-        EventSpheres.append(GLScene1.CreateEventSphere(i, DateFromText(Events.ListBox2[i])));
+        GLScene1.EventSpheres.append(GLScene1.CreateEventSphere(i, DateFromText(m_state.Events.ListBox2[i])));
 }
 
 void TQuelmarF1::FreeEventSpheres()
 {
-    GLScene1.BaseSpirale->destroyChildren(std::vector<TSceneObject*>(EventSpheres.cbegin(), EventSpheres.cend()));
-    EventSpheres.clear();
-    HoveredSphere = nullptr;
+    GLScene1.FreeEventSpheres();
+    m_hoveredSphere = nullptr;
 }
 
 void TQuelmarF1::BuildSpiralPipes(int turns, double pitch, double radius)
@@ -80,7 +79,7 @@ void TQuelmarF1::CheckCollisions()
     TouchedSphere = nullptr;
     GLScene1.CollisionManager1.CheckCollisions();
     if (TouchedSphere)
-        TouchedEventIndex = TouchedSphere->tag - 1;
+        m_state.TouchedEventIndex = TouchedSphere->tag - 1;
 }
 
 void TQuelmarF1::CollisionManager1Collision(QObject*, TSceneObject* object1, TSceneObject* object2)
@@ -110,28 +109,28 @@ void TQuelmarF1::GLSceneViewer1MouseMove(QMouseEvent* event)
         LeftDragStep(*GLScene1.BaseSpirale, LastMouseX, LastMouseY, p.x(), p.y());
         LastMouseX = p.x();
         LastMouseY = p.y();
-        if (PilotageSpirale)
-            PilotageSpirale->FollowView(GLScene1.BaseSpirale->pitchAngle(), GLScene1.BaseSpirale->turnAngle());
+        if (m_windows.PilotageSpirale)
+            m_windows.PilotageSpirale->FollowView(GLScene1.BaseSpirale->pitchAngle(), GLScene1.BaseSpirale->turnAngle());
         return;
     }
     if (event->buttons() == Qt::RightButton && noModifier) {
-        if (PilotageSpirale)
-            PilotageSpirale->ScrollBy(RightDragScroll(LastMouseX, p.x()), RightDragScroll(LastMouseY, p.y()));
+        if (m_windows.PilotageSpirale)
+            m_windows.PilotageSpirale->ScrollBy(RightDragScroll(LastMouseX, p.x()), RightDragScroll(LastMouseY, p.y()));
         LastMouseX = p.x();
         LastMouseY = p.y();
         return;
     }
 
     // Hover: the event sphere under the pointer turns yellow and shows its text.
-    if (HoveredSphere && HoveredSphere->tag != 0)
-        TSpiralScene::HighlightEvent(*HoveredSphere, false);
+    if (m_hoveredSphere && m_hoveredSphere->tag != 0)
+        TSpiralScene::HighlightEvent(*m_hoveredSphere, false);
     TSceneObject* picked = GLSceneViewer1->pickObject(p);
     if (picked && picked->tag != 0 && picked->kind() == TSceneObject::Kind::Sphere) {
         GLSceneViewer1->setShowHint(false);
         GLSceneViewer1->setCursor(Qt::PointingHandCursor);
-        HoveredSphere = static_cast<TSceneSphere*>(picked);
-        TSpiralScene::HighlightEvent(*HoveredSphere, true);
-        Label2->setText(QStringLiteral(" ") + Events.ListBox3.value(picked->tag - 1));
+        m_hoveredSphere = static_cast<TSceneSphere*>(picked);
+        TSpiralScene::HighlightEvent(*m_hoveredSphere, true);
+        Label2->setText(m_state.EventLabel(picked->tag - 1));
         return;
     }
     GLSceneViewer1->setShowHint(true);
@@ -146,19 +145,24 @@ void TQuelmarF1::GLSceneViewer1MouseUp(QMouseEvent*)
 
 void TQuelmarF1::FormMouseWheel(int WheelDelta)
 {
-    if (PilotageSpirale)
-        PilotageSpirale->FormMouseWheel(WheelDelta);
+    if (m_windows.PilotageSpirale)
+        m_windows.PilotageSpirale->FormMouseWheel(WheelDelta);
 }
 
 void TQuelmarF1::Pointdevue1Click(QObject*)
 {
     Pointdevue1->setChecked(!Pointdevue1->isChecked());
-    if (!PilotageSpirale)
+    if (!m_windows.PilotageSpirale)
         return;
     if (Pointdevue1->isChecked())
-        PilotageSpirale->show();
+        m_windows.PilotageSpirale->show();
     else
-        PilotageSpirale->hide();
+        m_windows.PilotageSpirale->hide();
+}
+
+void TQuelmarF1::PilotageSpiraleClosed()
+{
+    Pointdevue1->setChecked(false);
 }
 
 void TQuelmarF1::ShowOpenGLAvailability(bool available)
@@ -174,6 +178,6 @@ void TQuelmarF1::ShowOpenGLAvailability(bool available)
 
 void TQuelmarF1::Exporterimage1Click(QObject*)
 {
-    if (TQuelmarImageSpirale* export_ = QuelmarImageSpirale.get())
+    if (TQuelmarImageSpirale* export_ = m_windows.QuelmarImageSpirale.get())
         export_->exec();
 }

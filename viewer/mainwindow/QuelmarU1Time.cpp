@@ -71,50 +71,50 @@ void TQuelmarF1::BtnRot1AngleChange(QObject* Sender)
     // 1-3. The date from the source knob. Finer knobs lag behind (they
     // blink), coarser ones follow.
     if (Sender == BtnRot1) {
-        CurrentDate = DateOfKnob(TimeKnob::Coarse, BtnRot1->Tour(), BtnRot1->Angle());
+        m_state.CurrentDate = DateOfKnob(TimeKnob::Coarse, BtnRot1->Tour(), BtnRot1->Angle());
         BtnRot2->setDiodeBlink(true);
         BtnRot3->setDiodeBlink(true);
     }
     if (Sender == BtnRot2) {
-        CurrentDate = DateOfKnob(TimeKnob::Middle, BtnRot2->Tour(), BtnRot2->Angle());
-        BtnRot1->SetAngleBtn(KnobAngleOfDate(TimeKnob::Coarse, CurrentDate));
+        m_state.CurrentDate = DateOfKnob(TimeKnob::Middle, BtnRot2->Tour(), BtnRot2->Angle());
+        BtnRot1->SetAngleBtn(KnobAngleOfDate(TimeKnob::Coarse, m_state.CurrentDate));
         BtnRot3->setDiodeBlink(true);
     }
     if (Sender == BtnRot3) {
-        CurrentDate = DateOfKnob(TimeKnob::Fine, BtnRot3->Tour(), BtnRot3->Angle());
-        BtnRot1->SetAngleBtn(KnobAngleOfDate(TimeKnob::Coarse, CurrentDate));
-        BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, CurrentDate));
+        m_state.CurrentDate = DateOfKnob(TimeKnob::Fine, BtnRot3->Tour(), BtnRot3->Angle());
+        BtnRot1->SetAngleBtn(KnobAngleOfDate(TimeKnob::Coarse, m_state.CurrentDate));
+        BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, m_state.CurrentDate));
     }
 
     // 4-6. Sign and LED digits, truncated.
-    const DateDigits digits = DigitsOfDate(CurrentDate);
+    const DateDigits digits = DigitsOfDate(m_state.CurrentDate);
     Signe->setText(digits.Signe);
     LEDDisplay1->setValue(digits.Whole);
     LEDDisplay2->setValue(digits.Thousandths);
     Panel7->setAccessibleValue(DateReadout(digits));
 
     // 7. The date on one year; on error the label keeps its text.
-    guarded(DebugMode, "Erreur calcul date",
-            [&] { DateLabel1->setCaption(FormatCalendarDate(CalendarValue(CurrentDate), MonthNames)); });
+    guarded(m_state.DebugMode, "Erreur calcul date",
+            [&] { DateLabel1->setCaption(FormatCalendarDate(CalendarValue(m_state.CurrentDate))); });
     // 8.
     if (digits.Future)
         DateLabel1->setCaption(DateLabel1->Caption() + QStringLiteral(" FUTUR"));
     // 9. The gauge holds the value within its range.
-    RxSlider1->setValue(GaugeValue(CurrentDate));
+    RxSlider1->setValue(GaugeValue(m_state.CurrentDate));
     // 10.
-    guarded(DebugMode, "Erreur lecture données", [&] { ShowPeriod(CurrentDate); });
+    guarded(m_state.DebugMode, "Erreur lecture données", [&] { ShowPeriod(m_state.CurrentDate); });
     // 11. The marker on the spiral.
-    guarded(DebugMode, "Erreur tracé sphère",
-            [&] { PlaceSphereOnSpiral(GLScene1.SpherePos, SpiralTurns, CurrentDate, SpiralPitch, SpiralRadius); });
+    guarded(m_state.DebugMode, "Erreur tracé sphère",
+            [&] { PlaceSphereOnSpiral(GLScene1.SpherePos, SpiralTurns, m_state.CurrentDate, SpiralPitch, SpiralRadius); });
     // 12. Label3 is emptied below, with the test's answer, so that the text
     // of a touched event is written once rather than emptied and written again.
-    TouchedEventIndex = -1;
+    m_state.TouchedEventIndex = -1;
     // 13. The event the marker touches, if any, and its text into Label3.
-    guarded(DebugMode, "Erreur collision sphère", [&] { CheckCollisions(); });
-    Label3->setText(TouchedEventIndex < 0 ? QString() : QStringLiteral(" ") + Events.ListBox3.value(TouchedEventIndex));
+    guarded(m_state.DebugMode, "Erreur collision sphère", [&] { CheckCollisions(); });
+    Label3->setText(m_state.TouchedEventLabel());
     // The continents follow; the window draws at its next paint, if shown.
-    if (TPaleogeographie* continents = Paleogeographie.made())
-        continents->FollowDate(CurrentDate);
+    if (TPaleogeographie* continents = m_windows.Paleogeographie.made())
+        continents->FollowDate(m_state.CurrentDate);
 }
 
 void TQuelmarF1::BtnRot1MouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
@@ -135,12 +135,12 @@ void TQuelmarF1::BtnRot3MouseUp(QObject* Sender, Qt::MouseButton, Qt::KeyboardMo
     // The fine knob is where a refresh takes the date from again: it must
     // stand for the date itself, not a hair before it in the period before.
     if (Sender == BtnRot1) {
-        BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, CurrentDate));
-        BtnRot3->SetAngleBtn(KnobAngleReaching(TimeKnob::Fine, CurrentDate));
+        BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, m_state.CurrentDate));
+        BtnRot3->SetAngleBtn(KnobAngleReaching(TimeKnob::Fine, m_state.CurrentDate));
         BtnRot2->setDiodeBlink(false);
         BtnRot3->setDiodeBlink(false);
     } else if (Sender == BtnRot2) {
-        BtnRot3->SetAngleBtn(KnobAngleReaching(TimeKnob::Fine, CurrentDate));
+        BtnRot3->SetAngleBtn(KnobAngleReaching(TimeKnob::Fine, m_state.CurrentDate));
         BtnRot3->setDiodeBlink(false);
     }
 }
@@ -165,15 +165,15 @@ void TQuelmarF1::GoToDate(double date)
 // before the first period only the text is emptied.
 void TQuelmarF1::ShowPeriod(double date)
 {
-    if (Scale.ListBox1.isEmpty())
+    if (m_state.Scale.ListBox1.isEmpty())
         return;
-    const std::optional<int> found = PeriodRows.FindPeriodRow(Scale.ListBox1, date);
+    const std::optional<int> found = PeriodRows.FindPeriodRow(m_state.Scale.ListBox1, date);
     if (!found) {
         Label1->clear();
         return;
     }
     const int r = *found;
-    const ScaleRow& row = scaleRow(Scale, r);
+    const ScaleRow& row = scaleRow(m_state.Scale, r);
 
     ShowPeriodText(r);
     // Painted with the next frame: an immediate repaint would paint every
@@ -192,7 +192,7 @@ void TQuelmarF1::ShowPeriod(double date)
     BtnNavPaleo->setEnabled(paleo);
     SetShowHint(BtnNavPaleo, paleo);
     if (bio || paleo)
-        LinkRow = r;
+        m_state.LinkRow = r;
 
     if (!row[ColImageBio].isEmpty())
         LoadPanelPicture(Panel2, Image1, row[ColImageBio]);
@@ -208,12 +208,12 @@ void TQuelmarF1::ShowPeriod(double date)
 // feeds, so that is what it is given.
 void TQuelmarF1::ShowPeriodText(int row)
 {
-    Label1->setText(PeriodText(scaleRow(Scale, row)).replace(u'\r', u'\n'));
+    Label1->setText(PeriodText(scaleRow(m_state.Scale, row)).replace(u'\r', u'\n'));
 }
 
 void TQuelmarF1::LoadPanelPicture(TPanel* panel, QLabel* image, const QString& name)
 {
-    QString& current = image == Image1 ? CurrentBioImage : CurrentPaleoImage;
+    QString& current = image == Image1 ? m_currentBioImage : m_currentPaleoImage;
     if (name == current) {
         RefusedPictures.remove(image); // another picture than a refused one was asked for
         return;
@@ -248,16 +248,15 @@ void TQuelmarF1::ClearPanelPicture(QLabel* image)
     image->clear();
     RefusedPictures.remove(image);
     if (image == Image1)
-        CurrentBioImage.clear();
+        m_currentBioImage.clear();
     else if (image == Image2)
-        CurrentPaleoImage.clear();
+        m_currentPaleoImage.clear();
 }
 
 void TQuelmarF1::OpenPeriodLink(int column)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString link = LinkRow >= 0 && LinkRow < Scale.StringGrid1.size()
-        ? Scale.StringGrid1.at(LinkRow)[size_t(column)] : QString();
+    const QString link = m_state.PeriodLink(column);
     OpenDocument(FullDataPath(m_programFolder, link), m_programFolder + link + QStringLiteral(" introuvable !"));
     QGuiApplication::restoreOverrideCursor();
 }

@@ -62,21 +62,21 @@ void TQuelmarF1::OpenDocument(const QString& path, const QString& notFound, cons
 
 void TQuelmarF1::Crdits1Click(QObject*)
 {
-    if (TQuelmarRTF* credits = QuelmarRTF.get())
+    if (TQuelmarRTF* credits = m_windows.QuelmarRTF.get())
         credits->exec();
 }
 
 void TQuelmarF1::Apropos1Click(QObject*)
 {
-    if (AboutBox)
-        AboutBox->ShowAbout();
+    if (m_windows.AboutBox)
+        m_windows.AboutBox->ShowAbout();
 }
 
 // The scale window, modally; once it has gone, a short wait while the
 // screen under it settles, then the 3D view is drawn again.
 void TQuelmarF1::BtnStratiClick(QObject*)
 {
-    TEchelleStrati* scale = EchelleStrati.get();
+    TEchelleStrati* scale = m_windows.EchelleStrati.get();
     if (!scale)
         return;
     scale->exec();
@@ -84,16 +84,21 @@ void TQuelmarF1::BtnStratiClick(QObject*)
     GLSceneViewer1->repaint();
 }
 
+void TQuelmarF1::PaleogeographieClosed()
+{
+    Palogographie1->setChecked(false);
+}
+
 void TQuelmarF1::Palogographie1Click(QObject*)
 {
     Palogographie1->setChecked(!Palogographie1->isChecked());
     if (!Palogographie1->isChecked()) {
-        if (TPaleogeographie* continents = Paleogeographie.made())
+        if (TPaleogeographie* continents = m_windows.Paleogeographie.made())
             continents->hide();
         return;
     }
-    if (TPaleogeographie* continents = Paleogeographie.get()) {
-        continents->FollowDate(CurrentDate);
+    if (TPaleogeographie* continents = m_windows.Paleogeographie.get()) {
+        continents->FollowDate(m_state.CurrentDate);
         continents->show();
     }
 }

@@ -147,6 +147,12 @@ TSceneSphere* TSpiralScene::CreateEventSphere(int index, double date)
     return sphere;
 }
 
+void TSpiralScene::FreeEventSpheres()
+{
+    BaseSpirale->destroyChildren(std::vector<TSceneObject*>(EventSpheres.cbegin(), EventSpheres.cend()));
+    EventSpheres.clear();
+}
+
 void BuildSpiralPipes(TSpiralScene& scene, int turns, double pitch, double radius)
 {
     scene.Spirale->clearNodes();

@@ -3,6 +3,8 @@
 #include "platform/scene/CollisionManager.h"
 #include "platform/scene/SceneShapes.h"
 
+#include <QList>
+
 // The scene of the 3D view: light, the spiral's base frame with the past
 // spiral, the marker, the future helix, the arrow and the event spheres, and
 // the camera on its target frame. Objects are drawn in this order.
@@ -34,6 +36,10 @@ public:
     // A new event sphere for event `index` (0-based) at a date, added after
     // the other children of the base frame.
     TSceneSphere* CreateEventSphere(int index, double date);
+    // The spheres of the events shown, event i's at index i: made together
+    // from the event list, and freed together before the list is made anew.
+    QList<TSceneSphere*> EventSpheres;
+    void FreeEventSpheres();
 
     // Initial frame of the base: what "Origine" brings back.
     static constexpr float BaseY = -0.200000003f;

@@ -71,45 +71,43 @@ void CreateWindows(QuelmarWindows& w, const QString& programFolder, const QStrin
 {
     w.QuelmarF1 = std::make_unique<TQuelmarF1>(programFolder, arguments);
     TQuelmarF1* main = w.QuelmarF1.get();
-    main->AboutBox = w.AboutBox.get();
+    TQuelmarF1::OtherWindows& windows = main->Windows();
+    windows.AboutBox = w.AboutBox.get();
     // The view control follows the drags of the spiral from the start.
-    w.PilotageSpirale = std::make_unique<TPilotageSpirale>(main->GLScene1, main);
-    main->PilotageSpirale = w.PilotageSpirale.get();
-    QObject::connect(w.PilotageSpirale.get(), &TPilotageSpirale::FormClose, main,
-                     [main] { main->Pointdevue1->setChecked(false); });
+    w.PilotageSpirale = std::make_unique<TPilotageSpirale>(main->Scene(), main);
+    windows.PilotageSpirale = w.PilotageSpirale.get();
+    QObject::connect(w.PilotageSpirale.get(), &TPilotageSpirale::FormClose, main, &TQuelmarF1::PilotageSpiraleClosed);
     if (!installationFolder.isEmpty())
         main->LoadUnlockPassword(installationFolder);
 
     // The other windows are made when first opened, each with what it
     // needs as it is then; `w` outlives the main window that asks for them.
-    main->EditionEven.setMaker([&w] { return made(w.EditionEven); });
-    main->QuelmarRTF.setMaker([&w, programFolder] { return made(w.QuelmarRTF, programFolder); });
-    main->QuelmarImageSpirale.setMaker([&w, main] {
-        return made(w.QuelmarImageSpirale, main->GLScene1, main->GLSceneViewer1, main->EventSpheres,
+    windows.EditionEven.setMaker([&w] { return made(w.EditionEven); });
+    windows.QuelmarRTF.setMaker([&w, programFolder] { return made(w.QuelmarRTF, programFolder); });
+    windows.QuelmarImageSpirale.setMaker([&w, main] {
+        return made(w.QuelmarImageSpirale, main->Scene(), main->SceneViewer(), main->Scene().EventSpheres,
                     SpecialFolderPath(CSIDL_PERSONAL));
     });
-    main->Paleogeographie.setMaker([&w, main, programFolder] {
+    windows.Paleogeographie.setMaker([&w, main, programFolder] {
         TPaleogeographie* continents = made(w.Paleogeographie, programFolder, SpecialFolderPath(CSIDL_PERSONAL), main);
-        QObject::connect(continents, &TPaleogeographie::FormClose, main,
-                         [main] { main->Palogographie1->setChecked(false); });
+        QObject::connect(continents, &TPaleogeographie::FormClose, main, &TQuelmarF1::PaleogeographieClosed);
         return continents;
     });
-    main->EchelleStrati.setMaker([&w, main] {
-        return made(w.EchelleStrati, main->Scale, [main](double date) { main->GoToDate(date); });
+    windows.EchelleStrati.setMaker([&w, main] {
+        return made(w.EchelleStrati, main->State().Scale, [main](double date) { main->GoToDate(date); });
     });
-    main->ParamInterface.setMaker([&w, main] {
+    windows.ParamInterface.setMaker([&w, main] {
         InterfaceActions interfaceActions{
             [main](InterfaceSwitch s) { return main->ToggleInterfacePart(s); },
             [main] { main->setWindowTitle(QString::fromLatin1(InterfaceCaption)); },
         };
         TParamInterface* setup = made(w.ParamInterface, interfaceActions, main->CurrentInterface(), main);
-        QObject::connect(setup, &TParamInterface::FormClose, main,
-                         [main] { main->Paramtrerlinterface1->setChecked(false); });
+        QObject::connect(setup, &TParamInterface::FormClose, main, &TQuelmarF1::ParamInterfaceClosed);
         return setup;
     });
-    main->PasswordDlg.setMaker([&w, main] { return made(w.PasswordDlg, main->UnlockPassword); });
-    main->AllerA.setMaker([&w, main] {
-        return made(w.AllerA, main->Scale, main->Events, [main](double date) { main->GoToDate(date); });
+    windows.PasswordDlg.setMaker([&w, main] { return made(w.PasswordDlg, main->State().UnlockPassword); });
+    windows.AllerA.setMaker([&w, main] {
+        return made(w.AllerA, main->State().Scale, main->State().Events, [main](double date) { main->GoToDate(date); });
     });
 }
 

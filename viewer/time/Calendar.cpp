@@ -1,6 +1,7 @@
 #include "viewer/time/Calendar.h"
 
 #include "common/Extended.h"
+#include "viewer/time/KnobDate.h"
 
 #include <QDate>
 
@@ -18,7 +19,18 @@ double CalendarValue(double date)
 {
     // Worked out in extended precision like the knobs, so that the value is
     // the one the calendar has always shown to the last digit.
-    return double(366.999999L - Extended(date) * 364.999999L / Extended(-4569));
+    return double(366.999999L - Extended(date) * 364.999999L / Extended(EarliestDate));
+}
+
+const QStringList& MonthNames()
+{
+    static const QStringList names = {
+        QStringLiteral("Janvier"), QStringLiteral("Fevrier"),  QStringLiteral("Mars"),
+        QStringLiteral("Avril"),   QStringLiteral("Mai"),      QStringLiteral("Juin"),
+        QStringLiteral("Juillet"), QStringLiteral("Aout"),     QStringLiteral("Septembre"),
+        QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Decembre"),
+    };
+    return names;
 }
 
 QString TwoDigits(quint16 n)
