@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/EarthAge.h"
+
 #include <QPointF>
 #include <QVector3D>
 #include <vector>
@@ -11,15 +13,14 @@ class TSceneObject;
 constexpr int SpiralTurns = 5;
 constexpr double SpiralPitch = 0.3;
 constexpr double SpiralRadius = 1.0;
-// Age of the Earth in Ma: the past end of the logarithmic time scale.
-constexpr double EarthAge = 4569.0;
 
 // (r cos theta, r sin theta), theta in radians.
 QPointF PolarToXY(double theta, double r);
 
 // The point of the spiral for a date in Ma (negative past, positive future),
 // in the frame of the spiral's base. Age is laid out logarithmically: the
-// share of the past spiral's length from the centre is 1 - ln(1 + |D|) / ln 4570,
+// share of the past spiral's length from the centre is
+// 1 - ln(1 + |D|) / ln(1 + EarthAge),
 // and the future continues on the outer helix by the same rule. Dates older
 // than the Earth land on the centre.
 QVector3D SpiralPoint(int turns, double date, double pitch, double radius);

@@ -8,8 +8,10 @@
 
 namespace {
 
-const double Max60Pi = double(60 * Pi);
-const double Min9138Pi = double(-9138 * Pi);
+// One turn of the middle knob is 1 Ma: 2 pi times the dates, that is 60 pi
+// and -9138 pi.
+const double Max60Pi = double(2 * Extended(LatestDate) * Pi);
+const double Min9138Pi = double(2 * Extended(EarliestDate) * Pi);
 
 } // namespace
 

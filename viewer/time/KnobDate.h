@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/EarthAge.h"
+
 // The three time knobs and the date they stand for. One turn of the coarse
 // knob BtnRot1 is 100 Ma, of the middle knob BtnRot2 1 Ma, of the fine knob
 // BtnRot3 0.01 Ma; a knob's total angle is 2 pi Tour + Angle.
@@ -20,11 +22,11 @@ double KnobAngleReaching(TimeKnob knob, double date);
 
 // The dates the knobs reach: the formation of the Earth and the farthest
 // future shown.
-inline constexpr double EarliestDate = -4569;
+inline constexpr double EarliestDate = -EarthAge;
 inline constexpr double LatestDate = 30;
 
-// The knobs' limits: every knob stops at +30 Ma and at -4569 Ma (the
-// formation of the Earth). Worked out from the two 64-bit reals 60 pi and
-// -9138 pi, divided or multiplied by 100.
+// The knobs' limits: every knob stops at LatestDate and at EarliestDate.
+// Worked out from the two 64-bit reals 60 pi and -9138 pi (the two dates as
+// angles of the middle knob), divided or multiplied by 100.
 double KnobAngleMax(TimeKnob knob);
 double KnobAngleMin(TimeKnob knob);

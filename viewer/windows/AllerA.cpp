@@ -1,6 +1,7 @@
 #include "viewer/windows/AllerA.h"
 
 #include "platform/controls/Fonts.h"
+#include "viewer/time/KnobDate.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -17,7 +18,8 @@ QString quoted(const QString& text)
     return QStringLiteral("« ") + text + QStringLiteral(" »");
 }
 
-const QString OutOfReach = QStringLiteral("La date doit être comprise entre -4569 et +30 Ma.");
+const QString OutOfReach =
+    QStringLiteral("La date doit être comprise entre %1 et +%2 Ma.").arg(EarliestDate).arg(LatestDate);
 
 } // namespace
 
