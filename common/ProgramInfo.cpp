@@ -1,6 +1,10 @@
 #include "common/ProgramInfo.h"
 
 #include "common/DataFolder.h"
+#include "common/ProgramFolder.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 
 #include <cstdio>
 #include <cstring>
@@ -50,4 +54,21 @@ void PrintInfo(const QString& text)
         bytes += '\n';
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
     std::fflush(stdout);
+}
+
+bool AnswerInfoOption(int& argc, char** argv, const QString& programName,
+                      const std::function<QString(const QString& command, const QString& dataFolders)>& usage)
+{
+    const InfoOption option = InfoOptionOf(argc, argv);
+    if (option == InfoOption::None)
+        return false;
+    const QCoreApplication app(argc, argv);
+    if (option == InfoOption::Version) {
+        PrintInfo(VersionText(programName));
+        return true;
+    }
+    const QString program = ProgramFolder();
+    const DataFolders folders = ChooseDataFolders(program, UserDataFolder());
+    PrintInfo(usage(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(), DataFolderText(program, folders)));
+    return true;
 }

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <functional>
+
 struct DataFolders;
 
 // What both programs answer on their command line without opening a window:
@@ -23,3 +25,10 @@ QString DataFolderText(const QString& programFolder, const DataFolders& folders)
 
 // Writes the text on the standard output, UTF-8, with a final line break.
 void PrintInfo(const QString& text);
+
+// Answers "--help" or "--version" when the first argument asks for one, on
+// the standard output and without a display; true when it did, and the
+// program then ends. `usage` writes the help text from the name the program
+// was started by and the data folders (DataFolderText).
+bool AnswerInfoOption(int& argc, char** argv, const QString& programName,
+                      const std::function<QString(const QString& command, const QString& dataFolders)>& usage);

@@ -6,20 +6,12 @@
 #include "platform/dialogs/FrenchTranslation.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 int main(int argc, char* argv[])
 {
     // Answered without a display.
-    if (const InfoOption option = InfoOptionOf(argc, argv); option != InfoOption::None) {
-        QCoreApplication app(argc, argv);
-        const QString program = ProgramFolder();
-        const DataFolders folders = ChooseDataFolders(program, UserDataFolder());
-        PrintInfo(option == InfoOption::Version
-                      ? VersionText(QStringLiteral("Tessaron"))
-                      : TessaronUsage(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(), DataFolderText(program, folders)));
+    if (AnswerInfoOption(argc, argv, QStringLiteral("Tessaron"), TessaronUsage))
         return 0;
-    }
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaron"));
     InstallFrenchTranslation(app);

@@ -6,7 +6,6 @@
 #include "viewer/startup/Startup.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <cstring>
 
 int main(int argc, char* argv[])
@@ -14,15 +13,8 @@ int main(int argc, char* argv[])
     // Answered on the terminal, without a display.
     if (argc == 2 && std::strcmp(argv[1], HashPasswordOption) == 0)
         return RunHashPasswordCommand();
-    if (const InfoOption option = InfoOptionOf(argc, argv); option != InfoOption::None) {
-        QCoreApplication app(argc, argv);
-        const QString program = ProgramFolder();
-        const DataFolders folders = ChooseDataFolders(program, UserDataFolder());
-        PrintInfo(option == InfoOption::Version
-                      ? VersionText(QStringLiteral("Quelmar"))
-                      : QuelmarUsage(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(), DataFolderText(program, folders)));
+    if (AnswerInfoOption(argc, argv, QStringLiteral("Quelmar"), QuelmarUsage))
         return 0;
-    }
     QApplication app(argc, argv);
     // The data may be the user's copy; the password stays the installation's.
     StartupOptions options;
