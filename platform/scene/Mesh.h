@@ -20,3 +20,6 @@ struct TMesh {
 
     int triangleCount() const { return int(indices.size() / 3); }
 };
+
+// Fills the mesh's bounds: one sphere per run of trianglesPerRun triangles.
+void BoundMesh(TMesh& mesh, int trianglesPerRun = 32);

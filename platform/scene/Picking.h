@@ -22,10 +22,9 @@ TRay RayThroughPoint(const TSceneCamera& camera, QSize viewport, QPointF point);
 // Distance along the ray to the first hit, if any.
 std::optional<float> RaySphere(const TRay& ray, const QVector3D& centre, float radius);
 std::optional<float> RayTriangle(const TRay& ray, const QVector3D& a, const QVector3D& b, const QVector3D& c);
-// Tests only the triangles of the runs whose bounds the ray meets, when the mesh has bounds.
+// Tests only the triangles of the runs whose bounds the ray meets, when the
+// mesh has bounds (BoundMesh).
 std::optional<float> RayMesh(const TRay& ray, const TMesh& mesh);
-// Fills the mesh's bounds: one sphere per run of trianglesPerRun triangles.
-void BoundMesh(TMesh& mesh, int trianglesPerRun = 32);
 
 // The drawn object nearest to the eye within the 2 x 2 pixel square around
 // the pointer (pixels pointer - 1 and pointer in each direction), or none.

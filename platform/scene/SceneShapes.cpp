@@ -1,6 +1,5 @@
 #include "platform/scene/SceneShapes.h"
 
-#include "platform/scene/Picking.h"
 #include "platform/scene/SphereMesh.h"
 
 #include <cmath>
