@@ -1,6 +1,7 @@
 #include "platform/picture/JpegDecoder.h"
 
 #include "platform/picture/PictureLimits.h"
+#include "platform/picture/ProgressiveJpeg.h"
 #include "platform/picture/ReducedPicture.h"
 
 #include <QBuffer>
@@ -89,6 +90,7 @@ struct Decoding {
     QSize natural;
     std::optional<ReducedPicture> out;
     std::vector<QRgb> row;
+    bool tooLargeForLibjpeg = false;
 };
 
 void convertCmykRow(QRgb* row, JDIMENSION width, bool inverted)
@@ -194,6 +196,7 @@ bool decode(Decoding& d)
         // Three quarters of the bound for the coefficients, the rest for the
         // rows and tables.
         if (coefficientBytes(d.cinfo) > qint64(MaxPictureMegabytes) * 1024 * 1024 * 3 / 4) {
+            d.tooLargeForLibjpeg = true;
             jpeg_destroy_decompress(&d.cinfo);
             return false;
         }
@@ -235,6 +238,8 @@ Picture DecodeJpeg(QIODevice& device, QSize shownWithin)
     d->shownWithin = shownWithin;
     if (decode(*d))
         return {d->out->image(), d->natural};
+    if (d->tooLargeForLibjpeg)
+        return DecodeLargeProgressiveJpeg(device, shownWithin);
     return {};
 }
 

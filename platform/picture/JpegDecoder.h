@@ -18,7 +18,8 @@
 // picture its scans give up to the bounds of PictureLimits.h. libjpeg holds a
 // progressive picture's coefficients whole (two bytes each): one whose
 // coefficients pass three quarters of the memory bound (some 16 Mpixels in
-// colour, 24 in grey) is refused.
+// colour, 24 in grey) is read by ProgressiveJpeg, which keeps only what the
+// size shown needs.
 // CMYK pictures (as written by print software) are turned into RGB.
 Picture DecodeJpeg(QIODevice& device, QSize shownWithin = QSize());
 

@@ -3,9 +3,11 @@
 // tools/picture_samples), the same samples cut short, the files that must be
 // refused (unknown extension, content of another kind, absurd sizes), and the
 // crafted bombs under every extension; an export under a file-size limit.
+#include "platform/picture/JpegDecoder.h"
 #include "platform/picture/PictureLimits.h"
 #include "platform/picture/PictureLoader.h"
 #include "platform/picture/PictureWriter.h"
+#include "platform/picture/ProgressiveJpeg.h"
 
 #include "tools/picture_samples/SamplePicture.h"
 
@@ -115,10 +117,14 @@ QByteArray cmykJpeg()
     return bytes;
 }
 
-// A colour JPEG of the given size, written progressively (ten scans).
-QByteArray progressiveJpeg(int width, int height)
+// A colour JPEG of the given size, written progressively (ten scans), its
+// chroma at half or full size, its data cut in restart intervals of
+// `restart` MCUs (none with 0); grey with `grey`.
+QByteArray progressiveJpeg(int width, int height, bool halfChroma = true, int restart = 0, bool grey = false,
+                           const QImage& picture = QImage())
 {
-    const QImage image = SamplePicture(width, height).convertToFormat(QImage::Format_RGB888);
+    const QImage image = (picture.isNull() ? SamplePicture(width, height) : picture)
+                             .convertToFormat(grey ? QImage::Format_Grayscale8 : QImage::Format_RGB888);
     jpeg_compress_struct cinfo{};
     jpeg_error_mgr err{};
     cinfo.err = jpeg_std_error(&err);
@@ -128,9 +134,12 @@ QByteArray progressiveJpeg(int width, int height)
     jpeg_mem_dest(&cinfo, &out, &size);
     cinfo.image_width = JDIMENSION(width);
     cinfo.image_height = JDIMENSION(height);
-    cinfo.input_components = 3;
-    cinfo.in_color_space = JCS_RGB;
+    cinfo.input_components = grey ? 1 : 3;
+    cinfo.in_color_space = grey ? JCS_GRAYSCALE : JCS_RGB;
     jpeg_set_defaults(&cinfo);
+    if (!grey && !halfChroma)
+        cinfo.comp_info[0].h_samp_factor = cinfo.comp_info[0].v_samp_factor = 1;
+    cinfo.restart_interval = JDIMENSION(restart);
     jpeg_simple_progression(&cinfo);
     jpeg_start_compress(&cinfo, TRUE);
     while (cinfo.next_scanline < cinfo.image_height) {
@@ -488,6 +497,61 @@ private Q_SLOTS:
         QCOMPARE(LoadPicture(path).Image.size(), QSize(1600, 1000));
     }
 
+    // The decoder of large progressive files gives libjpeg's picture, at its
+    // own size and at an eighth, whatever the sampling, the restart
+    // intervals and the refining scans.
+    void largeProgressiveDecoderMatchesLibjpeg_data()
+    {
+        QTest::addColumn<QByteArray>("jpeg");
+        // Whether to compare at the picture's own size: where chroma is kept
+        // at half size, libjpeg then interpolates it, ours repeats it (a
+        // large picture is never shown at its own size).
+        QTest::addColumn<bool>("naturalSize");
+        // A picture with detail: a smooth gradient under a fine pattern.
+        QImage detail(203, 117, QImage::Format_RGB32);
+        for (int y = 0; y < detail.height(); ++y)
+            for (int x = 0; x < detail.width(); ++x)
+                detail.setPixel(x, y, qRgb((x * 255 / 202 + (x % 3) * 20) % 256, (y * 2 + ((x + y) % 5) * 9) % 256,
+                                           (x + y) % 7 * 30));
+        QTest::newRow("colour, chroma halved") << progressiveJpeg(203, 117, true, 0, false, detail) << false;
+        QTest::newRow("colour, full chroma, restarts") << progressiveJpeg(203, 117, false, 3, false, detail) << true;
+        QTest::newRow("grey, restarts") << progressiveJpeg(203, 117, true, 1, true, detail) << true;
+    }
+
+    void largeProgressiveDecoderMatchesLibjpeg()
+    {
+        QFETCH(QByteArray, jpeg);
+        QFETCH(bool, naturalSize);
+        for (const QSize shown : {QSize(), QSize(26, 15), QSize(51, 30)}) {
+            if (!shown.isValid() && !naturalSize)
+                continue;
+            QBuffer buffer(&jpeg);
+            buffer.open(QIODevice::ReadOnly);
+            const Picture ours = DecodeLargeProgressiveJpeg(buffer, shown);
+            QSize natural;
+            const QImage libjpeg = DecodeJpeg(jpeg, shown, &natural);
+            QCOMPARE(ours.NaturalSize, natural);
+            QCOMPARE(ours.Image.size(), libjpeg.size());
+            qint64 difference = 0;
+            for (int y = 0; y < libjpeg.height(); ++y)
+                for (int x = 0; x < libjpeg.width(); ++x) {
+                    const QRgb a = ours.Image.pixel(x, y), b = libjpeg.pixel(x, y);
+                    difference += std::abs(qRed(a) - qRed(b)) + std::abs(qGreen(a) - qGreen(b)) + std::abs(qBlue(a) - qBlue(b));
+                }
+            // At their own size the two agree but for rounding; reduced, each
+            // its own transform (libjpeg's reduced ones draw on more of the
+            // frequencies), a few levels apart on this fine pattern. A fault
+            // of the decoding is tens of levels off.
+            const double mean = double(difference) / (3.0 * libjpeg.width() * libjpeg.height());
+            QVERIFY2(mean < (shown.isValid() ? 8 : 1.5), qPrintable(QStringLiteral("%1 at %2 x %3").arg(mean).arg(libjpeg.width()).arg(libjpeg.height())));
+        }
+        // Cut short: refused.
+        QBuffer cut;
+        cut.setData(jpeg.left(jpeg.size() * 3 / 4));
+        cut.open(QIODevice::ReadOnly);
+        QVERIFY(DecodeLargeProgressiveJpeg(cut, QSize()).Image.isNull());
+    }
+
     // Photographs of ordinary cameras, and the large pictures of the
     // line-by-line formats, are shown at the size shown, their halves'
     // colours kept.
@@ -497,6 +561,8 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QSize>("natural");
         QTest::newRow("progressive jpeg 4000 x 3000") << "p.jpg" << progressiveJpeg(4000, 3000) << QSize(4000, 3000);
+        QTest::newRow("progressive jpeg 6000 x 4000, full chroma")
+            << "q.jpg" << progressiveJpeg(6000, 4000, false) << QSize(6000, 4000);
         QTest::newRow("png 2500 x 2000") << "p.png" << encoded(SamplePicture(2500, 2000), "png") << QSize(2500, 2000);
         QTest::newRow("interlaced png 3001 x 1999")
             << "i.png" << interlacedPng(SamplePicture(3001, 1999)) << QSize(3001, 1999);
