@@ -4,13 +4,23 @@
 // sample is a fresh process (this program started again with --child or
 // --floor), so dynamic loading is counted; the two kinds alternate.
 //
-//   bench_startup [samples]
+// With --large, against the same start on a copy of the bundled data set
+// whose every period picture is a large one (a 16384 x 4096 PNG, a 32767 x
+// 2048 progressive JPEG of 1,000 scans, a 16384 x 4096 GIF, written at bench
+// time into a temporary folder).
+//
+//   bench_startup [samples] [--large]
 #include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/startup/Startup.h"
 
+#include "LargePictures.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QProcess>
 #include <QMainWindow>
 #include <QOpenGLWidget>
@@ -74,7 +84,7 @@ int floorChild(int argc, char* argv[])
     return 0;
 }
 
-int child(int argc, char* argv[])
+int child(int argc, char* argv[], const QString& folder)
 {
     QApplication app(argc, argv);
     StartupOptions options;
@@ -85,7 +95,87 @@ int child(int argc, char* argv[])
         printFigures();
         QTimer::singleShot(0, qApp, &QCoreApplication::quit);
     };
-    return RunQuelmar(app, QStringLiteral(QUELMAR_BIN_DIR "/"), {}, options);
+    return RunQuelmar(app, folder, {}, options);
+}
+
+// A copy of the bundled data set whose period pictures are large ones of
+// the same extensions; empty when it cannot be made.
+QString largeDataSet(const QTemporaryDir& scratch)
+{
+    const QDir bin(QStringLiteral(QUELMAR_BIN_DIR));
+    const QDir copy(scratch.path());
+    for (const QFileInfo& entry : bin.entryInfoList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+        if (entry.isDir() && entry.fileName() != "Images") {
+            QFile::link(entry.absoluteFilePath(), copy.filePath(entry.fileName()));
+        } else if (entry.isFile() && !entry.isExecutable()) {
+            QFile::copy(entry.absoluteFilePath(), copy.filePath(entry.fileName()));
+        }
+    }
+    copy.mkdir("Images");
+    struct Large {
+        const char* extension;
+        const char* kind;
+        int width, height, scans;
+    };
+    const Large larges[] = {{"png", "png", 16384, 4096, 0},
+                            {"jpg", "progressive.jpg", 32767, 2048, 1000},
+                            {"gif", "gif", 16384, 4096, 0}};
+    for (const Large& l : larges) {
+        const QString path = copy.filePath(QStringLiteral("large.") + QLatin1String(l.extension));
+        if (!WriteLargePicture(QLatin1String(l.kind), l.width, l.height, path, l.scans))
+            return {};
+    }
+    for (const QFileInfo& picture : QDir(bin.filePath("Images")).entryInfoList(QDir::Files)) {
+        const QString large = copy.filePath(QStringLiteral("large.") + picture.suffix().toLower());
+        const QString target = copy.filePath(QStringLiteral("Images/") + picture.fileName());
+        if (!QFileInfo::exists(large) || !QFile::link(large, target))
+            QFile::copy(picture.absoluteFilePath(), target);
+    }
+    return copy.path() + u'/';
+}
+
+double median(QList<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.isEmpty() ? 0 : v[v.size() / 2];
+}
+
+// The start on the bundled data set against the start on its copy with
+// large pictures, alternating.
+int compareWithLargePictures(int samples)
+{
+    QTemporaryDir scratch;
+    const QString folder = largeDataSet(scratch);
+    if (folder.isEmpty()) {
+        std::fprintf(stderr, "the large pictures cannot be written\n");
+        return 1;
+    }
+    QList<double> bundledMs, largeMs, bundledCpu, largeCpu;
+    for (int i = 0; i < samples; ++i) {
+        for (const bool withLarge : {false, true}) {
+            QProcess p;
+            p.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("--child"), withLarge ? folder : QStringLiteral(QUELMAR_BIN_DIR "/")});
+            if (!p.waitForFinished(60000)) {
+                std::fprintf(stderr, "sample %d did not finish\n", i);
+                return 1;
+            }
+            const QList<QByteArray> figures = p.readAllStandardOutput().trimmed().split(' ');
+            (withLarge ? largeMs : bundledMs) << figures.value(0).toDouble();
+            (withLarge ? largeCpu : bundledCpu) << figures.value(1).toDouble();
+        }
+    }
+    std::printf("start-up to the painted main window (splash hold excluded), %d samples each\n", samples);
+    std::printf("  bundled data set: median %.1f ms, processor %.1f ms\n", median(bundledMs), median(bundledCpu));
+    std::printf("  its copy with large period pictures (PNG 16384 x 4096, progressive JPEG 32767 x 2048 of\n"
+                "  1,000 scans, GIF 16384 x 4096): median %.1f ms, processor %.1f ms\n",
+                median(largeMs), median(largeCpu));
+    std::printf("  ratio of the medians: %.2f, of the processor times: %.2f (target <= 1.2)\n",
+                median(largeMs) / median(bundledMs), median(largeCpu) / median(bundledCpu));
+    QFile load(QStringLiteral("/proc/loadavg"));
+    if (load.open(QIODevice::ReadOnly))
+        std::printf("  load average: %s\n", load.readAll().trimmed().constData());
+    return 0;
 }
 
 } // namespace
@@ -93,12 +183,15 @@ int child(int argc, char* argv[])
 int main(int argc, char* argv[])
 {
     if (argc > 1 && QByteArray(argv[1]) == "--child")
-        return child(argc, argv);
+        return child(argc, argv, argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral(QUELMAR_BIN_DIR "/"));
     if (argc > 1 && QByteArray(argv[1]) == "--floor")
         return floorChild(argc, argv);
 
     QCoreApplication app(argc, argv);
-    const int samples = argc > 1 ? qMax(1, QByteArray(argv[1]).toInt()) : 7;
+    const bool large = app.arguments().contains(QStringLiteral("--large"));
+    const int samples = argc > 1 && QByteArray(argv[1]) != "--large" ? qMax(1, QByteArray(argv[1]).toInt()) : 7;
+    if (large)
+        return compareWithLargePictures(samples);
     struct Figures {
         QList<double> ms, cpu;
         double median(QList<double> v) const

@@ -93,9 +93,10 @@ MagickBooleanType withinTime(const char*, const MagickOffsetType, const MagickSi
 // A raw fax has no header: its lines are as wide as the standard page, 1728
 // pixels, and each begins with an end-of-line code, eleven zero bits then a
 // one, which no other code holds. Their count (and six more that end the
-// page) tells how many rows to make room for, up to a long page.
+// page) tells how many rows to make room for, up to a page of A4 and more
+// (2427 rows).
 constexpr int FaxWidth = 1728;
-constexpr int MaxFaxRows = 2800;
+constexpr int MaxFaxRows = int(MaxWholePicturePixels / FaxWidth);
 // A long page of single-pixel runs, the worst case of the coding, takes under
 // 3 MB; a larger file is not a fax.
 constexpr qsizetype MaxFaxBytes = 4 * 1024 * 1024;

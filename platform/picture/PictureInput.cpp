@@ -76,10 +76,8 @@ QByteArray PictureInput::bytes(qint64 count)
     return out;
 }
 
-quint8 PictureInput::u8()
+quint8 PictureInput::slowU8()
 {
-    if (m_next < m_end)
-        return quint8(m_buffer[size_t(m_next++)]);
     quint8 v = 0;
     read(&v, 1);
     return v;

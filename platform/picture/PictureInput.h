@@ -29,7 +29,12 @@ public:
     // `count` bytes, or an empty array (and failed) when fewer remain.
     QByteArray bytes(qint64 count);
 
-    quint8 u8();
+    quint8 u8()
+    {
+        if (m_next < m_end)
+            return quint8(m_buffer[size_t(m_next++)]);
+        return slowU8();
+    }
     quint16 le16();
     quint32 le32();
     quint16 be16();
@@ -41,6 +46,7 @@ public:
 
 private:
     bool refill();
+    quint8 slowU8();
 
     QIODevice& m_device;
     qint64 m_size = 0;

@@ -21,10 +21,10 @@ inline constexpr int MaxPictureMegabytes = 64;
 inline constexpr qint64 MaxShownPixels = qint64(4) * 1024 * 1024;
 
 // Pictures read whole by a library before they are reduced (icons through
-// the toolkit; fax pages, Photo CD pictures and metafiles through
-// ImageMagick, which holds 8 bytes a pixel): those formats never hold
-// larger ones. A fax page is at most 1728 x 2800.
-inline constexpr qint64 MaxWholePicturePixels = qint64(5) * 1024 * 1024;
+// the toolkit; fax pages, Photo CD pictures, metafiles and the older paint
+// formats through ImageMagick, which holds 8 bytes a pixel): 2048 x 2048, or an A4 fax page
+// of fine resolution (1728 x 2287), within 48 MB.
+inline constexpr qint64 MaxWholePicturePixels = qint64(4) * 1024 * 1024;
 
 // A progressive JPEG is decoded once per scan: a file of a few kilobytes may
 // hold thousands of scans over a large picture. Encoders write about ten.

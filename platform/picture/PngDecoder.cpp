@@ -3,6 +3,8 @@
 #include "platform/picture/PictureLimits.h"
 #include "platform/picture/ReducedPicture.h"
 
+#include <algorithm>
+#include <array>
 #include <csetjmp>
 #include <optional>
 #include <vector>
@@ -25,6 +27,62 @@ void silentError(png_structp png, png_const_charp)
 
 void silentWarning(png_structp, png_const_charp) {}
 
+// How the file's own samples become colours.
+struct Layout {
+    int colourType = 0, depth = 8;
+    std::array<QRgb, 256> palette{}; // with the transparency of each entry
+    int transparentGrey = -1;         // the grey, or the colour, that is transparent
+    int transparentRgb[3] = {-1, -1, -1};
+};
+
+// A row of the file's own samples (unfiltered, untouched by libpng's
+// transformations, which would cost every row its time: only the rows shown
+// are turned into colours) as premultiplied pixels.
+void convertRow(const Layout& l, const png_byte* raw, png_uint_32 count, QRgb* out)
+{
+    const int d = l.depth;
+    const auto sample = [&](png_uint_32 index) -> int { // the index-th sample, at its own depth
+        if (d == 8)
+            return raw[index];
+        if (d == 16)
+            return raw[2 * index] << 8 | raw[2 * index + 1];
+        const int perByte = 8 / d;
+        return (raw[index / perByte] >> (8 - d * int(index % perByte + 1))) & ((1 << d) - 1);
+    };
+    const auto eight = [&](int v) { return d == 16 ? v >> 8 : d == 8 ? v : v * 255 / ((1 << d) - 1); };
+    for (png_uint_32 x = 0; x < count; ++x) {
+        QRgb p = 0;
+        switch (l.colourType) {
+        case PNG_COLOR_TYPE_GRAY: {
+            const int v = sample(x);
+            p = v == l.transparentGrey ? 0 : qRgb(eight(v), eight(v), eight(v));
+            break;
+        }
+        case PNG_COLOR_TYPE_PALETTE:
+            p = l.palette[size_t(sample(x))];
+            break;
+        case PNG_COLOR_TYPE_RGB: {
+            const int r = sample(3 * x), g = sample(3 * x + 1), b = sample(3 * x + 2);
+            p = r == l.transparentRgb[0] && g == l.transparentRgb[1] && b == l.transparentRgb[2]
+                ? 0 : qRgb(eight(r), eight(g), eight(b));
+            break;
+        }
+        case PNG_COLOR_TYPE_GRAY_ALPHA: {
+            const int v = eight(sample(2 * x));
+            p = qPremultiply(qRgba(v, v, v, eight(sample(2 * x + 1))));
+            break;
+        }
+        case PNG_COLOR_TYPE_RGB_ALPHA:
+            p = qPremultiply(qRgba(eight(sample(4 * x)), eight(sample(4 * x + 1)), eight(sample(4 * x + 2)),
+                                   eight(sample(4 * x + 3))));
+            break;
+        default:
+            break;
+        }
+        out[x] = p;
+    }
+}
+
 // What must survive libpng's longjmp lives outside the frame of setjmp.
 struct Decoding {
     QIODevice* device = nullptr;
@@ -32,6 +90,8 @@ struct Decoding {
     QSize natural;
     std::optional<ReducedPicture> out;
     std::vector<QRgb> row;
+    std::vector<png_byte> raw;
+    Layout layout;
     png_structp png = nullptr;
     png_infop info = nullptr;
 };
@@ -55,16 +115,35 @@ bool decode(Decoding& d)
     if (!PictureSizeAcceptable(width, height))
         return false;
     d.natural = QSize(int(width), int(height));
-    const int colourType = png_get_color_type(d.png, d.info);
-    const bool alpha = (colourType & PNG_COLOR_MASK_ALPHA) || png_get_valid(d.png, d.info, PNG_INFO_tRNS);
-    // Every picture as 8-bit B, G, R, A: the memory layout of a QRgb here.
-    png_set_expand(d.png);
-    png_set_strip_16(d.png);
-    png_set_gray_to_rgb(d.png);
-    png_set_add_alpha(d.png, 0xFF, PNG_FILLER_AFTER);
-    png_set_bgr(d.png);
+    Layout& l = d.layout;
+    l.colourType = png_get_color_type(d.png, d.info);
+    l.depth = png_get_bit_depth(d.png, d.info);
+    const bool transparency = png_get_valid(d.png, d.info, PNG_INFO_tRNS);
+    const bool alpha = (l.colourType & PNG_COLOR_MASK_ALPHA) || transparency;
+    if (l.colourType == PNG_COLOR_TYPE_PALETTE) {
+        png_colorp colours = nullptr;
+        int count = 0;
+        png_get_PLTE(d.png, d.info, &colours, &count);
+        png_bytep alphas = nullptr;
+        int alphaCount = 0;
+        if (transparency)
+            png_get_tRNS(d.png, d.info, &alphas, &alphaCount, nullptr);
+        for (int i = 0; i < std::min(count, 256); ++i)
+            l.palette[size_t(i)] = qPremultiply(qRgba(colours[i].red, colours[i].green, colours[i].blue,
+                                                      i < alphaCount ? alphas[i] : 255));
+    } else if (transparency) {
+        png_color_16p colour = nullptr;
+        png_get_tRNS(d.png, d.info, nullptr, nullptr, &colour);
+        if (colour) {
+            l.transparentGrey = colour->gray;
+            l.transparentRgb[0] = colour->red;
+            l.transparentRgb[1] = colour->green;
+            l.transparentRgb[2] = colour->blue;
+        }
+    }
     const bool interlaced = png_get_interlace_type(d.png, d.info) == PNG_INTERLACE_ADAM7;
     png_read_update_info(d.png, d.info);
+    d.raw.resize(png_get_rowbytes(d.png, d.info));
 
     d.out.emplace(d.natural, DecodedSize(d.natural, d.shownWithin), alpha);
     d.row.resize(width);
@@ -76,14 +155,11 @@ bool decode(Decoding& d)
         if (rows == 0 || columns == 0)
             continue;
         for (png_uint_32 r = 0; r < rows; ++r) {
-            png_read_row(d.png, reinterpret_cast<png_bytep>(d.row.data()), nullptr);
+            png_read_row(d.png, d.raw.data(), nullptr);
             const int y = int(interlaced ? PNG_ROW_FROM_PASS_ROW(r, pass) : r);
             if (!d.out->wantsRow(y))
                 continue;
-            if (alpha) {
-                for (png_uint_32 x = 0; x < columns; ++x)
-                    d.row[x] = qPremultiply(d.row[x]);
-            }
+            convertRow(d.layout, d.raw.data(), columns, d.row.data());
             if (interlaced)
                 d.out->addPixels(y, int(PNG_COL_FROM_PASS_COL(0, pass)), d.row.data(), int(columns),
                                  1 << PNG_PASS_COL_SHIFT(pass));

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <vector>
 
@@ -385,9 +386,16 @@ void Decoder::decodeBlock(Component& c, int blockIndex, int ss, int se, int ah, 
         }
     }
     if (m_eobRun > 0) {
-        for (; k <= se; ++k) {
-            if (nonzero >> k & 1)
-                refine(k);
+        // Only the coefficients already nonzero take a bit: walked by their
+        // bits rather than one place at a time.
+        if (k <= se) {
+            quint64 left = nonzero >> k << k;
+            if (se < 63)
+                left &= (quint64(1) << (se + 1)) - 1;
+            while (left) {
+                refine(std::countr_zero(left));
+                left &= left - 1;
+            }
         }
         --m_eobRun;
     }

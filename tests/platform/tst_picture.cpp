@@ -388,6 +388,12 @@ private Q_SLOTS:
                                    << img.size() << false;
         QTest::newRow("png") << "a.png" << encoded(img, "png") << img.size() << true;
         QTest::newRow("png, header rewritten") << "r.png" << pngClaiming(40, 20) << img.size() << true;
+        QTest::newRow("png with a palette")
+            << "x.png" << encoded(img.convertToFormat(QImage::Format_Indexed8), "png") << img.size() << true;
+        QTest::newRow("png with alpha") << "a.png" << encoded(img.convertToFormat(QImage::Format_ARGB32), "png")
+                                        << img.size() << true;
+        QTest::newRow("png of 16-bit grey")
+            << "g.png" << encoded(img.convertToFormat(QImage::Format_Grayscale16), "png") << img.size() << false;
         QTest::newRow("bmp") << "a.bmp" << encoded(img, "bmp") << img.size() << true;
         QTest::newRow("dib") << "a.dib" << encoded(img, "bmp") << img.size() << true;
         QTest::newRow("tif") << "a.tif" << encoded(img, "tiff") << img.size() << true;
