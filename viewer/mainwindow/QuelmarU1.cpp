@@ -42,6 +42,7 @@ TQuelmarF1::TQuelmarF1(const QString& programFolder, const QStringList& argument
     buildTopBand(client);
     buildViewAndPictures(client);
     buildMenu();
+    buildPlayControls();
     connectControls();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -86,6 +87,7 @@ void TQuelmarF1::connectControls()
         connect(knob, &TBtnRot::OnMouseUp, this, &TQuelmarF1::BtnRot3MouseUp);
     }
     connect(LMDShapeButton1, &QAbstractButton::clicked, this, [this] { LMDShapeButton1Click(LMDShapeButton1); });
+    connect(BtnLecture, &QAbstractButton::clicked, this, [this] { Lecture1Click(BtnLecture); });
     connect(BtnStrati, &QAbstractButton::clicked, this, [this] { BtnStratiClick(BtnStrati); });
     connect(BtnHlpDate, &QAbstractButton::clicked, this, [this] { BtnHlpDateClick(BtnHlpDate); });
     connect(BtnNavBio, &QAbstractButton::clicked, this, [this] { BtnNavBioClick(BtnNavBio); });

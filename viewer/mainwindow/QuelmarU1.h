@@ -3,6 +3,8 @@
 #include "common/OnDemand.h"
 #include "platform/dialogs/TFileDialog.h"
 #include "viewer/interface/InterfaceSwitches.h"
+#include "viewer/play/PlayClock.h"
+#include "viewer/play/TimeOwner.h"
 #include "viewer/spiral/SpiralScene.h"
 #include "viewer/state/ViewerState.h"
 #include "viewer/time/PeriodFinder.h"
@@ -13,9 +15,12 @@
 #include <QMainWindow>
 #include <QStringList>
 
+#include <optional>
+
 class QAction;
 class QLabel;
 class QMenu;
+class QTimer;
 class QToolButton;
 class TBtnRot;
 class TGLSceneViewer;
@@ -139,6 +144,20 @@ public:
     void BtnNavBioClick(QObject* Sender);
     void BtnNavPaleoClick(QObject* Sender);
 
+    // ---- Time running on its own (QuelmarU1Play.cpp) -----------------------
+    // Play or pause: the button BtnLecture, "Fichier" > "Lecture" and the
+    // Space key.
+    void Lecture1Click(QObject* Sender);
+    // Each tick of the clock shows the date reached; play may have ended.
+    void PlayTimerTick();
+    // Stops play at once, the date where it is; what the user does to the
+    // date (a knob pressed, a key, "0", "Aller à...", the scale window)
+    // calls it first.
+    void StopPlay();
+    void SetPlaySpeed(double speed);
+    void SetPlayDirection(PlayDirection direction);
+    bool Playing() const { return m_time.playing(); }
+
     // ---- Keyboard and "Aller à..." (QuelmarU1Navigation.cpp) ---------------
     // The keys that move the date (see TimeKeyCommandOf); true when the key
     // was one of them.
@@ -226,6 +245,16 @@ private:
 
     // ---- Time (QuelmarU1Time.cpp) ------------------------------------------
     void OpenPeriodLink(int column); // the lienbio or lienpaleo of LinkRow
+    // Steps 4 to 13 of the recompute: every display brought to the date.
+    void ShowCurrentDate();
+    // The knobs as the owner of the date says after a move.
+    void ApplyKnobs(const KnobSync& sync);
+    TBtnRot* knobOf(TimeKnob knob) const;
+    std::optional<TimeKnob> timeKnobOf(const QObject* sender) const;
+
+    // ---- Time running on its own (QuelmarU1Play.cpp) -----------------------
+    void buildPlayControls();
+    void ShowPlaying(bool playing);
 
     // ---- Spiral (QuelmarU1Spiral.cpp) --------------------------------------
     // Puts the scene into the 3D view and binds the view's events (layout time).
@@ -251,6 +280,7 @@ private:
     TBtnRot* BtnRot2 = nullptr;
     TBtnRot* BtnRot3 = nullptr;
     TLMDShapeButton* LMDShapeButton1 = nullptr;
+    TLMDShapeButton* BtnLecture = nullptr; // play and pause, beside "0"
     TPanel* Panel4 = nullptr;
     QLabel* Label1 = nullptr;
     QToolButton* BtnStrati = nullptr;
@@ -281,6 +311,8 @@ private:
     // handler sets the mark (see connectItem).
     QMenu* Fichier1 = nullptr;
     QAction* Allera1 = nullptr;
+    QAction* Lecture1 = nullptr;      // checked while time runs
+    QMenu* VitesseLecture1 = nullptr; // the speeds and the two directions
     QAction* N4 = nullptr;
     QMenu* Paramtrer1 = nullptr;
     QAction* Motdepasse1 = nullptr;
@@ -341,4 +373,9 @@ private:
     QChar m_viewMode;            // the rendering mode asked for, if any
     bool m_renderingModeApplied = false;
     bool m_shown = false;
+    // The one owner of the date, over the state's date, and play's clock and
+    // ticks.
+    SteadyPlayClock m_playClock;
+    TimeOwner m_time{m_state.CurrentDate, m_playClock};
+    QTimer* m_playTimer = nullptr;
 };

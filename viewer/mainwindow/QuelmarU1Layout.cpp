@@ -142,6 +142,9 @@ void TQuelmarF1::buildTopBand(QWidget* client)
     LMDShapeButton1->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
     LMDShapeButton1->setToolTip(QStringLiteral("Retour à zéro\nClavier : touche Début (Origine)"));
     LMDShapeButton1->setAccessibleName(QStringLiteral("Retour à zéro"));
+    // Under it, play and pause; its text and hint say which (ShowPlaying).
+    BtnLecture = make<TLMDShapeButton>(ScrewPanel1, "BtnLecture", 368, 114, 30, 30);
+    BtnLecture->setFont(DesignFont(QStringLiteral("DejaVu Sans"), 11, true));
 
     // The period: its names, with the button of the scale window at the top right.
     Panel4 = tealPanel(ScrewPanel1, "Panel4", 424, 10, 401, 68);

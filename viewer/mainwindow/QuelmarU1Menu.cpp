@@ -54,6 +54,12 @@ void TQuelmarF1::buildMenu()
     Allera1 = item(Fichier1, "Allera1", QStringLiteral("Aller à..."));
     Allera1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_G));
     Allera1->setShortcutContext(Qt::WindowShortcut);
+    Lecture1 = item(Fichier1, "Lecture1", QStringLiteral("Lecture"));
+    Lecture1->setCheckable(true);
+    Lecture1->setShortcut(QKeySequence(Qt::Key_Space));
+    Lecture1->setShortcutContext(Qt::WindowShortcut);
+    VitesseLecture1 = menu(Fichier1, "VitesseLecture1", QStringLiteral("Vitesse de lecture"));
+    Fichier1->addMenu(VitesseLecture1);
     N4 = separator(Fichier1, "N4");
     Paramtrer1 = menu(Fichier1, "Paramtrer1", QStringLiteral("Paramétrer..."));
     Motdepasse1 = item(Paramtrer1, "Motdepasse1", QStringLiteral("Débloquer"));
@@ -97,6 +103,7 @@ void TQuelmarF1::buildMenu()
     bar->addMenu(N1);
 
     connectItem(Allera1, &TQuelmarF1::Allera1Click);
+    connectItem(Lecture1, &TQuelmarF1::Lecture1Click);
     connectItem(Motdepasse1, &TQuelmarF1::Motdepasse1Click);
     connectItem(Blocage1, &TQuelmarF1::Blocage1Click);
     connectItem(Paramtrerlinterface1, &TQuelmarF1::Paramtrerlinterface1Click);

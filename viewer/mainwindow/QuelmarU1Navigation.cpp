@@ -16,6 +16,7 @@ bool TQuelmarF1::FormKeyDown(int Key, Qt::KeyboardModifiers Shift)
     const std::optional<TimeKeyCommand> command = TimeKeyCommandOf(Key, Shift);
     if (!command)
         return false;
+    StopPlay();
     switch (command->kind) {
     case TimeKeyCommand::Turn: {
         // The knob fires its angle change and its release, as after a drag:
@@ -52,6 +53,7 @@ void TQuelmarF1::keyPressEvent(QKeyEvent* event)
 
 void TQuelmarF1::Allera1Click(QObject*)
 {
+    StopPlay();
     if (TAllerA* goTo = m_windows.AllerA.get())
         goTo->exec();
 }

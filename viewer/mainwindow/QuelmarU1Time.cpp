@@ -70,22 +70,15 @@ void TQuelmarF1::BtnRot1AngleChange(QObject* Sender)
 {
     // 1-3. The date from the source knob. Finer knobs lag behind (they
     // blink), coarser ones follow.
-    if (Sender == BtnRot1) {
-        m_state.CurrentDate = DateOfKnob(TimeKnob::Coarse, BtnRot1->Tour(), BtnRot1->Angle());
-        BtnRot2->setDiodeBlink(true);
-        BtnRot3->setDiodeBlink(true);
+    if (const std::optional<TimeKnob> source = timeKnobOf(Sender)) {
+        const TBtnRot* knob = knobOf(*source);
+        ApplyKnobs(m_time.turned(*source, knob->Tour(), knob->Angle()));
     }
-    if (Sender == BtnRot2) {
-        m_state.CurrentDate = DateOfKnob(TimeKnob::Middle, BtnRot2->Tour(), BtnRot2->Angle());
-        BtnRot1->SetAngleBtn(KnobAngleOfDate(TimeKnob::Coarse, m_state.CurrentDate));
-        BtnRot3->setDiodeBlink(true);
-    }
-    if (Sender == BtnRot3) {
-        m_state.CurrentDate = DateOfKnob(TimeKnob::Fine, BtnRot3->Tour(), BtnRot3->Angle());
-        BtnRot1->SetAngleBtn(KnobAngleOfDate(TimeKnob::Coarse, m_state.CurrentDate));
-        BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, m_state.CurrentDate));
-    }
+    ShowCurrentDate();
+}
 
+void TQuelmarF1::ShowCurrentDate()
+{
     // 4-6. Sign and LED digits, truncated.
     const DateDigits digits = DigitsOfDate(m_state.CurrentDate);
     Signe->setText(digits.Signe);
@@ -117,8 +110,10 @@ void TQuelmarF1::BtnRot1AngleChange(QObject* Sender)
         continents->FollowDate(m_state.CurrentDate);
 }
 
+// A knob taken by the pointer stops time running on its own.
 void TQuelmarF1::BtnRot1MouseDown(QObject* Sender, Qt::MouseButton, Qt::KeyboardModifiers, int, int)
 {
+    StopPlay();
     if (auto* knob = qobject_cast<TBtnRot*>(Sender)) {
         knob->setBevelBtn(1);
         knob->setShowHint(false);
@@ -132,33 +127,22 @@ void TQuelmarF1::BtnRot3MouseUp(QObject* Sender, Qt::MouseButton, Qt::KeyboardMo
         knob->setBevelBtn(2);
         knob->setShowHint(true);
     }
-    // The fine knob is where a refresh takes the date from again: it must
-    // stand for the date itself, not a hair before it in the period before.
-    if (Sender == BtnRot1) {
-        BtnRot2->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, m_state.CurrentDate));
-        BtnRot3->SetAngleBtn(KnobAngleReaching(TimeKnob::Fine, m_state.CurrentDate));
-        BtnRot2->setDiodeBlink(false);
-        BtnRot3->setDiodeBlink(false);
-    } else if (Sender == BtnRot2) {
-        BtnRot3->SetAngleBtn(KnobAngleReaching(TimeKnob::Fine, m_state.CurrentDate));
-        BtnRot3->setDiodeBlink(false);
-    }
+    if (const std::optional<TimeKnob> released = timeKnobOf(Sender))
+        ApplyKnobs(m_time.released(*released));
 }
 
 void TQuelmarF1::LMDShapeButton1Click(QObject*)
 {
-    BtnRot1->SetAngleBtn(0);
-    BtnRot2->SetAngleBtn(0);
-    BtnRot3->SetAngleBtn(0);
-    BtnRot1AngleChange(BtnRot3);
+    StopPlay();
+    ApplyKnobs(m_time.reset());
+    ShowCurrentDate();
 }
 
 void TQuelmarF1::GoToDate(double date)
 {
-    // At the date itself, not a hair before it in the period before.
-    BtnRot2->SetAngleBtn(KnobAngleReaching(TimeKnob::Middle, date));
-    BtnRot1AngleChange(BtnRot2);
-    BtnRot3MouseUp(BtnRot2, Qt::LeftButton, {}, 0, 0);
+    StopPlay();
+    ApplyKnobs(m_time.goTo(date));
+    ShowCurrentDate();
 }
 
 // The period panels for a date: only what a found period gives is written;

@@ -76,6 +76,7 @@ void TQuelmarF1::Apropos1Click(QObject*)
 // screen under it settles, then the 3D view is drawn again.
 void TQuelmarF1::BtnStratiClick(QObject*)
 {
+    StopPlay();
     TEchelleStrati* scale = m_windows.EchelleStrati.get();
     if (!scale)
         return;
