@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     w.show();
     auto continents = std::make_unique<TPaleogeographie>(folder, QDir::tempPath(), &w);
     continents->resize(600, 644);
-    w.Paleogeographie = continents.get();
+    w.Windows().Paleogeographie = continents.get();
     continents->show();
     QCoreApplication::processEvents();
 
@@ -78,13 +78,13 @@ int main(int argc, char** argv)
     QElapsedTimer clock;
     const double cpuStart = processorMs();
     clock.start();
-    double lastDate = w.CurrentDate;
+    double lastDate = w.State().CurrentDate;
     int lastPictures = continents->picture().reconstructionCount();
     while (clock.elapsed() < seconds * 1000 && w.Playing()) {
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         const qint64 now = clock.elapsed();
-        if (w.CurrentDate != lastDate) {
-            lastDate = w.CurrentDate;
+        if (w.State().CurrentDate != lastDate) {
+            lastDate = w.State().CurrentDate;
             updates.push_back(now);
         }
         if (continents->picture().reconstructionCount() != lastPictures) {
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     const PerSecond u = perSecond(updates, played);
     const PerSecond p = perSecond(pictures, played);
     std::printf("play at %g Ma/s for %d s, window \"Paléogéographie\" at 600 x 600, from 0 to %.3f Ma\n", speed,
-                played, w.CurrentDate);
+                played, w.State().CurrentDate);
     std::printf("  date and displays brought up to date: median %d a second, worst second %d\n", u.median, u.worst);
     std::printf("  continents drawn at a new date:       median %d a second, worst second %d\n", p.median, p.worst);
     const double perUpdate = updates.empty() ? 0 : cpuMs / double(updates.size());
