@@ -1,6 +1,7 @@
 #include "viewer/spiral/SpiralColours.h"
 #include "viewer/spiral/SpiralGeometry.h"
 #include "viewer/spiral/SpiralScene.h"
+#include "viewer/spiral/SpiralViewInput.h"
 #include "viewer/spiral/ViewControl.h"
 
 #include <QTest>
@@ -20,6 +21,7 @@ private Q_SLOTS:
     void eventSpheresAndTouching();
     void wheelAndDragRounding();
     void leftDragTurnsTheFrameAndOriginRestoresIt();
+    void pointerDragsAndHovers();
     void exportTargets_data();
     void exportTargets();
     void coloursGoInAndComeBack();
@@ -161,6 +163,69 @@ void TstSpiral::leftDragTurnsTheFrameAndOriginRestoresIt()
     QCOMPARE(s.BaseSpirale->position(), QVector3D(0, -0.2f, 0));
     QCOMPARE(s.BaseSpirale->pitchAngle(), 0.0f);
     QCOMPARE(s.GLCamera1->focalLength(), 80.0f);
+}
+
+// The pointer over the view, without a window: drags turn or scroll and never
+// pick; a hover lights the event sphere under the pointer and dims the last.
+void TstSpiral::pointerDragsAndHovers()
+{
+    TSpiralScene s;
+    TSceneSphere* past = s.CreateEventSphere(0, -65);
+    TSceneSphere* future = s.CreateEventSphere(1, 10);
+    s.EventSpheres = {past, future};
+    SpiralViewInput input(s);
+    TSceneObject* under = nullptr;
+    int picks = 0;
+    const auto pick = [&](QPoint) {
+        ++picks;
+        return under;
+    };
+    using Move = SpiralViewInput::Move;
+
+    input.Press({100, 100});
+    Move m = input.MoveTo({130, 100}, Qt::LeftButton, Qt::NoModifier, pick);
+    QCOMPARE(m.kind, Move::Turned);
+    QCOMPARE(s.BaseSpirale->pitchAngle(), 10.0f); // 30 pixels right: 10 degrees
+    m = input.MoveTo({130, 106}, Qt::LeftButton, Qt::NoModifier, pick);
+    QCOMPARE(s.BaseSpirale->turnAngle(), 2.0f); // from where the last step ended
+    m = input.MoveTo({130, 226}, Qt::RightButton, Qt::NoModifier, pick);
+    QCOMPARE(m.kind, Move::Scrolled);
+    QCOMPARE(m.scrollX, 0);
+    QCOMPARE(m.scrollY, 50); // 120 pixels: 50 steps
+    QCOMPARE(picks, 0);
+
+    // A key held, or two buttons: no drag but a hover.
+    under = past;
+    m = input.MoveTo({190, 226}, Qt::LeftButton, Qt::ShiftModifier, pick);
+    QCOMPARE(m.kind, Move::Hovered);
+    QCOMPARE(m.eventIndex, 0);
+    QCOMPARE(s.BaseSpirale->pitchAngle(), 10.0f);
+    QCOMPARE(input.HoveredSphere(), past);
+    QCOMPARE(past->material().diffuse, QVector4D(0.5f, 0.5f, 0, 1));
+    under = future;
+    m = input.MoveTo({5, 5}, Qt::LeftButton | Qt::RightButton, Qt::NoModifier, pick);
+    QCOMPARE(m.eventIndex, 1);
+    QCOMPARE(past->material().diffuse, QVector4D(0, 0.5f, 0.5f, 1));
+    QCOMPARE(future->material().diffuse, QVector4D(0.5f, 0.5f, 0, 1));
+
+    // The marker and empty space are no event; the last sphere goes dim.
+    for (TSceneObject* nothing : {static_cast<TSceneObject*>(s.SpherePos), static_cast<TSceneObject*>(nullptr)}) {
+        under = nothing;
+        m = input.MoveTo({7, 7}, Qt::NoButton, Qt::NoModifier, pick);
+        QCOMPARE(m.kind, Move::Hovered);
+        QCOMPARE(m.eventIndex, -1);
+        QCOMPARE(future->material().diffuse, QVector4D(0, 0.5f, 0.5f, 1));
+    }
+    QCOMPARE(picks, 4);
+
+    // The spheres freed: none is under the pointer, none is touched again.
+    input.Forget();
+    QCOMPARE(input.HoveredSphere(), nullptr);
+    s.FreeEventSpheres();
+    QVERIFY(s.EventSpheres.isEmpty());
+    QCOMPARE(s.BaseSpirale->children().size(), size_t(4)); // the tubes and the marker
+    under = nullptr;
+    QCOMPARE(input.MoveTo({8, 8}, Qt::NoButton, Qt::NoModifier, pick).eventIndex, -1);
 }
 
 void TstSpiral::exportTargets_data()

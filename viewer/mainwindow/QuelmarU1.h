@@ -6,6 +6,7 @@
 #include "viewer/play/PlayClock.h"
 #include "viewer/play/TimeOwner.h"
 #include "viewer/spiral/SpiralScene.h"
+#include "viewer/spiral/SpiralViewInput.h"
 #include "viewer/state/ViewerState.h"
 #include "viewer/time/PeriodFinder.h"
 
@@ -97,7 +98,7 @@ public:
     QString CurrentBioImage() const { return m_currentBioImage; }
     QString CurrentPaleoImage() const { return m_currentPaleoImage; }
     // The event sphere last under the pointer, none once the spheres are freed.
-    TSceneSphere* HoveredSphere() const { return m_hoveredSphere; }
+    TSceneSphere* HoveredSphere() const { return m_pointer.HoveredSphere(); }
     // The file dialog of that design name (SaveDialog1, OpenDialog1,
     // OpenDialog2, SaveDialog2), none for another name.
     const TFileDialog* FindFileDialog(QStringView name) const;
@@ -358,11 +359,9 @@ private:
     // The picture name each image control refused last, so that its message
     // shows once until another picture is asked for.
     QHash<const QLabel*, QString> RefusedPictures;
-    // The pointer over the 3D view: its last position and the event sphere
-    // under it.
-    int LastMouseX = 0;
-    int LastMouseY = 0;
-    TSceneSphere* m_hoveredSphere = nullptr; // HoveredSphere
+    // The pointer over the 3D view: drags turned into view changes, hovers
+    // into the event under it.
+    SpiralViewInput m_pointer{GLScene1};
     // The event sphere last reported by the handler during CheckCollisions,
     // which then sets TouchedEventIndex and Label3 once from it.
     const TSceneObject* TouchedSphere = nullptr;

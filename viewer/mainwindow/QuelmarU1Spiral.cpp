@@ -8,7 +8,6 @@
 #include "viewer/spiral/QuelmarU5.h"
 #include "viewer/spiral/QuelmarU6.h"
 #include "viewer/spiral/SpiralGeometry.h"
-#include "viewer/spiral/ViewControl.h"
 
 #include <QLabel>
 #include <QMenu>
@@ -56,8 +55,8 @@ void TQuelmarF1::CreateEventSpheres()
 
 void TQuelmarF1::FreeEventSpheres()
 {
+    m_pointer.Forget();
     GLScene1.FreeEventSpheres();
-    m_hoveredSphere = nullptr;
 }
 
 void TQuelmarF1::BuildSpiralPipes(int turns, double pitch, double radius)
@@ -96,46 +95,33 @@ void TQuelmarF1::CollisionManager1Collision(QObject*, TSceneObject* object1, TSc
 void TQuelmarF1::GLSceneViewer1MouseDown(QMouseEvent* event)
 {
     GLSceneViewer1->setShowHint(false);
-    const QPoint p = event->position().toPoint();
-    LastMouseX = p.x();
-    LastMouseY = p.y();
+    m_pointer.Press(event->position().toPoint());
 }
 
+// A drag turns the spiral or scrolls the view, and the view control follows;
+// a hover over an event sphere shows its text.
 void TQuelmarF1::GLSceneViewer1MouseMove(QMouseEvent* event)
 {
-    const QPoint p = event->position().toPoint();
-    const bool noModifier = event->modifiers() == Qt::NoModifier;
-    if (event->buttons() == Qt::LeftButton && noModifier) {
-        LeftDragStep(*GLScene1.BaseSpirale, LastMouseX, LastMouseY, p.x(), p.y());
-        LastMouseX = p.x();
-        LastMouseY = p.y();
-        if (m_windows.PilotageSpirale)
-            m_windows.PilotageSpirale->FollowView(GLScene1.BaseSpirale->pitchAngle(), GLScene1.BaseSpirale->turnAngle());
+    const SpiralViewInput::Move move = m_pointer.MoveTo(event->position().toPoint(), event->buttons(),
+                                                        event->modifiers(),
+                                                        [this](QPoint p) { return GLSceneViewer1->pickObject(p); });
+    TPilotageSpirale* viewControl = m_windows.PilotageSpirale;
+    switch (move.kind) {
+    case SpiralViewInput::Move::Turned:
+        if (viewControl)
+            viewControl->FollowView(GLScene1.BaseSpirale->pitchAngle(), GLScene1.BaseSpirale->turnAngle());
         return;
-    }
-    if (event->buttons() == Qt::RightButton && noModifier) {
-        if (m_windows.PilotageSpirale)
-            m_windows.PilotageSpirale->ScrollBy(RightDragScroll(LastMouseX, p.x()), RightDragScroll(LastMouseY, p.y()));
-        LastMouseX = p.x();
-        LastMouseY = p.y();
+    case SpiralViewInput::Move::Scrolled:
+        if (viewControl)
+            viewControl->ScrollBy(move.scrollX, move.scrollY);
         return;
+    case SpiralViewInput::Move::Hovered:
+        break;
     }
-
-    // Hover: the event sphere under the pointer turns yellow and shows its text.
-    if (m_hoveredSphere && m_hoveredSphere->tag != 0)
-        TSpiralScene::HighlightEvent(*m_hoveredSphere, false);
-    TSceneObject* picked = GLSceneViewer1->pickObject(p);
-    if (picked && picked->tag != 0 && picked->kind() == TSceneObject::Kind::Sphere) {
-        GLSceneViewer1->setShowHint(false);
-        GLSceneViewer1->setCursor(Qt::PointingHandCursor);
-        m_hoveredSphere = static_cast<TSceneSphere*>(picked);
-        TSpiralScene::HighlightEvent(*m_hoveredSphere, true);
-        Label2->setText(m_state.EventLabel(picked->tag - 1));
-        return;
-    }
-    GLSceneViewer1->setShowHint(true);
-    GLSceneViewer1->setCursor(Qt::ArrowCursor);
-    Label2->clear();
+    const bool overEvent = move.eventIndex >= 0;
+    GLSceneViewer1->setShowHint(!overEvent);
+    GLSceneViewer1->setCursor(overEvent ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    Label2->setText(m_state.EventLabel(move.eventIndex));
 }
 
 void TQuelmarF1::GLSceneViewer1MouseUp(QMouseEvent*)
