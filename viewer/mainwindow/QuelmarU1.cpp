@@ -26,7 +26,7 @@
 #include <exception>
 
 TQuelmarF1::TQuelmarF1(const QString& programFolder, const QStringList& arguments, QWidget* parent)
-    : QMainWindow(parent), m_programFolder(programFolder), m_arguments(arguments)
+    : QMainWindow(parent), m_pictures(programFolder), m_programFolder(programFolder), m_arguments(arguments)
 {
     setObjectName(QStringLiteral("QuelmarF1"));
     setWindowTitle(QStringLiteral("Quelmar v beta 0.3.2.1"));

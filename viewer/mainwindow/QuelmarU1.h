@@ -9,8 +9,8 @@
 #include "viewer/spiral/SpiralViewInput.h"
 #include "viewer/state/ViewerState.h"
 #include "viewer/time/PeriodFinder.h"
+#include "viewer/time/PeriodPictures.h"
 
-#include <QHash>
 #include <QIcon>
 #include <QList>
 #include <QMainWindow>
@@ -95,8 +95,8 @@ public:
     // the window as sender.
     void ShowDate(double date);
     // The names of the pictures Image1 and Image2 show, empty for none.
-    QString CurrentBioImage() const { return m_currentBioImage; }
-    QString CurrentPaleoImage() const { return m_currentPaleoImage; }
+    QString CurrentBioImage() const { return m_pictures.Shown(Image1); }
+    QString CurrentPaleoImage() const { return m_pictures.Shown(Image2); }
     // The event sphere last under the pointer, none once the spheres are freed.
     TSceneSphere* HoveredSphere() const { return m_pointer.HoveredSphere(); }
     // The file dialog of that design name (SaveDialog1, OpenDialog1,
@@ -354,11 +354,8 @@ private:
     OtherWindows m_windows;
     // The period lookup, with the scale's starts converted once per table.
     PeriodFinder PeriodRows;
-    QString m_currentBioImage;   // CurrentBioImage
-    QString m_currentPaleoImage; // CurrentPaleoImage
-    // The picture name each image control refused last, so that its message
-    // shows once until another picture is asked for.
-    QHash<const QLabel*, QString> RefusedPictures;
+    // The pictures of the period panels, Image1's and Image2's.
+    TPeriodPictures m_pictures;
     // The pointer over the 3D view: drags turned into view changes, hovers
     // into the event under it.
     SpiralViewInput m_pointer{GLScene1};

@@ -11,7 +11,6 @@
 #include "platform/controls/TPanel.h"
 #include "platform/controls/TRxSlider.h"
 #include "platform/dialogs/MessageBoxes.h"
-#include "platform/picture/PictureLoader.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/palaeo/TPaleogeographie.h"
 #include "viewer/spiral/SpiralGeometry.h"
@@ -22,7 +21,6 @@
 
 #include <QGuiApplication>
 #include <QLabel>
-#include <QPixmap>
 #include <QToolButton>
 
 #include <exception>
@@ -197,44 +195,12 @@ void TQuelmarF1::ShowPeriodText(int row)
 
 void TQuelmarF1::LoadPanelPicture(TPanel* panel, QLabel* image, const QString& name)
 {
-    QString& current = image == Image1 ? m_currentBioImage : m_currentPaleoImage;
-    if (name == current) {
-        RefusedPictures.remove(image); // another picture than a refused one was asked for
-        return;
-    }
-    image->setScaledContents(false);
-    const int bevel = panel->BevelWidth();
-    const QSize inner(panel->width() - 2 * bevel, panel->height() - 2 * bevel);
-    // Decoded at the size it is shown at: a large picture costs little more
-    // than a small one.
-    const Picture picture = LoadPicture(FullDataPath(m_programFolder, name), inner);
-    if (picture.Image.isNull()) {
-        // Said once per name: a knob dragged through the period asks again
-        // at every move.
-        QString& refused = RefusedPictures[image];
-        if (refused != name) {
-            refused = name;
-            ShowMessage(QStringLiteral("Fichier image : ") + name + QStringLiteral(" non reconnu !"));
-        }
-        return;
-    }
-    RefusedPictures.remove(image);
-    current = name;
-
-    const PictureFit fit = FitPicture(picture.NaturalSize, inner, bevel);
-    image->setGeometry(fit.Geometry);
-    image->setPixmap(QPixmap::fromImage(picture.Image));
-    image->setScaledContents(fit.Stretched);
+    m_pictures.LoadPanelPicture(panel, image, name);
 }
 
 void TQuelmarF1::ClearPanelPicture(QLabel* image)
 {
-    image->clear();
-    RefusedPictures.remove(image);
-    if (image == Image1)
-        m_currentBioImage.clear();
-    else if (image == Image2)
-        m_currentPaleoImage.clear();
+    m_pictures.ClearPanelPicture(image);
 }
 
 void TQuelmarF1::OpenPeriodLink(int column)
