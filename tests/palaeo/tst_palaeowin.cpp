@@ -4,12 +4,15 @@
 #include "platform/controls/TPaintBox.h"
 #include "platform/controls/TScrewPanel.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "viewer/palaeo/MapView.h"
 #include "viewer/palaeo/PalaeoExport.h"
+#include "viewer/palaeo/PalaeoLayer.h"
 #include "viewer/palaeo/TPaleogeographie.h"
 
 #include <QCheckBox>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -64,6 +67,7 @@ private Q_SLOTS:
     void exportFormatOfTheDialog_data();
     void exportFormatOfTheDialog();
     void failedExportShowsTheErrorBox();
+    void layersDrawThroughThePictureProjection();
 };
 
 void TstPalaeoWin::controlsHaveTheirNames()
@@ -274,6 +278,63 @@ void TstPalaeoWin::failedExportShowsTheErrorBox()
     QVERIFY(!s.window.SaveView(name, PalaeoFileFormat::Png));
     QCOMPARE(boxes.texts(TMessageKind::Error), QStringList{QStringLiteral("Impossible d'écrire dans ") + name});
     QVERIFY(!QFile::exists(name));
+}
+
+namespace {
+
+// A layer that marks one place of today with a red square, carried back to
+// the frame's date on the plate it is given, and remembers the frames it saw.
+struct MarkLayer : PalaeoLayer {
+    Vec3 place;
+    int plate;
+    std::vector<PalaeoFrame> frames;
+    MarkLayer(double lat, double lon, int plate)
+        : place(UnitVector(lat, lon))
+        , plate(plate)
+    {
+    }
+    void paint(QPainter& painter, const PalaeoFrame& frame) override
+    {
+        frames.push_back(frame);
+        if (!frame.reconstruction)
+            return;
+        const std::optional<Quaternion> q = frame.model->rotations.totalRotation(plate, -frame.date);
+        const std::optional<QPointF> at = frame.projection->projectPoint(q->rotate(place));
+        if (at)
+            painter.fillRect(QRectF(frame.pixelOf(*at) - QPointF(3, 3), QSizeF(6, 6)), Qt::red);
+    }
+};
+
+} // namespace
+
+void TstPalaeoWin::layersDrawThroughThePictureProjection()
+{
+    PalaeoPicture picture;
+    QVERIFY(picture.loadModel(ProgramFolder).isEmpty());
+    picture.setDate(-20.0);
+    // Cairo (Egypt, plate 701) at 100 Ma, off screen at another size and
+    // date than the picture shows.
+    auto* mark = static_cast<MarkLayer*>(picture.addLayer(std::make_unique<MarkLayer>(30.0, 31.2, 701)));
+    for (bool flat : {false, true}) {
+        picture.setFlat(flat);
+        const QImage image = picture.frameImage(-100.0, QSize(400, 300));
+        QCOMPARE(image.size(), QSize(400, 300));
+        QCOMPARE(picture.date(), -20.0);
+        const PalaeoFrame& frame = mark->frames.back();
+        QCOMPARE(frame.date, -100.0);
+        QCOMPARE(frame.reconstruction->age, 100.0);
+        QCOMPARE(frame.projection, &picture.projection());
+        const Vec3 then = frame.model->rotations.totalRotation(701, 100.0)->rotate(UnitVector(30.0, 31.2));
+        const QPointF expected = frame.pixelOf(flat ? Mollweide(LatitudeOf(then), LongitudeOf(then))
+                                                    : *picture.projection().projectPoint(then));
+        QCOMPARE(image.pixelColor(expected.toPoint()), QColor(Qt::red));
+        // Over the continents: the land of Africa is around it.
+        QVERIFY(landPixels(image.copy(QRect(expected.toPoint() - QPoint(20, 20), QSize(40, 40)))) > 100);
+    }
+    // A date without continents: the layer is told so.
+    picture.frameImage(-5000.0, QSize(200, 200));
+    QVERIFY(!mark->frames.back().reconstruction);
+    QVERIFY(!mark->frames.back().model);
 }
 
 QTEST_MAIN(TstPalaeoWin)

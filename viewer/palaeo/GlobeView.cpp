@@ -2,23 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-constexpr double Rad = Pi / 180.0;
 // The rim of the disc is drawn with a point at least every 3 degrees.
 constexpr double RimStep = 3.0 * Rad;
-
-double wrapAngle(double a)
-{
-    while (a > Pi)
-        a -= 2.0 * Pi;
-    while (a <= -Pi)
-        a += 2.0 * Pi;
-    return a;
-}
 
 bool seen(const Vec3& v) { return v.z >= 0.0; }
 
@@ -93,7 +81,7 @@ std::optional<Vec3> GlobeView::pointAt(double x, double y) const
 GlobeView GlobeView::draggedBy(double dx, double dy) const
 {
     const double lat = std::clamp(m_lat - dy / Rad, -90.0, 90.0);
-    const double lon = wrapAngle((m_lon - dx / Rad) * Rad) / Rad;
+    const double lon = WrapAngle((m_lon - dx / Rad) * Rad) / Rad;
     return GlobeView(lat, lon);
 }
 
@@ -178,14 +166,14 @@ void ProjectOnGlobe(const GlobeView& view, const Vec3* points, int count, bool c
             line.clear();
             exitAngle = angleOf(c);
             lastAngle = std::atan2(b.y, b.x);
-            turned = wrapAngle(lastAngle - exitAngle);
+            turned = WrapAngle(lastAngle - exitAngle);
         } else if (!seen(b)) {
             const double angle = std::atan2(b.y, b.x);
-            turned += wrapAngle(angle - lastAngle);
+            turned += WrapAngle(angle - lastAngle);
             lastAngle = angle;
         } else {
             const QPointF c = rimCrossing(b, a);
-            turned += wrapAngle(angleOf(c) - lastAngle) + extraTurn;
+            turned += WrapAngle(angleOf(c) - lastAngle) + extraTurn;
             extraTurn = 0.0;
             appendRim(area, exitAngle, turned);
             area.push_back(c);
@@ -200,4 +188,19 @@ void ProjectOnGlobe(const GlobeView& view, const Vec3* points, int count, bool c
         a = b;
     }
     out.areas.push_back(std::move(area));
+}
+
+QPainterPath GlobeProjection::outline() const
+{
+    QPainterPath disc;
+    disc.addEllipse(QPointF(0.0, 0.0), 1.0, 1.0);
+    return disc;
+}
+
+std::optional<QPointF> GlobeProjection::projectPoint(const Vec3& point) const
+{
+    const Vec3 v = m_view.toView(point);
+    if (v.z < 0.0)
+        return std::nullopt;
+    return QPointF(v.x, v.y);
 }

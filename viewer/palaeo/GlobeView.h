@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/palaeo/PalaeoProjection.h"
 #include "viewer/palaeo/ProjectedShape.h"
 #include "viewer/palaeo/SphereMaths.h"
 
@@ -39,3 +40,28 @@ private:
 // along the rim of the disc; the area filled is the smaller of the ring's two
 // sides, as for any outline of a continent.
 void ProjectOnGlobe(const GlobeView& view, const Vec3* points, int count, bool closed, ProjectedShape& out);
+
+// The globe as the projection of a picture: the disc of radius 1.
+class GlobeProjection : public PalaeoProjection {
+public:
+    explicit GlobeProjection(const GlobeView& view = GlobeView())
+        : m_view(view)
+    {
+    }
+    const GlobeView& view() const { return m_view; }
+    void setView(const GlobeView& view) { m_view = view; }
+
+    QSizeF halfExtent() const override { return {1.0, 1.0}; }
+    QPainterPath outline() const override;
+    void project(const Vec3* points, int count, bool closed, ProjectedShape& out) const override
+    {
+        ProjectOnGlobe(m_view, points, count, closed, out);
+    }
+    std::optional<QPointF> projectPoint(const Vec3& point) const override;
+    bool areasPassOutline() const override { return false; }
+    bool inOutline(QPointF p) const override { return p.x() * p.x() + p.y() * p.y() <= 1.0; }
+    Key key() const override { return {0, m_view.centreLat(), m_view.centreLon()}; }
+
+private:
+    GlobeView m_view;
+};

@@ -1,25 +1,15 @@
 #include "viewer/palaeo/MapView.h"
 
+#include <QPolygonF>
 #include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace {
 
-constexpr double Pi = std::numbers::pi;
-constexpr double Rad = Pi / 180.0;
 constexpr double Sqrt2 = std::numbers::sqrt2;
 // Meridians added to close a ring have a point every 2° of the map.
 constexpr double EdgeStep = 2.0 * Rad;
-
-double wrapAngle(double a)
-{
-    while (a > Pi)
-        a -= 2.0 * Pi;
-    while (a <= -Pi)
-        a += 2.0 * Pi;
-    return a;
-}
 
 // The auxiliary angle t of a latitude (radians): 2t + sin 2t = pi sin(lat),
 // by Newton's method on u = 2t from a first guess. At the poles the
@@ -162,7 +152,7 @@ void appendLines(const std::vector<MapPoint>& pts, bool closed, ProjectedShape& 
         const MapPoint& b = pts[(i + 1) % pts.size()];
         // Longitudes go by the shorter way round; one that ends on the edge
         // meridian stays on the side it comes from.
-        double end = a.lon + wrapAngle(b.lon - a.lon);
+        double end = a.lon + WrapAngle(b.lon - a.lon);
         if (end > Pi || end < -Pi) {
             const double edge = end > Pi ? Pi : -Pi;
             const double f = (edge - a.lon) / (end - a.lon);
@@ -225,10 +215,10 @@ void ProjectOnMap(const Vec3* points, int count, bool closed, ProjectedShape& ou
     double previous = pts[0].lon;
     for (size_t i = 1; i < pts.size(); ++i) {
         const double wrapped = pts[i].lon;
-        pts[i].lon = pts[i - 1].lon + wrapAngle(wrapped - previous);
+        pts[i].lon = pts[i - 1].lon + WrapAngle(wrapped - previous);
         previous = wrapped;
     }
-    const double turns = std::round((pts.back().lon + wrapAngle(pts[0].lon - previous) - pts[0].lon) / (2.0 * Pi));
+    const double turns = std::round((pts.back().lon + WrapAngle(pts[0].lon - previous) - pts[0].lon) / (2.0 * Pi));
     if (turns == 0.0) {
         appendCopies(pts, out);
         return;
@@ -249,4 +239,33 @@ void ProjectOnMap(const Vec3* points, int count, bool closed, ProjectedShape& ou
     appendMeridian(pts, startLon, pole, startLat);
     pts.pop_back(); // that is the first point again
     appendCopies(pts, out);
+}
+
+QSizeF MapProjection::halfExtent() const
+{
+    return {2.0 * Sqrt2, Sqrt2};
+}
+
+QPainterPath MapProjection::outline() const
+{
+    // Made once: the map's outline never changes.
+    static const QPainterPath ellipse = [] {
+        const std::vector<QPointF> points = MollweideOutline();
+        QPainterPath path;
+        path.addPolygon(QPolygonF(points.begin(), points.end()));
+        path.closeSubpath();
+        return path;
+    }();
+    return ellipse;
+}
+
+std::optional<QPointF> MapProjection::projectPoint(const Vec3& point) const
+{
+    const double z = std::clamp(point.z, -1.0, 1.0);
+    return MapPoint::of(std::asin(z), z, std::atan2(point.y, point.x)).point();
+}
+
+bool MapProjection::inOutline(QPointF p) const
+{
+    return p.x() * p.x() / 8.0 + p.y() * p.y() / 2.0 <= 1.0 + 1e-9;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "viewer/palaeo/PalaeoProjection.h"
 #include "viewer/palaeo/ProjectedShape.h"
 #include "viewer/palaeo/SphereMaths.h"
 
@@ -21,3 +22,19 @@ std::vector<QPointF> MollweideOutline(double stepDeg = 2.0);
 // ellipse on either side: clip the drawing to MollweideOutline(). A ring
 // round a pole is closed along that pole. Lines are cut at the edge meridian.
 void ProjectOnMap(const Vec3* points, int count, bool closed, ProjectedShape& out);
+
+// The flat map as the projection of a picture. Areas cut at the edge
+// meridian run past the ellipse: the picture clips them to its outline.
+class MapProjection : public PalaeoProjection {
+public:
+    QSizeF halfExtent() const override;
+    QPainterPath outline() const override;
+    void project(const Vec3* points, int count, bool closed, ProjectedShape& out) const override
+    {
+        ProjectOnMap(points, count, closed, out);
+    }
+    std::optional<QPointF> projectPoint(const Vec3& point) const override;
+    bool areasPassOutline() const override { return true; }
+    bool inOutline(QPointF p) const override;
+    Key key() const override { return {1, 0.0, 0.0}; }
+};

@@ -14,11 +14,7 @@ namespace {
 
 QByteArray pngOf(PalaeoPicture& picture, QSize size)
 {
-    QImage image(size, QImage::Format_RGB32);
-    {
-        QPainter painter(&image);
-        picture.paint(painter, QRectF(QPointF(0, 0), size));
-    }
+    const QImage image = picture.frameImage(picture.date(), size);
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);

@@ -1,25 +1,26 @@
 #pragma once
 
+#include "viewer/palaeo/ContinentsLayer.h"
 #include "viewer/palaeo/GlobeView.h"
-#include "viewer/palaeo/PlateModel.h"
-#include "viewer/palaeo/Reconstruction.h"
+#include "viewer/palaeo/GraticuleLayer.h"
+#include "viewer/palaeo/MapView.h"
+#include "viewer/palaeo/PalaeoFrame.h"
+#include "viewer/palaeo/ReconstructedModel.h"
 
-#include <QPainterPath>
-#include <QPolygonF>
+#include <QImage>
 #include <QRectF>
 #include <QString>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QPainter;
 
 // The Earth at one date as the palaeogeography window shows it and exports
-// it: the continents of the plate model carried back to the date, filled and
-// outlined, on a globe the user turns or on the flat whole-world map, with
-// the graticule, the date and the model's name. Where the model says nothing
-// (before its oldest age, in the future, or without a model) the globe is
-// plain and a French message says why.
+// it: on a globe the user turns or on the flat whole-world map, the
+// continents of the plate model carried back to the date, the graticule,
+// then the layers added over them, and the date and the model's name. Where
+// the model says nothing (before its oldest age, in the future, or without a
+// model) the globe is plain and a French message says why.
 //
 // Setting the date costs nothing: the outlines are reconstructed when the
 // picture is painted, once per date, and projected once per date, view and
@@ -37,18 +38,24 @@ public:
     // names. Returns the French text of the failure (the picture then has no
     // model), or an empty text.
     QString loadModel(const QString& programFolder);
-    void setModel(std::unique_ptr<PlateModel> model);
-    bool hasModel() const { return m_model != nullptr; }
+    void setModel(std::shared_ptr<const PlateModel> model);
+    bool hasModel() const { return m_model.model() != nullptr; }
 
     void setDate(double date) { m_date = date; }
     double date() const { return m_date; }
     void setFlat(bool flat) { m_flat = flat; }
     bool flat() const { return m_flat; }
-    void setGlobeView(const GlobeView& view) { m_view = view; }
-    const GlobeView& globeView() const { return m_view; }
+    void setGlobeView(const GlobeView& view) { m_globe.setView(view); }
+    const GlobeView& globeView() const { return m_globe.view(); }
     // Turns the globe as the pointer drags it from `from` to `to`, in the
     // pixels of a picture painted in `area`; the flat map does not turn.
     void dragGlobe(const QRectF& area, QPointF from, QPointF to);
+    // The projection the picture is drawn through: the globe or the map.
+    const PalaeoProjection& projection() const;
+
+    // Adds a layer, drawn over the continents and the graticule, after the
+    // layers added before it.
+    PalaeoLayer* addLayer(std::unique_ptr<PalaeoLayer> layer);
 
     Content content() const;
     QString dateText() const;
@@ -57,54 +64,30 @@ public:
     QString message() const;
 
     void paint(QPainter& painter, const QRectF& area);
+    // The picture at another date, painted off screen at a size; the date
+    // shown stays as it was.
+    QImage frameImage(double date, QSize size);
 
     // How often the outlines were reconstructed and projected so far, and
     // the reconstruction drawn last.
-    int reconstructionCount() const { return m_reconstructions; }
-    int projectionCount() const { return m_projections; }
-    const Reconstruction& reconstruction() const { return m_reconstruction; }
+    int reconstructionCount() const { return m_model.count(); }
+    int projectionCount() const { return m_continents.projectionCount(); }
+    const Reconstruction& reconstruction() const { return m_model.last(); }
 
     // The default view: centred on Africa, which stays near the middle of
     // the reference frame at every age of the model.
     static GlobeView initialView() { return GlobeView(10.0, 15.0); }
 
 private:
-    struct Frame {
-        QRectF drawing;    // the globe's disc or the map's ellipse fits here
-        QTransform toPixels; // from the projections' units (y up) to pixels
-        QRectF top, bottom; // the text bands
-        double fontPixels;
-    };
-    Frame frameOf(const QRectF& area) const;
-    void prepare(const Frame& frame);
+    void paintTexts(QPainter& painter, const PalaeoFrame& frame) const;
 
-    std::unique_ptr<PlateModel> m_model;
-    std::unique_ptr<PlateReconstructor> m_reconstructor;
+    ReconstructedModel m_model;
     QString m_modelError;
     double m_date = 0.0;
     bool m_flat = false;
-    GlobeView m_view = initialView();
-
-    // The work kept from the last paint, and what it was made for.
-    Reconstruction m_reconstruction;
-    bool m_reconstructed = false;
-    struct Key {
-        double age;
-        bool flat;
-        double lat, lon;
-        QRectF area;
-        bool continents;
-        bool operator==(const Key&) const = default;
-    };
-    std::optional<Key> m_projected;
-    // In pixels: the globe's disc or the map's ellipse, the land (features
-    // of one area, then the others), the coastlines (cut by the edge of the
-    // view, then whole rings) and the graticule.
-    QPainterPath m_outline;
-    std::vector<QPolygonF> m_landAreas;
-    std::vector<QPainterPath> m_landPaths;
-    std::vector<QPolygonF> m_coast, m_coastRings, m_graticule;
-    std::vector<std::vector<Vec3>> m_graticuleLines;
-    int m_reconstructions = 0;
-    int m_projections = 0;
+    GlobeProjection m_globe{initialView()};
+    MapProjection m_map;
+    ContinentsLayer m_continents;
+    GraticuleLayer m_graticule;
+    std::vector<std::unique_ptr<PalaeoLayer>> m_layers;
 };

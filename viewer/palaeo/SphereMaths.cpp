@@ -2,11 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
-
-namespace {
-constexpr double Rad = std::numbers::pi / 180.0;
-} // namespace
 
 Vec3 UnitVector(double latDeg, double lonDeg)
 {

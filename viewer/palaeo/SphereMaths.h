@@ -4,6 +4,21 @@
 // Axes: x towards latitude 0 / longitude 0, y towards longitude 90° E, z towards
 // the north pole. Angles in the interfaces are in degrees.
 
+#include <numbers>
+
+inline constexpr double Pi = std::numbers::pi;
+inline constexpr double Rad = Pi / 180.0; // one degree in radians
+
+// An angle in radians brought into (-pi, pi].
+inline double WrapAngle(double a)
+{
+    while (a > Pi)
+        a -= 2.0 * Pi;
+    while (a <= -Pi)
+        a += 2.0 * Pi;
+    return a;
+}
+
 struct Vec3 {
     double x = 0, y = 0, z = 0;
 };
