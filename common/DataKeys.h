@@ -35,8 +35,13 @@ enum ScaleColumn : int {
     ScaleColumnCount = 13,
 };
 
-// The one key of an event file.
+// The key of an event's text.
 inline constexpr const char* EventKey = "Evenement";
+// The keys of a place today, decimal degrees (see PlaceText.h): optional in
+// an event's section (without both the event has no place), and a city's
+// place in the file of cities.
+inline constexpr const char* PlaceLatitudeKey = "Latitude";
+inline constexpr const char* PlaceLongitudeKey = "Longitude";
 
 // Columns of an event file as a table: the section's date, then its text.
 enum EventColumn : int {

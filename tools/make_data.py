@@ -196,8 +196,26 @@ def check_scale(sections):
 
 # --- Events ------------------------------------------------------------------
 
+def place_text(degrees):
+    """A latitude or longitude as the data files write it: decimal comma."""
+    return date_text(degrees)
+
+
+def event_keys(e):
+    """The text of an event, and its place today when the fact has one."""
+    keys = [("Evenement", cp1252_text(e["text_fr"]))]
+    lat, lon = e["latitude"], e["longitude"]
+    if lat or lon:
+        if not (lat and lon and e["place_source"]):
+            raise SystemExit("event place without latitude, longitude or source: %s" % e["text_fr"])
+        if not (-90 <= Decimal(lat) <= 90 and -180 <= Decimal(lon) <= 180):
+            raise SystemExit("event place out of range: %s" % e["text_fr"])
+        keys += [("Latitude", place_text(lat)), ("Longitude", place_text(lon))]
+    return keys
+
+
 def event_sections(events):
-    sections = [(date_text(e["date_ma"]), [("Evenement", cp1252_text(e["text_fr"]))]) for e in events]
+    sections = [(date_text(e["date_ma"]), event_keys(e)) for e in events]
     names = [Decimal(n.replace(",", ".")) for n, _ in sections]
     if len(set(names)) != len(names):
         raise SystemExit("two events share a date: they would be one section")

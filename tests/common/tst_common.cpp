@@ -1,6 +1,7 @@
 #include "common/DateSort.h"
 #include "common/DateText.h"
 #include "common/IntText.h"
+#include "common/PlaceText.h"
 #include "common/ProgramFolder.h"
 
 #include <QDir>
@@ -18,6 +19,8 @@ private Q_SLOTS:
     void plainRealErrorPosition();
     void intFromText_data();
     void intFromText();
+    void placeFromTexts_data();
+    void placeFromTexts();
     void fullDataPath();
     void exchangeSortMatchesTheProcedure();
 };
@@ -119,6 +122,42 @@ void TstCommon::intFromText()
     QCOMPARE(r.has_value(), ok);
     if (ok)
         QCOMPARE(*r, value);
+}
+
+void TstCommon::placeFromTexts_data()
+{
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("longitude");
+    QTest::addColumn<bool>("placed");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lon");
+    QTest::newRow("decimal comma") << "21,33" << "-89,5" << true << 21.33 << -89.5;
+    QTest::newRow("decimal point") << "-27.0" << "27.5" << true << -27.0 << 27.5;
+    QTest::newRow("poles and antimeridian") << "-90" << "180" << true << -90.0 << 180.0;
+    QTest::newRow("other pole, other side") << "90" << "-180" << true << 90.0 << -180.0;
+    QTest::newRow("leading blanks") << "  45" << " 3" << true << 45.0 << 3.0;
+    QTest::newRow("latitude past the pole") << "90,01" << "0" << false << 0.0 << 0.0;
+    QTest::newRow("longitude past the antimeridian") << "0" << "-180,5" << false << 0.0 << 0.0;
+    QTest::newRow("huge exponent") << "1e999" << "0" << false << 0.0 << 0.0;
+    QTest::newRow("no latitude") << "" << "12" << false << 0.0 << 0.0;
+    QTest::newRow("no longitude") << "12" << "" << false << 0.0 << 0.0;
+    QTest::newRow("letters") << "48 N" << "2 E" << false << 0.0 << 0.0;
+    QTest::newRow("two separators") << "48,5.2" << "2" << false << 0.0 << 0.0;
+}
+
+void TstCommon::placeFromTexts()
+{
+    QFETCH(QString, latitude);
+    QFETCH(QString, longitude);
+    QFETCH(bool, placed);
+    const std::optional<GeoPlace> place = PlaceFromTexts(latitude, longitude);
+    QCOMPARE(place.has_value(), placed);
+    if (placed) {
+        QFETCH(double, lat);
+        QFETCH(double, lon);
+        QCOMPARE(place->latitude, lat);
+        QCOMPARE(place->longitude, lon);
+    }
 }
 
 void TstCommon::fullDataPath()

@@ -191,6 +191,8 @@ void TstBundled::eventFiles()
     EventTable events;
     LoadEvents(path(file), events);
     QVERIFY2(events.count() > 0, "no event");
+    const IniFile ini(path(file));
+    int placed = 0;
     QSet<double> dates;
     for (int i = 0; i < events.count(); ++i) {
         const QString date = events.ListBox2[i];
@@ -201,7 +203,15 @@ void TstBundled::eventFiles()
         QVERIFY2(!dates.contains(value), qPrintable(event + u"two events at one date"));
         dates.insert(value);
         QVERIFY2(!events.ListBox3[i].isEmpty(), qPrintable(event + u"no text"));
+        // A place is given whole or not at all.
+        const bool placeKeys = !ini.readString(date, QLatin1String(PlaceLatitudeKey)).isEmpty()
+            || !ini.readString(date, QLatin1String(PlaceLongitudeKey)).isEmpty();
+        QVERIFY2(events.place(i).has_value() == placeKeys, qPrintable(event + u"place unreadable"));
+        placed += placeKeys;
     }
+    // Impact structures, traps, fossil beds, oldest rocks, hominin sites...
+    if (file == QLatin1String(DefaultEventFileName))
+        QVERIFY2(placed >= 30, qPrintable(QString::number(placed) + u" events placed"));
 }
 
 void TstBundled::friezeIsBitmapOfSliderWidth()

@@ -14,6 +14,7 @@ private Q_SLOTS:
     void loadScale();
     void loadScaleOfMissingFile();
     void loadEventsKeepsFileOrder();
+    void eventPlaces();
     void dataSetNumber_data();
     void dataSetNumber();
 
@@ -114,6 +115,33 @@ void TstData::loadEventsKeepsFileOrder()
     LoadEvents(m_dir.filePath(u"missing.ini"_qs), events);
     QCOMPARE(events.count(), 0);
     QVERIFY(events.ListBox3.isEmpty());
+}
+
+void TstData::eventPlaces()
+{
+    EventTable events;
+    LoadEvents(write(u"places.ini"_qs,
+                     "[-66]\r\nEvenement=Chicxulub\r\nLatitude=21,33\r\nLongitude=-89,5\r\n"
+                     "[-2023]\r\nlongitude=27.5\r\nEvenement=Vredefort\r\nLATITUDE=-27\r\n"
+                     "[-4404]\r\nEvenement=Sans lieu\r\n"
+                     "[-508]\r\nEvenement=Latitude seule\r\nLatitude=51,43\r\n"
+                     "[-407]\r\nEvenement=Hors limites\r\nLatitude=95\r\nLongitude=-2,84\r\n"
+                     "[-47]\r\nEvenement=Illisible\r\nLatitude=49\xb0" "55'\r\nLongitude=8,76\r\n"),
+               events);
+    QCOMPARE(events.ListBox3.size(), 6);
+    QCOMPARE(events.Places.size(), 6);
+    QCOMPARE(events.ListBox3[1], u"Vredefort"_qs); // the place keys do not shift the text
+    const std::optional<GeoPlace> chicxulub = events.place(0);
+    QVERIFY(chicxulub);
+    QCOMPARE(chicxulub->latitude, 21.33);
+    QCOMPARE(chicxulub->longitude, -89.5);
+    const std::optional<GeoPlace> vredefort = events.place(1);
+    QVERIFY(vredefort);
+    QCOMPARE(vredefort->latitude, -27.0);
+    QCOMPARE(vredefort->longitude, 27.5);
+    for (int i = 2; i < 6; ++i)
+        QVERIFY2(!events.place(i), qPrintable(events.ListBox3[i]));
+    QVERIFY(!events.place(6)); // past the end: no place, no fault
 }
 
 // The menu items of the catalogue are "D" and the set's number; any other

@@ -34,5 +34,15 @@ void LoadEvents(const QString& eventFileName, EventTable& table)
     const IniFile ini(eventFileName);
     const IniDocument& doc = ini.document();
     table.ListBox2 = doc.sectionNames();
-    table.ListBox3 = doc.readSections({QLatin1String(EventKey)});
+    const QStringList values = doc.readSections(
+        {QLatin1String(EventKey), QLatin1String(PlaceLatitudeKey), QLatin1String(PlaceLongitudeKey)});
+    const qsizetype n = table.ListBox2.size();
+    table.ListBox3.clear();
+    table.ListBox3.reserve(n);
+    table.Places.clear();
+    table.Places.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) {
+        table.ListBox3.append(values[3 * i]);
+        table.Places.append(PlaceFromTexts(values[3 * i + 1], values[3 * i + 2]));
+    }
 }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "common/DataKeys.h"
+#include "common/PlaceText.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <optional>
 
 // One row of the scale table: column 0 the start date text, columns 1..12 the
 // values of the scale keys (see ScaleColumn).
@@ -22,17 +24,21 @@ struct ScaleTable {
     const QString& cell(int column, int row) const { return StringGrid1[row][size_t(column)]; }
 };
 
-// The event table: dates and texts in file order (ListBox2, ListBox3).
+// The event table: dates and texts in file order (ListBox2, ListBox3), and
+// the place of each event where its section gives one, in step with them.
 struct EventTable {
     QStringList ListBox2;
     QStringList ListBox3;
+    QList<std::optional<GeoPlace>> Places;
 
     int count() const { return int(ListBox2.size()); }
+    std::optional<GeoPlace> place(int i) const { return Places.value(i); }
 };
 
 // Reads a scale file into the table, replacing what it held. A missing file
 // gives an empty table.
 void LoadScale(const QString& scaleFileName, ScaleTable& table);
 
-// Reads an event file into the table, in file order, replacing what it held.
+// Reads an event file into the table, in file order, replacing what it held;
+// an event's place from its keys "Latitude" and "Longitude" (PlaceFromTexts).
 void LoadEvents(const QString& eventFileName, EventTable& table);

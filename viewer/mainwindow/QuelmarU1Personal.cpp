@@ -69,6 +69,7 @@ void TQuelmarF1::Editervnement1Click(QObject*)
     case TEditionEven::AddEvent:
         m_state.Events.ListBox2.append(EventDateText(dialog->EventDate));
         m_state.Events.ListBox3.append(dialog->EventText);
+        m_state.Events.Places.append(std::nullopt);
         break;
     case TEditionEven::ModifyEvent:
         if (!touched)
@@ -80,6 +81,8 @@ void TQuelmarF1::Editervnement1Click(QObject*)
             return;
         m_state.Events.ListBox2.removeAt(n);
         m_state.Events.ListBox3.removeAt(n);
+        if (n < m_state.Events.Places.size())
+            m_state.Events.Places.removeAt(n);
         break;
     default:
         return;
