@@ -271,6 +271,19 @@ PLATE_MODEL_LICENCE = ("Mod\u00e8le de plaques EarthByte, licence Creative Commo
                        "Partage dans les m\u00eames conditions 4.0 (CC BY-SA 4.0).")
 
 
+# The fossil finds of data/Fossiles/, from the Paleobiology Database under
+# CC BY 4.0, with this credit line; their plates come from both plate models,
+# so the files are shipped under the share-alike licence of the first model.
+FOSSIL_CREDIT = ("Donn\u00e9es de fossiles : Paleobiology Database (paleobiodb.org), CC BY 4.0, "
+                 "d'apr\u00e8s le paquet evolved 1.0.0.")
+FOSSIL_DETAILS = ("168 066 trouvailles de quatre groupes (dinosaures et oiseaux, trilobites, ammonites, "
+                  "mammif\u00e8res), t\u00e9l\u00e9charg\u00e9es de la Paleobiology Database le 11 mars 2022 "
+                  "et r\u00e9unies par Januario, Auler, Viol et Rabosky dans le paquet p\u00e9dagogique "
+                  "evolved 1.0.0. Quelmar y a ajout\u00e9, pour chaque lieu, la plaque qui le porte "
+                  "dans chacun de ses mod\u00e8les de plaques ; les fichiers ainsi faits (dossier "
+                  "Fossiles) sont sous licence CC BY-SA 4.0.")
+
+
 def credits_rtf():
     def par(text, style=""):
         return "{\\pard\\sa120%s %s\\par}\n" % (style, text)
@@ -307,6 +320,9 @@ def credits_rtf():
         par(e(PLATE_MODEL_LICENCE + " Les fichiers du mod\u00e8le sont livr\u00e9s tels que "
               "leurs auteurs les distribuent, dans le dossier Plaques, avec le texte de cette "
               "licence.")),
+        heading("Les fossiles"),
+        par("{\\b " + e(FOSSIL_CREDIT) + "}"),
+        par(e(FOSSIL_DETAILS)),
         heading("Les événements"),
         par(e("Les textes des événements ont été écrits pour Quelmar. Leurs dates viennent "
               "d'articles et d'ouvrages publiés, notamment : Science, Nature, Science Advances, "
@@ -317,6 +333,11 @@ def credits_rtf():
               "Magazine, Royal Society, Joggins Fossil Centre, Vulcania, Bradshaw Foundation, "
               "PBS NOVA, National Geographic Education. Plusieurs âges sont des valeurs moyennes "
               "de fourchettes publiées.")),
+        par(e("Les lieux des événements viennent des mêmes articles et de l'Earth Impact "
+              "Database (Planetary and Space Science Centre, université du Nouveau-Brunswick) "
+              "pour les cratères d'impact, de l'UNESCO pour les sites du patrimoine mondial, du "
+              "Global Volcanism Program de la Smithsonian Institution pour les volcans et de "
+              "l'USGS ; ils sont arrondis au centième de degré.")),
         heading("Les bibliothèques utilisées"),
         par("{\\b Qt 6} " + e("\u2014 The Qt Company et contributeurs ; licence GNU LGPL "
                                    "version 3.")),
