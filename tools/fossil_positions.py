@@ -26,8 +26,7 @@ TOOLS = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(TOOLS)
 sys.path.insert(0, TOOLS)
 
-from make_fossils import DEFAULT_FOSSILS, DEFAULT_PLATES, MODELS, REACH_KM  # noqa: E402
-from plate_polygons import PlateFinder, read_gpml, read_shapefile  # noqa: E402
+from make_fossils import DEFAULT_FOSSILS, DEFAULT_PLATES, MODELS, plate_finder  # noqa: E402
 import reconstruct_points as rp  # noqa: E402
 
 OUT = os.path.join(ROOT, "tests", "palaeo", "FossilPositions.tsv")
@@ -70,9 +69,8 @@ def main():
         check_listed(fossils, group, species, lat, lon, age)
     lines = ["# Made by tools/fossil_positions.py: group\tspecies\tlat\tlon\tmodel\tplate\tage\t"
              "palaeo lat\tpalaeo lon"]
-    for key, polygons in MODELS:
-        path = os.path.join(plates, polygons)
-        finder = PlateFinder(read_gpml(path) if path.endswith(".gpmlz") else read_shapefile(path), REACH_KM)
+    for key, polygons, _ in MODELS:
+        finder = plate_finder(plates, polygons)
         runs = rp.read_model([os.path.join(plates, name) for name in ROTATIONS[key]])
         for group, species, lat, lon, age in FINDS:
             if age > OLDEST[key]:

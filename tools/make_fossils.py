@@ -22,6 +22,7 @@ data/Fossiles/README.md and read by viewer/palaeo/FossilFinds.cpp.
 import csv
 import math
 import os
+import random
 import struct
 import sys
 
@@ -47,11 +48,17 @@ GROUPS = [
     ("mammals_fossil.csv", "Fossiles/Mammiferes.fos", "mammifères"),
 ]
 
-# (key written in the files, polygons that give a place its plate)
+# (key written in the files, polygons that give a place its plate, whether
+# they are static polygons that tile the Earth)
 MODELS = [
-    ("Merdith2021", "merdith2021/shapes_static_polygons_Merdith_et_al.gpmlz"),
-    ("Muller2019", "Global_coastlines_2019_v1_low_res.shp"),
+    ("Merdith2021", "merdith2021/shapes_static_polygons_Merdith_et_al.gpmlz", True),
+    ("Muller2019", "Global_coastlines_2019_v1_low_res.shp", False),
 ]
+
+
+def plate_finder(plates, polygons):
+    path = os.path.join(plates, polygons)
+    return PlateFinder(read_gpml(path) if path.endswith((".gpml", ".gpmlz")) else read_shapefile(path), REACH_KM)
 
 # Cities of every continent, today's place (decimal degrees).
 CITIES = [
@@ -199,6 +206,23 @@ def cities_ini(plates_of_city, model_keys):
     return "\r\n".join(lines).encode("cp1252")
 
 
+def check_tiling(finder, key):
+    """Static polygons tile the Earth: points spread over the sphere, round
+    the poles and along the antimeridian included, must each fall in exactly
+    one. A fault of the point-in-polygon test shows here first."""
+    rng = random.Random(27)
+    points = [(math.degrees(math.asin(rng.uniform(-1, 1))), rng.uniform(-180, 180)) for _ in range(1500)]
+    points += [(lat, lon) for lat in (-89.9, -85.0, 85.0, 89.9) for lon in range(-180, 180, 30)]
+    points += [(lat, lon) for lat in range(-80, 81, 10) for lon in (-180.0, -179.99, 179.99)]
+    counts = [len(finder.holders(lat, lon)) for lat, lon in points]
+    wrong = [p for p, n in zip(points, counts) if n != 1]
+    # A point may lie on an edge shared by two polygons; a handful at most.
+    if len(wrong) > len(points) // 200:
+        raise SystemExit("%s: %d of %d points not in exactly one static polygon: %s"
+                         % (key, len(wrong), len(points), wrong[:5]))
+    print("%s: %d of %d test points in exactly one static polygon" % (key, len(points) - len(wrong), len(points)))
+
+
 def main():
     fossils = sys.argv[1] if len(sys.argv) > 1 else DEFAULT_FOSSILS
     plates = sys.argv[2] if len(sys.argv) > 2 else DEFAULT_PLATES
@@ -206,13 +230,13 @@ def main():
 
     every_place = sorted({(f["lat"], f["lon"]) for _, _, finds in groups for f in finds}
                          | {(lat, lon) for _, lat, lon in CITIES})
-    model_keys = [key for key, _ in MODELS]
+    model_keys = [key for key, _, _ in MODELS]
     plate_of = {p: [] for p in every_place}
     how_of = {p: [] for p in every_place}
-    for key, polygons in MODELS:
-        path = os.path.join(plates, polygons)
-        finder = PlateFinder(read_gpml(path) if path.endswith((".gpml", ".gpmlz")) else read_shapefile(path),
-                             REACH_KM)
+    for key, polygons, tiles in MODELS:
+        finder = plate_finder(plates, polygons)
+        if tiles:
+            check_tiling(finder, key)
         for p in every_place:
             plate, how = finder.plate(*p)
             plate_of[p].append(-1 if plate is None else plate)

@@ -333,12 +333,19 @@ class PlateFinder:
     def _column(self, lon):
         return int((lon + 180) // self.CELL)
 
+    def _near(self, lat, lon):
+        return [self.features[i] for i in sorted(self.grid[self._row(lat)][self._column(lon) % len(self.grid[0])])]
+
+    def holders(self, lat, lon):
+        """The features that hold the point."""
+        p = unit(lat, lon)
+        return [f for f in self._near(lat, lon) if f.may_hold(p) and f.holds(p)]
+
     def plate(self, lat, lon):
         """(plate, how): how is "inside", "near" or None when no plate."""
         p = unit(lat, lon)
-        near = [self.features[i] for i in
-                sorted(self.grid[self._row(lat)][self._column(lon) % len(self.grid[0])])]
-        holders = [f for f in near if f.may_hold(p) and f.holds(p)]
+        near = self._near(lat, lon)
+        holders = self.holders(lat, lon)
         if holders:
             if len({f.plate for f in holders}) > 1:
                 self.overlaps += 1
