@@ -188,6 +188,16 @@ FossilFinds FossilFinds::read(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw PalaeoError(QStringLiteral("Fichier de fossiles %1 introuvable ou illisible.").arg(name));
+    // Mapped rather than copied: the tables are made straight from the
+    // file's pages.
+    const qint64 size = file.size();
+    if (size > 0) {
+        if (uchar* mapped = file.map(0, size)) {
+            FossilFinds finds = fromBytes(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size)), name);
+            file.unmap(mapped);
+            return finds;
+        }
+    }
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw PalaeoError(QStringLiteral("Fichier de fossiles %1 illisible.").arg(name));
