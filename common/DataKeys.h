@@ -68,6 +68,9 @@ inline constexpr const char* CatalogueFileName = "Donnees.ini";
 inline constexpr const char* DefaultScaleFileName = "Echelle.ini";
 inline constexpr const char* DefaultEventFileName = "Evenement.ini";
 inline constexpr const char* FriezeFileName = "Echelle_geol.dat";
+inline constexpr const char* HelpFileName = "Quelmar.html";
+inline constexpr const char* DateHelpFileName = "AideDate.html";
+inline constexpr const char* CreditsFileName = "Credits.rtf";
 
 // Files of the installation, which stay in the program folder and are never
 // part of a user's copy of the data set (see DataFolder.h): the unlock

@@ -3,8 +3,8 @@
 //
 //     DrawData tools/pictures.json data
 //
-// The frieze is drawn from the scale file of the data folder, read with the
-// viewer's own loader.
+// Each language's frieze is drawn from its scale file in the data folder,
+// read with the viewer's own loader.
 #include "Frieze.h"
 #include "PictureWriter.h"
 #include "Pictures.h"
@@ -49,19 +49,23 @@ int main(int argc, char** argv)
         }
     }
 
-    const QJsonObject frieze = plan.value(u"frieze").toObject();
-    ScaleTable scale;
-    LoadScale(data.filePath(frieze.value(u"scale").toString()), scale);
-    QHash<QString, QColor> colours;
-    const QJsonObject names = frieze.value(u"colours").toObject();
-    for (auto it = names.begin(); it != names.end(); ++it)
-        colours.insert(it.key(), QColor(it.value().toString()));
-    const QImage ruler = DrawFrieze(scale, colours, frieze.value(u"width").toInt(), frieze.value(u"height").toInt(),
-                                    frieze.value(u"left").toDouble(), frieze.value(u"right").toDouble());
-    // A Windows bitmap despite the extension.
-    if (!ruler.save(data.filePath(frieze.value(u"file").toString()), "BMP")) {
-        std::fprintf(stderr, "cannot write the frieze\n");
-        ++failures;
+    // One frieze a language, drawn from that language's scale file.
+    for (const QJsonValue& v : plan.value(u"friezes").toArray()) {
+        const QJsonObject frieze = v.toObject();
+        ScaleTable scale;
+        LoadScale(data.filePath(frieze.value(u"scale").toString()), scale);
+        QHash<QString, QColor> colours;
+        const QJsonObject names = frieze.value(u"colours").toObject();
+        for (auto it = names.begin(); it != names.end(); ++it)
+            colours.insert(it.key(), QColor(it.value().toString()));
+        const QImage ruler = DrawFrieze(scale, colours, frieze.value(u"width").toInt(), frieze.value(u"height").toInt(),
+                                        frieze.value(u"left").toDouble(), frieze.value(u"right").toDouble());
+        // A Windows bitmap despite the extension.
+        const QString file = data.filePath(frieze.value(u"file").toString());
+        if (!ruler.save(file, "BMP")) {
+            std::fprintf(stderr, "cannot write the frieze %s\n", qPrintable(file));
+            ++failures;
+        }
     }
     return failures ? 1 : 0;
 }

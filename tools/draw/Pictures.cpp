@@ -361,7 +361,9 @@ QImage DrawPicture(const QJsonObject& plan)
     QImage image(w, h, QImage::Format_RGB32);
     image.fill(Qt::black);
     QPainter p(&image);
-    Rng rng(plan.value(u"file").toString());
+    // A picture drawn again for another language takes the random numbers of
+    // its original ("seed"), so that only its texts differ.
+    Rng rng(plan.value(u"seed").toString(plan.value(u"file").toString()));
     const QString kind = plan.value(u"kind").toString();
     if (kind == u"hadean")
         hadeanScene(p, w, h, rng);
