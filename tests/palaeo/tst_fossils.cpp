@@ -8,12 +8,11 @@
 #include "viewer/palaeo/RotationFile.h"
 #include "viewer/palaeo/RotationModel.h"
 #include "tests/TestFiles.h"
+#include "tests/palaeo/FosWriter.h"
 
 #include <QDirIterator>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QtEndian>
-#include <bit>
 #include <cmath>
 
 namespace {
@@ -25,66 +24,6 @@ const QList<QPair<QString, QStringList>> ModelRotations = {
     {QStringLiteral("Merdith2021"), {QStringLiteral("1000_0_rotfile_Merdith_et_al.rot")}},
     {QStringLiteral("Muller2019"),
      {QStringLiteral("Global_250-0Ma_Rotations_2019_v2.rot"), QStringLiteral("Global_410-250Ma_Rotations_2019_v2.rot")}},
-};
-
-// A ".fos" file made by hand: one model "M", the finds given as
-// (max_ma, min_ma, genus), all at one place on plate 7, in the order given
-// (the caller keeps finds of one range together).
-class FosWriter {
-public:
-    void add(double maxMa, double minMa, const QByteArray& genus) { m_finds.append({maxMa, minMa, genus}); }
-
-    QByteArray bytes() const
-    {
-        QList<QByteArray> texts{QByteArray(), "M"};
-        QByteArray ranges, taxa, finds;
-        quint32 rangeCount = 0;
-        for (qsizetype i = 0; i < m_finds.size(); ++i) {
-            const Find& f = m_finds[i];
-            if (i == 0 || f.maxMa != m_finds[i - 1].maxMa || f.minMa != m_finds[i - 1].minMa) {
-                quint32 count = 0;
-                for (qsizetype j = i; j < m_finds.size() && m_finds[j].maxMa == f.maxMa && m_finds[j].minMa == f.minMa; ++j)
-                    ++count;
-                ranges += f64(f.maxMa) + f64(f.minMa) + u32(quint32(i)) + u32(count);
-                ++rangeCount;
-            }
-            texts.append(f.genus);
-            const quint32 genus = quint32(texts.size() - 1);
-            taxa += u32(0) + u32(0) + u32(0) + u32(genus) + u32(0);
-            finds += u32(0) + u32(quint32(i)) + u32(0);
-        }
-        QByteArray offsets = u32(0), text;
-        for (const QByteArray& t : texts) {
-            text += t;
-            offsets += u32(quint32(text.size()));
-        }
-        const quint32 textBytes = quint32(text.size());
-        while (text.size() % 8)
-            text += '\0';
-        const quint32 n = quint32(m_finds.size());
-        return QByteArray("QFOS") + u32(1) + u32(1) + u32(quint32(texts.size())) + u32(textBytes) + u32(rangeCount)
-            + u32(1) + u32(n) + u32(1) + u32(n) + u32(1) + offsets + text + ranges + f64(45.0) + f64(6.0) + u32(7)
-            + taxa + u32(0) + u32(0) + finds;
-    }
-
-private:
-    static QByteArray u32(quint32 v)
-    {
-        QByteArray b(4, '\0');
-        qToLittleEndian(v, b.data());
-        return b;
-    }
-    static QByteArray f64(double v)
-    {
-        QByteArray b(8, '\0');
-        qToLittleEndian(std::bit_cast<quint64>(v), b.data());
-        return b;
-    }
-    struct Find {
-        double maxMa, minMa;
-        QByteArray genus;
-    };
-    QList<Find> m_finds;
 };
 
 QStringList shownGenera(const FossilFinds& finds, double age)

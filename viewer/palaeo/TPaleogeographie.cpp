@@ -3,11 +3,14 @@
 #include "platform/controls/TPaintBox.h"
 #include "platform/controls/TScrewPanel.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "viewer/palaeo/TLayerPanel.h"
+#include "viewer/palaeo/TMonLieu.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
@@ -20,12 +23,20 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
 {
     setObjectName(QStringLiteral("Paleogeographie"));
     setWindowTitle(QStringLiteral("Paléogéographie"));
-    resize(600, 644);
-    setMinimumSize(280, 320);
+    resize(800, 644);
+    setMinimumSize(480, 320);
 
     PaintBox1 = new TPaintBox(this);
     PaintBox1->setObjectName(QStringLiteral("PaintBox1"));
     PaintBox1->OnPaint = [this](QPainter& painter) { PaintBox1Paint(painter); };
+    PaintBox1->setMouseTracking(true);
+    LabelInfo = new QLabel(PaintBox1);
+    LabelInfo->setObjectName(QStringLiteral("LabelInfo"));
+    LabelInfo->setStyleSheet(QStringLiteral(
+        "background: #fffbe6; color: #1e2a35; border: 1px solid #5c431e; border-radius: 3px; padding: 4px;"));
+    LabelInfo->setAttribute(Qt::WA_TransparentForMouseEvents);
+    LabelInfo->hide();
+    Panel2 = new TLayerPanel(m_picture, programFolder, this);
 
     Panel1 = new TScrewPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -46,10 +57,14 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
     band->addStretch();
     band->addWidget(BitBtn2);
     band->addWidget(BitBtn1);
+    auto* picture = new QHBoxLayout;
+    picture->setSpacing(0);
+    picture->addWidget(PaintBox1, 1);
+    picture->addWidget(Panel2);
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    column->addWidget(PaintBox1, 1);
+    column->addLayout(picture, 1);
     column->addWidget(Panel1);
 
     SaveDialog1.Title = QStringLiteral("Exporter la vue");
@@ -63,6 +78,12 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
     connect(CheckBox1, &QCheckBox::clicked, this, &TPaleogeographie::CheckBox1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TPaleogeographie::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TPaleogeographie::BitBtn1Click);
+    connect(Panel2, &TLayerPanel::changed, this, [this] {
+        if (!m_tipKept)
+            LabelInfo->hide();
+        PaintBox1->update();
+    });
+    connect(Panel2, &TLayerPanel::myPlaceAsked, this, &TPaleogeographie::BtnMonLieuClick);
     updateCursor();
 }
 
@@ -73,6 +94,11 @@ void TPaleogeographie::FollowDate(double date)
     m_picture.setDate(date);
     if (isVisible())
         PaintBox1->update(); // painted once for however many dates come before it
+}
+
+void TPaleogeographie::SetEvents(const EventTable& events)
+{
+    Panel2->setEvents(events);
 }
 
 void TPaleogeographie::FormShow()
@@ -95,20 +121,31 @@ void TPaleogeographie::PaintBox1Paint(QPainter& painter)
 
 void TPaleogeographie::PaintBox1MouseDown(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_picture.flat())
+    if (event->button() != Qt::LeftButton)
         return;
-    m_dragging = true;
-    m_lastMouse = event->position().toPoint();
+    m_pressedAt = m_lastMouse = event->position().toPoint();
+    m_moved = false;
+    m_dragging = !m_picture.flat() && !m_placing;
     updateCursor();
 }
 
 void TPaleogeographie::PaintBox1MouseMove(QMouseEvent* event)
 {
-    if (!m_dragging)
-        return;
     const QPoint at = event->position().toPoint();
+    if (!(event->buttons() & Qt::LeftButton)) {
+        // Hovering says what lies under the pointer, unless a tip is kept.
+        if (!m_tipKept)
+            showTip(Panel2->tipAt(at), at);
+        return;
+    }
+    if ((at - m_pressedAt).manhattanLength() > QApplication::startDragDistance())
+        m_moved = true;
+    if (!m_dragging || !m_moved)
+        return;
     m_picture.dragGlobe(QRectF(PaintBox1->rect()), m_lastMouse, at);
     m_lastMouse = at;
+    if (!m_tipKept)
+        LabelInfo->hide();
     PaintBox1->update();
 }
 
@@ -117,7 +154,88 @@ void TPaleogeographie::PaintBox1MouseUp(QMouseEvent* event)
     if (event->button() != Qt::LeftButton)
         return;
     m_dragging = false;
+    if (!m_moved)
+        clickAt(event->position().toPoint());
     updateCursor();
+}
+
+void TPaleogeographie::clickAt(QPoint at)
+{
+    if (m_placing) {
+        m_placing = false;
+        if (const std::optional<GeoPlace> place = placeTodayAt(at)) {
+            const QString name = Panel2->myPlace() ? Panel2->myPlace()->name : QString();
+            Panel2->setMyPlace(MyPlace{name, *place});
+        }
+        return;
+    }
+    // A click keeps the tip of what it points at; the next click lets it go.
+    if (m_tipKept) {
+        m_tipKept = false;
+        LabelInfo->hide();
+        return;
+    }
+    const QString tip = Panel2->tipAt(at);
+    showTip(tip, at);
+    m_tipKept = !tip.isEmpty();
+}
+
+void TPaleogeographie::showTip(const QString& text, QPoint at)
+{
+    if (text.isEmpty()) {
+        LabelInfo->hide();
+        return;
+    }
+    LabelInfo->setText(text);
+    LabelInfo->adjustSize();
+    // Beside the pointer, kept inside the picture.
+    QPoint place = at + QPoint(14, 14);
+    if (place.x() + LabelInfo->width() > PaintBox1->width())
+        place.setX(std::max(0, at.x() - 14 - LabelInfo->width()));
+    if (place.y() + LabelInfo->height() > PaintBox1->height())
+        place.setY(std::max(0, at.y() - 14 - LabelInfo->height()));
+    LabelInfo->move(place);
+    LabelInfo->show();
+    LabelInfo->raise();
+}
+
+bool TPaleogeographie::globeShowsToday() const
+{
+    // Today's Earth as the date readout writes it: 0 to the thousandth of a Ma.
+    return !m_picture.flat() && std::abs(m_picture.date()) < 0.0005;
+}
+
+std::optional<GeoPlace> TPaleogeographie::placeTodayAt(QPoint at) const
+{
+    if (!globeShowsToday())
+        return std::nullopt;
+    const PalaeoFrame frame = FrameOf(QRectF(PaintBox1->rect()), m_picture.projection());
+    const QPointF unit = frame.toPixels.inverted().map(QPointF(at));
+    const std::optional<Vec3> point = m_picture.globeView().pointAt(unit.x(), unit.y());
+    if (!point)
+        return std::nullopt;
+    return GeoPlace{LatitudeOf(*point), LongitudeOf(*point)};
+}
+
+void TPaleogeographie::BtnMonLieuClick()
+{
+    if (!m_monLieu)
+        m_monLieu = new TMonLieu(this);
+    m_monLieu->setPlace(Panel2->myPlace(), globeShowsToday());
+    if (m_monLieu->exec() != QDialog::Accepted)
+        return;
+    switch (m_monLieu->choice()) {
+    case TMonLieu::Typed:
+        Panel2->setMyPlace(m_monLieu->place());
+        break;
+    case TMonLieu::Cleared:
+        Panel2->setMyPlace(std::nullopt);
+        break;
+    case TMonLieu::OnGlobe:
+        m_placing = true;
+        updateCursor();
+        break;
+    }
 }
 
 void TPaleogeographie::CheckBox1Click()
@@ -172,7 +290,9 @@ void TPaleogeographie::closeEvent(QCloseEvent* event)
 
 void TPaleogeographie::updateCursor()
 {
-    if (m_picture.flat())
+    if (m_placing)
+        PaintBox1->setCursor(Qt::CrossCursor);
+    else if (m_picture.flat())
         PaintBox1->unsetCursor();
     else
         PaintBox1->setCursor(m_dragging ? Qt::ClosedHandCursor : Qt::OpenHandCursor);

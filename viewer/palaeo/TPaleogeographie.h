@@ -4,10 +4,17 @@
 #include "viewer/palaeo/PalaeoExport.h"
 #include "viewer/palaeo/PalaeoPicture.h"
 
+#include "common/PlaceText.h"
+
 #include <QPoint>
+#include <optional>
 #include <QWidget>
 
 class QCheckBox;
+class QLabel;
+class TLayerPanel;
+class TMonLieu;
+struct EventTable;
 class QMouseEvent;
 class QPushButton;
 class TPaintBox;
@@ -15,7 +22,9 @@ class TScrewPanel;
 
 // The tool window "Paléogéographie": the continents at the main window's
 // date, on a globe turned by dragging it or on a flat map of the whole world,
-// saved as PNG or SVG. The main window hands it the date through FollowDate;
+// with layers of fossil finds, events and places carried back to the date
+// (hovering a mark says what it is, a click keeps that said), saved as PNG
+// or SVG. The main window hands it the date through FollowDate;
 // it draws only when shown, the last date given, and reads the plate model
 // the first time it is shown.
 class TPaleogeographie : public QWidget {
@@ -26,6 +35,8 @@ public:
 
     TPaintBox* PaintBox1;
     TScrewPanel* Panel1;
+    TLayerPanel* Panel2;   // the layers' check boxes
+    QLabel* LabelInfo;     // what lies under the pointer, over the picture
     QCheckBox* CheckBox1;  // "Carte à plat"
     QPushButton* BitBtn2;  // "Origine": the globe's first view
     QPushButton* BitBtn1;  // "Exporter..."
@@ -34,6 +45,8 @@ public:
     // The date (Ma) to show. Costs nothing while hidden; while shown the
     // picture is redrawn at the next paint, with the last date given.
     void FollowDate(double date);
+    // The events of the data set in use: those with a place show on the globe.
+    void SetEvents(const EventTable& events);
 
     void FormShow();
     void PaintBox1Paint(QPainter& painter);
@@ -42,6 +55,7 @@ public:
     void PaintBox1MouseUp(QMouseEvent* event);
     void CheckBox1Click();
     void BitBtn2Click();
+    void BtnMonLieuClick();
     void BitBtn1Click();
     // Saves the view as shown; false, after the error box, when it failed.
     bool SaveView(const QString& fileName, PalaeoFileFormat format);
@@ -58,6 +72,11 @@ protected:
 
 private:
     void updateCursor();
+    void clickAt(QPoint at);
+    void showTip(const QString& text, QPoint at);
+    // The place of today under a pixel of the globe at 0 Ma; none elsewhere.
+    std::optional<GeoPlace> placeTodayAt(QPoint at) const;
+    bool globeShowsToday() const;
 
     QString m_programFolder;
     QWidget* m_mainWindow;
@@ -66,4 +85,9 @@ private:
     bool m_placed = false;
     bool m_dragging = false;
     QPoint m_lastMouse;
+    QPoint m_pressedAt;
+    bool m_moved = false;    // since the button went down: a drag, not a click
+    bool m_tipKept = false;  // a click keeps the tip until the next click
+    bool m_placing = false;  // the next click on the globe sets "Mon lieu"
+    TMonLieu* m_monLieu = nullptr;
 };
