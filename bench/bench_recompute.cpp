@@ -1,8 +1,8 @@
 // The one recompute under a knob drag: 10,000 knob moves across the whole
 // range of dates, on the bundled data set and on a 5,000-period scale.
-// Prints the median and the 99th percentile of one recompute. Moves that
-// load a picture (its name changed) are counted apart, since decoding is the
-// picture's cost, not the recompute's. A second figure drives the real middle
+// Prints the median and the 99th percentile of one recompute. The pictures a
+// move asks for are decoded off the user-interface thread and shown in a
+// later turn of the event loop, so every move is counted. A second figure drives the real middle
 // knob with pointer events: knob arithmetic, its immediate repaint and the
 // recompute. The bundled data set is measured a second time with the window
 // "Paléogéographie" open, following the date: its repaints happen in the event
@@ -79,21 +79,21 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
     QCoreApplication::processEvents();
     std::printf("%s: %lld periods, %d events\n", label, qint64(w.State().Scale.ListBox1.size()), w.State().Events.count());
 
-    std::vector<double> plain, withPicture, eventLoop;
+    std::vector<double> plain, eventLoop;
     QElapsedTimer clock;
     for (int i = 0; i < Moves; ++i) {
         // A sweep from the formation to the far future with a little jitter,
         // as a hand on the middle knob would go.
         const double date = -4569.0 + 4599.0 * i / (Moves - 1) - 0.37 * (i % 3);
         middle->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, date));
-        const QString bio = w.CurrentBioImage(), paleo = w.CurrentPaleoImage();
         clock.start();
         w.BtnRot1AngleChange(middle);
-        const double us = double(clock.nsecsElapsed()) / 1000.0;
-        (bio == w.CurrentBioImage() && paleo == w.CurrentPaleoImage() ? plain : withPicture).push_back(us);
+        plain.push_back(double(clock.nsecsElapsed()) / 1000.0);
         if (i % 50 == 0) {
             clock.start();
-            QCoreApplication::processEvents(); // paint now and then, as the event loop would
+            // Paint now and then, and show the pictures decoded since, as the
+            // event loop would.
+            QCoreApplication::processEvents();
             eventLoop.push_back(double(clock.nsecsElapsed()) / 1000.0);
         }
     }
@@ -102,7 +102,6 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
     if (continents)
         std::printf("  Paléogéographie: %d dates reconstructed for %d moves\n",
                     continents->picture().reconstructionCount(), Moves);
-    print("recompute that loaded a picture (apart)", figuresOf(withPicture));
 
     // The real middle knob under the pointer, small clockwise steps.
     middle->SetAngleBtn(KnobAngleOfDate(TimeKnob::Middle, -4000));
@@ -112,12 +111,9 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
     for (int i = 1; i <= 2000; ++i) {
         const double a = i * 2.0 * M_PI / 90; // 4 degrees a move
         const QPoint p(40 + int(std::lround(30 * std::cos(a))), 40 + int(std::lround(30 * std::sin(a))));
-        const QString bio = w.CurrentBioImage(), paleo = w.CurrentPaleoImage();
         clock.start();
         QTest::mouseMove(middle, p);
-        const double us = double(clock.nsecsElapsed()) / 1000.0;
-        if (bio == w.CurrentBioImage() && paleo == w.CurrentPaleoImage())
-            moves.push_back(us);
+        moves.push_back(double(clock.nsecsElapsed()) / 1000.0);
     }
     QTest::mouseRelease(middle, Qt::LeftButton, {}, QPoint(70, 40));
     print("pointer move on BtnRot2 (knob + recompute)", figuresOf(moves));

@@ -168,6 +168,23 @@ Picture decode(QIODevice& device, const Format& format, QSize shownWithin)
     return {};
 }
 
+// A file whose reads fail once `stop` is set.
+class StoppableFile : public QFile {
+public:
+    StoppableFile(const QString& name, const std::atomic<bool>* stop) : QFile(name), m_stop(stop) {}
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override
+    {
+        if (m_stop && m_stop->load(std::memory_order_relaxed))
+            return -1;
+        return QFile::readData(data, maxSize);
+    }
+
+private:
+    const std::atomic<bool>* m_stop;
+};
+
 } // namespace
 
 QStringList PictureExtensions()
@@ -197,13 +214,13 @@ Picture DecodePicture(const QByteArray& data, const QString& extension, QSize sh
     return picture;
 }
 
-Picture LoadPicture(const QString& fileName, QSize shownWithin)
+Picture LoadPicture(const QString& fileName, QSize shownWithin, const std::atomic<bool>* stop)
 {
     const QFileInfo info(fileName);
     const Format* format = formatFor(info.suffix());
     if (!format || !info.isFile())
         return {};
-    QFile file(fileName);
+    StoppableFile file(fileName, stop);
     if (!file.open(QIODevice::ReadOnly))
         return {};
     Picture picture = decode(file, *format, shownWithin);

@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
+
 // Loads the pictures named in data files, at the size they are shown at. The
 // decoder is chosen by the file's extension alone, in any letter case: the
 // JPEG family goes to libjpeg, png to libpng, gif to giflib, tif and tiff to
@@ -32,8 +34,10 @@ bool IsPictureFileName(const QString& fileName);
 // extension is not accepted, its data are corrupt or truncated, or it goes
 // past the bounds of PictureLimits.h. A large picture is never refused for
 // its size alone, up to those bounds; without a valid `shownWithin`, the
-// picture comes back at its own size brought within MaxShownPixels.
-Picture LoadPicture(const QString& fileName, QSize shownWithin = QSize());
+// picture comes back at its own size brought within MaxShownPixels. Once
+// `stop` (if given) is set, the file's reads fail, as if it ended there: the
+// decoding ends early, refused.
+Picture LoadPicture(const QString& fileName, QSize shownWithin = QSize(), const std::atomic<bool>* stop = nullptr);
 
 // The same from the file's bytes and its extension (without the dot, in any
 // letter case).

@@ -6,6 +6,7 @@
 #include "platform/picture/JpegDecoder.h"
 #include "platform/picture/PictureLimits.h"
 #include "platform/picture/PictureLoader.h"
+#include "platform/picture/PictureWorker.h"
 #include "platform/picture/PictureWriter.h"
 #include "platform/picture/ProgressiveJpeg.h"
 
@@ -17,6 +18,7 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
@@ -556,6 +558,48 @@ private Q_SLOTS:
         cut.setData(jpeg.left(jpeg.size() * 3 / 4));
         cut.open(QIODevice::ReadOnly);
         QVERIFY(DecodeLargeProgressiveJpeg(cut, QSize()).Image.isNull());
+    }
+
+    // A decoding told to stop ends at once, refused, whatever the format.
+    void stoppedDecodingRefused()
+    {
+        const std::atomic<bool> stop{true};
+        for (const QString& extension : PictureExtensions()) {
+            const QString file = Pictures + "samples/sample." + extension;
+            QVERIFY2(!LoadPicture(file).Image.isNull(), qPrintable(extension));
+            QVERIFY2(LoadPicture(file, QSize(), &stop).Image.isNull(), qPrintable(extension));
+        }
+    }
+
+    // Pictures decoded off the thread that asks: each slot is given the last
+    // picture asked for in it, a missing file as a null picture; a picture
+    // replaced or cancelled never comes.
+    void workerDeliversTheLastPictureOfEachSlot()
+    {
+        const QString wide = write("w.png", encoded(sample(40, 20), "png"));
+        const QString small = write("s.bmp", encoded(sample(20, 10), "bmp"));
+        PictureWorker worker;
+        QStringList got;
+        connect(&worker, &PictureWorker::decoded, this, [&](int slot, const QString& file, const Picture& picture) {
+            const QString what = picture.Image.isNull() ? QStringLiteral("refused")
+                                                        : QStringLiteral("%1x%2 %3")
+                                                              .arg(picture.NaturalSize.width())
+                                                              .arg(picture.NaturalSize.height())
+                                                              .arg(picture.Image.width());
+            got << QString::number(slot) + u' ' + QFileInfo(file).fileName() + u' ' + what;
+        });
+        QSignalSpy settled(&worker, &PictureWorker::settled);
+        worker.request(0, wide, QSize(10, 10));
+        worker.request(0, small, QSize(10, 10)); // replaces the first
+        worker.request(1, wide, QSize());
+        worker.request(2, small, QSize());
+        worker.cancel(2);
+        worker.request(3, dir.filePath("absent.png"), QSize());
+        QVERIFY(worker.pending(0) && worker.pending(1) && !worker.pending(2) && worker.pending());
+        QVERIFY(settled.wait(10000));
+        QCOMPARE(got, QStringList({"0 s.bmp 20x10 10", "1 w.png 40x20 40", "3 absent.png refused"}));
+        QVERIFY(!worker.pending());
+        QCOMPARE(settled.count(), 1);
     }
 
     // Photographs of ordinary cameras, and the large pictures of the

@@ -107,6 +107,9 @@ class TestCatalogue : public QObject {
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
             qFatal("the main window is not shown");
+        // The period pictures come off the user-interface thread.
+        if (!QTest::qWaitFor([&w] { return !w->PicturesPending(); }, 10000))
+            qFatal("the period pictures never came");
         return w;
     }
 

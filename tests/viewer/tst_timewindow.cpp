@@ -44,7 +44,7 @@ const char* const Scale =
     "imagepaleo=Images/wide.png\r\n"
     "[-66]\r\neon=Phanerozoique\r\nere=Cenozoique\r\ncouleur=\r\nlabelbio=Bio D\r\nlabelpaleo=Paleo D\r\n"
     "imagepaleo=Images/missing.jpg\r\nlienbio=Html/d.html\r\n"
-    "[-1]\r\neon=Present\r\ncouleur=16711680\r\nimagebio=Images/wide.png\r\nimagepaleo=Images/small.png\r\n";
+    "[-1]\r\neon=Present\r\ncouleur=16711680\r\nimagebio=Images/tall.png\r\nimagepaleo=Images/small.png\r\n";
 
 struct Fixture {
     QTemporaryDir dir;
@@ -61,6 +61,7 @@ struct Fixture {
         scale.close();
         picture("Images/wide.png", QSize(632, 176));
         picture("Images/small.png", QSize(100, 50));
+        picture("Images/tall.png", QSize(50, 100));
         QFile page(folder + "Html/b.html");
         if (!page.open(QIODevice::WriteOnly))
             qFatal("cannot write a page");
@@ -89,10 +90,20 @@ void goTo(TQuelmarF1& w, double date)
     w.GoToDate(date);
 }
 
-// Shows a date without going through a knob: the other-sender refresh.
+// The period panels' pictures are decoded off the user-interface thread:
+// what they show is read once they are ready.
+void waitForPictures(TQuelmarF1& w)
+{
+    if (!QTest::qWaitFor([&w] { return !w.PicturesPending(); }, 10000))
+        qFatal("the period pictures never came");
+}
+
+// Shows a date without going through a knob: the other-sender refresh, its
+// pictures waited for.
 void show(TQuelmarF1& w, double date)
 {
     w.ShowDate(date);
+    waitForPictures(w);
 }
 
 } // namespace
@@ -116,6 +127,7 @@ class TestTimeWindow : public QObject {
         w->show();
         if (!QTest::qWaitForWindowExposed(w.get()))
             qFatal("the main window is not shown");
+        waitForPictures(*w);
         clearMessages();
         return w;
     }
@@ -477,6 +489,35 @@ private Q_SLOTS:
         QCOMPARE(w->CurrentBioImage(), "");
         show(*w, -3000);
         QCOMPARE(messages().last(), "Fichier image : Images/wide.png non reconnu !");
+    }
+
+    // The pictures come after the recompute, and the last period asked for
+    // wins: a picture asked for and no longer wanted never shows, nor is
+    // said refused.
+    void picturesOfTheLastPeriodAskedFor()
+    {
+        auto w = window();
+        const MainWindowControls c(*w);
+        show(*w, -4200); // wide.png and small.png
+        w->ShowDate(0);  // tall.png asked for...
+        QVERIFY(w->PicturesPending());
+        QCOMPARE(w->CurrentBioImage(), "Images/wide.png"); // ...not shown yet
+        w->ShowDate(-3000); // back to wide.png; missing.jpg asked for
+        w->ShowDate(0);     // tall.png again; back to small.png
+        waitForPictures(*w);
+        QCOMPARE(w->CurrentBioImage(), "Images/tall.png");
+        QCOMPARE(c.Image1->geometry(), QRect(135, 40, 50, 100));
+        QVERIFY(!c.Image1->hasScaledContents());
+        QCOMPARE(w->CurrentPaleoImage(), "Images/small.png");
+        QCOMPARE(messages(), QStringList());
+
+        // Cleared while it was on its way (a data set switch): nothing comes.
+        w->ShowDate(-4200);
+        w->ClearPanelPicture(c.Image1);
+        QVERIFY(!w->PicturesPending());
+        QTest::qWait(100);
+        QVERIFY(c.Image1->pixmap().isNull());
+        QCOMPARE(w->CurrentBioImage(), "");
     }
 
     void links()

@@ -97,6 +97,10 @@ public:
     // The names of the pictures Image1 and Image2 show, empty for none.
     QString CurrentBioImage() const { return m_pictures.Shown(Image1); }
     QString CurrentPaleoImage() const { return m_pictures.Shown(Image2); }
+    // Whether a picture asked for by the period panels is still being
+    // decoded (they are decoded off the user-interface thread, and shown
+    // once ready).
+    bool PicturesPending() const { return m_pictures.Pending(); }
     // The event sphere last under the pointer, none once the spheres are freed.
     TSceneSphere* HoveredSphere() const { return m_pointer.HoveredSphere(); }
     // The file dialog of that design name (SaveDialog1, OpenDialog1,
