@@ -50,6 +50,7 @@ private Q_SLOTS:
 
     void writtenFileReadsBackInOrder();
     void eventsOfTheSameDateBothSurvive();
+    void placesAreWrittenAndReadBack();
     void writingReplacesTheWholeFile();
     void failedWriteLeavesTheOldFile_data();
     void failedWriteLeavesTheOldFile();
@@ -173,6 +174,33 @@ void TstPersonal::eventsOfTheSameDateBothSurvive()
     QCOMPARE(read.ListBox3, (QStringList{"Premier", "Autre", "Second"}));
     QCOMPARE(read.ListBox2, (QStringList{"-65,000", "-100", "-65,0000"}));
     QCOMPARE(DateFromText(read.ListBox2[2]), -65.0);
+}
+
+void TstPersonal::placesAreWrittenAndReadBack()
+{
+    // An event with a place gets the two keys of the data files; one without
+    // a place stays as it always was; a file written elsewhere with a comma
+    // reads the same.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lieux.cal");
+    EventTable events = table({"-66,000", "-10"}, {"Chicxulub", "Sans lieu"});
+    events.Places = {GeoPlace{21.4, -89.516667}, std::nullopt};
+    QVERIFY(WriteCalFile(path, events));
+    QCOMPARE(readAll(path), QByteArray("[-66,000]\r\nEvenement=Chicxulub\r\nLatitude=21.4\r\nLongitude=-89.516667\r\n"
+                                       "[-10]\r\nEvenement=Sans lieu\r\n"));
+    EventTable read;
+    LoadEvents(path, read);
+    QCOMPARE(read.count(), 2);
+    QVERIFY(read.place(0).has_value());
+    QCOMPARE(read.place(0)->latitude, 21.4);
+    QCOMPARE(read.place(0)->longitude, -89.516667);
+    QVERIFY(!read.place(1));
+
+    writeAll(path, "[-66]\r\nEvenement=Virgule\r\nLatitude=21,4\r\nLongitude=-89,5\r\n"
+                   "[-67]\r\nEvenement=Hors du globe\r\nLatitude=91\r\nLongitude=0\r\n");
+    LoadEvents(path, read);
+    QCOMPARE(read.place(0)->longitude, -89.5);
+    QVERIFY(!read.place(1));
 }
 
 void TstPersonal::writingReplacesTheWholeFile()

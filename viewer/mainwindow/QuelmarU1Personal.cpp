@@ -53,6 +53,7 @@ void TQuelmarF1::Editervnement1Click(QObject*)
         return;
     dialog->SetEventDate(m_state.CurrentDate);
     dialog->SetEventText(QString());
+    dialog->SetEventPlace(std::nullopt);
     dialog->BtnModif->setText(QStringLiteral("Ajouter"));
     dialog->BtnSupp->setEnabled(false);
     // The event the marker touches is modified or deleted; with none, one is added.
@@ -61,6 +62,7 @@ void TQuelmarF1::Editervnement1Click(QObject*)
     if (touched) {
         dialog->SetEventText(m_state.Events.ListBox3[n]);
         dialog->SetEventDate(DateFromText(m_state.Events.ListBox2[n]));
+        dialog->SetEventPlace(m_state.Events.place(n));
         dialog->BtnModif->setText(QStringLiteral("Modifier"));
         dialog->BtnSupp->setEnabled(true);
     }
@@ -69,12 +71,15 @@ void TQuelmarF1::Editervnement1Click(QObject*)
     case TEditionEven::AddEvent:
         m_state.Events.ListBox2.append(EventDateText(dialog->EventDate));
         m_state.Events.ListBox3.append(dialog->EventText);
-        m_state.Events.Places.append(std::nullopt);
+        m_state.Events.Places.resize(m_state.Events.ListBox2.size() - 1);
+        m_state.Events.Places.append(dialog->EventPlace);
         break;
     case TEditionEven::ModifyEvent:
         if (!touched)
             return;
         m_state.Events.ListBox3[n] = dialog->EventText; // the date stays
+        m_state.Events.Places.resize(m_state.Events.ListBox2.size());
+        m_state.Events.Places[n] = dialog->EventPlace;
         break;
     case TEditionEven::DeleteEvent:
         if (!touched)

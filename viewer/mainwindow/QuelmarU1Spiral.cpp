@@ -5,6 +5,7 @@
 
 #include "common/DateText.h"
 #include "platform/gl/GLSceneViewer.h"
+#include "viewer/palaeo/TPaleogeographie.h"
 #include "viewer/spiral/QuelmarU5.h"
 #include "viewer/spiral/QuelmarU6.h"
 #include "viewer/spiral/SpiralGeometry.h"
@@ -51,6 +52,9 @@ void TQuelmarF1::CreateEventSpheres()
     GLScene1.EventSpheres.reserve(n);
     for (int i = 0; i < n; ++i)
         GLScene1.EventSpheres.append(GLScene1.CreateEventSphere(i, DateFromText(m_state.Events.ListBox2[i])));
+    // The events with a place show on the globe too, if it is open.
+    if (TPaleogeographie* continents = m_windows.Paleogeographie.made())
+        continents->SetEvents(m_state.Events);
 }
 
 void TQuelmarF1::FreeEventSpheres()

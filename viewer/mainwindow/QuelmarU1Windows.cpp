@@ -100,6 +100,7 @@ void TQuelmarF1::Palogographie1Click(QObject*)
     }
     if (TPaleogeographie* continents = m_windows.Paleogeographie.get()) {
         continents->FollowDate(m_state.CurrentDate);
+        continents->SetEvents(m_state.Events);
         continents->show();
     }
 }

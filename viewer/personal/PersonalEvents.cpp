@@ -93,8 +93,14 @@ bool WriteCalFile(const QString& fileName, const EventTable& events)
 {
     const QStringList names = CalSectionNames(events.ListBox2);
     IniDocument doc;
-    for (qsizetype i = 0; i < names.size(); ++i)
+    for (qsizetype i = 0; i < names.size(); ++i) {
         doc.writeString(names[i], QLatin1String(EventKey), events.ListBox3.value(i));
+        // A place as the data files give one: decimal degrees with a dot.
+        if (const std::optional<GeoPlace> place = events.place(int(i))) {
+            doc.writeString(names[i], QLatin1String(PlaceLatitudeKey), QString::number(place->latitude, 'g', 10));
+            doc.writeString(names[i], QLatin1String(PlaceLongitudeKey), QString::number(place->longitude, 'g', 10));
+        }
+    }
     try {
         IniFile(fileName).replace(std::move(doc));
     } catch (const IniWriteError&) {

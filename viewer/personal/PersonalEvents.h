@@ -6,7 +6,8 @@
 #include <QStringList>
 
 // The personal event file (".cal"): one section per event in list order,
-// named by the event's date text, holding the key Evenement with its text.
+// named by the event's date text, holding the key Evenement with its text
+// and, for an event given a place, the keys Latitude and Longitude.
 // It is read like any event file (LoadEvents).
 
 // The date text of an event added at a date, also the date the event dialog

@@ -34,7 +34,7 @@ TEditionEven::TEditionEven(QWidget* parent) : QDialog(parent)
                    | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     setFont(WindowFont());
-    setFixedSize(394, 163);
+    setFixedSize(394, 215);
 
     auto* panel = new TScrewPanel(this);
     panel->setObjectName(QStringLiteral("ScrewPanel1"));
@@ -56,19 +56,38 @@ TEditionEven::TEditionEven(QWidget* parent) : QDialog(parent)
     Edit1->setGeometry(16, 68, 362, 22);
     Label1->setBuddy(Edit1);
 
-    BtnModif = button(panel, "BtnModif", QStringLiteral("Ajouter/modifier"), {16, 114, 110, 28});
-    BtnSupp = button(panel, "BtnSupp", QStringLiteral("Supprimer"), {142, 114, 110, 28});
-    BtnCancel = button(panel, "BtnCancel", QStringLiteral("Annuler"), {268, 114, 110, 28});
+    Label3 = new QLabel(QStringLiteral("Lieu (facultatif), latitude et longitude en degrés :"), panel);
+    Label3->setObjectName(QStringLiteral("Label3"));
+    Label3->setGeometry(16, 100, 362, 16);
+    Edit2 = new QLineEdit(panel);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setPlaceholderText(QStringLiteral("latitude : 21,4 (nord positif)"));
+    Edit2->setGeometry(16, 118, 175, 22);
+    Edit3 = new QLineEdit(panel);
+    Edit3->setObjectName(QStringLiteral("Edit3"));
+    Edit3->setPlaceholderText(QStringLiteral("longitude : -89,5 (est positif)"));
+    Edit3->setGeometry(203, 118, 175, 22);
+    Label3->setBuddy(Edit2);
+    LabelErreur = new QLabel(panel);
+    LabelErreur->setObjectName(QStringLiteral("LabelErreur"));
+    LabelErreur->setGeometry(16, 142, 362, 16);
+    LabelErreur->setStyleSheet(QStringLiteral("color: #b00000"));
+
+    BtnModif = button(panel, "BtnModif", QStringLiteral("Ajouter/modifier"), {16, 166, 110, 28});
+    BtnSupp = button(panel, "BtnSupp", QStringLiteral("Supprimer"), {142, 166, 110, 28});
+    BtnCancel = button(panel, "BtnCancel", QStringLiteral("Annuler"), {268, 166, 110, 28});
     // Enter in the edit box presses BtnModif; Escape is "Annuler".
     BtnModif->setDefault(true);
     BtnCancel->setAutoDefault(false);
-    setTabOrder(Edit1, BtnModif);
+    setTabOrder(Edit1, Edit2);
+    setTabOrder(Edit2, Edit3);
+    setTabOrder(Edit3, BtnModif);
     setTabOrder(BtnModif, BtnSupp);
     setTabOrder(BtnSupp, BtnCancel);
 
     connect(BtnModif, &QPushButton::clicked, this, [this] {
-        BtnModifClick();
-        accept();
+        if (BtnModifClick())
+            accept();
     });
     connect(BtnSupp, &QPushButton::clicked, this, [this] {
         BtnSuppClick();
@@ -87,6 +106,16 @@ void TEditionEven::SetEventText(const QString& text)
 {
     EventText = text;
     Edit1->setText(text);
+}
+
+void TEditionEven::SetEventPlace(const std::optional<GeoPlace>& place)
+{
+    EventPlace = place;
+    // Written as the data files write them, with a decimal comma.
+    auto text = [](double v) { return QString::number(v, 'g', 10).replace(u'.', u','); };
+    Edit2->setText(place ? text(place->latitude) : QString());
+    Edit3->setText(place ? text(place->longitude) : QString());
+    LabelErreur->clear();
 }
 
 int TEditionEven::EditEvent()
@@ -117,10 +146,22 @@ void TEditionEven::FormShow()
     EditAction = NoAction;
 }
 
-void TEditionEven::BtnModifClick()
+bool TEditionEven::BtnModifClick()
 {
+    const QString latitude = Edit2->text().trimmed(), longitude = Edit3->text().trimmed();
+    std::optional<GeoPlace> place;
+    if (!latitude.isEmpty() || !longitude.isEmpty()) {
+        place = PlaceFromTexts(latitude, longitude);
+        if (!place) {
+            LabelErreur->setText(QStringLiteral("Lieu : latitude de -90 à 90 et longitude de -180 à 180."));
+            (latitude.isEmpty() || PlaceFromTexts(latitude, u"0") ? Edit3 : Edit2)->setFocus();
+            return false;
+        }
+    }
     EventText = Edit1->text();
+    EventPlace = place;
     EditAction = BtnModif->text() == AddCaption ? AddEvent : ModifyEvent;
+    return true;
 }
 
 void TEditionEven::BtnSuppClick()

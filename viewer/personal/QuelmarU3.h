@@ -1,7 +1,10 @@
 #pragma once
 
+#include "common/PlaceText.h"
+
 #include <QDialog>
 #include <QString>
+#include <optional>
 
 class QLabel;
 class QLineEdit;
@@ -10,7 +13,7 @@ class QPushButton;
 // "Edition d'un événement": the dialog that adds, modifies or deletes one
 // personal event. It is made hidden at start-up and knows nothing of the
 // main window: the main window gives it one event at a time (SetEventDate,
-// SetEventText, the caption of BtnModif and whether BtnSupp may be used),
+// SetEventText, SetEventPlace, the caption of BtnModif and whether BtnSupp may be used),
 // asks EditEvent, and changes its event list by the answer.
 class TEditionEven : public QDialog {
     Q_OBJECT
@@ -23,22 +26,32 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* Label1 = nullptr;
     QLineEdit* Edit1 = nullptr;
+    QLabel* Label3 = nullptr;    // "Lieu (facultatif)"
+    QLineEdit* Edit2 = nullptr;  // latitude, decimal degrees
+    QLineEdit* Edit3 = nullptr;  // longitude, decimal degrees
+    QLabel* LabelErreur = nullptr;
     QPushButton* BtnModif = nullptr;
     QPushButton* BtnSupp = nullptr;
     QPushButton* BtnCancel = nullptr;
 
     double EventDate = 0;  // Ma
     QString EventText;
+    // Where the event happened today, if the user says: both numbers given,
+    // or neither.
+    std::optional<GeoPlace> EventPlace;
     int EditAction = NoAction;
 
     // The date shown, in the form of an added event's date text.
     void SetEventDate(double date);
     void SetEventText(const QString& text);
+    void SetEventPlace(const std::optional<GeoPlace>& place);
     // Shows the dialog modally; returns EditAction.
     int EditEvent();
 
     void FormShow();
-    void BtnModifClick();
+    // False, with the reason written in the dialog, when the place typed
+    // cannot be read: the dialog then stays open.
+    bool BtnModifClick();
     void BtnSuppClick();
 
 protected:
