@@ -14,7 +14,9 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
@@ -57,6 +59,7 @@ struct Shown {
 class TstPalaeoWin : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void controlsHaveTheirNames();
     void followsTheDateOnlyWhenShown();
     void datesWithoutContinents_data();
@@ -69,6 +72,13 @@ private Q_SLOTS:
     void failedExportShowsTheErrorBox();
     void layersDrawThroughThePictureProjection();
 };
+
+void TstPalaeoWin::initTestCase()
+{
+    // The layers' choices of the user are none of these tests' business.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QStringLiteral("Quelmar"), QStringLiteral("Quelmar")).clear();
+}
 
 void TstPalaeoWin::controlsHaveTheirNames()
 {

@@ -193,7 +193,7 @@ private Q_SLOTS:
     {
         TEditionEven& d = *dialog;
         QCOMPARE(d.windowTitle(), QStringLiteral("Edition d'un événement"));
-        QCOMPARE(d.size(), QSize(394, 163));
+        QCOMPARE(d.size(), QSize(394, 215));
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QVERIFY(!(d.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
         QVERIFY(d.findChild<QWidget*>("ScrewPanel1"));
@@ -202,7 +202,7 @@ private Q_SLOTS:
         QCOMPARE(d.BtnSupp->text(), QStringLiteral("Supprimer"));
         QCOMPARE(d.BtnCancel->text(), QStringLiteral("Annuler"));
         QVERIFY(d.BtnModif->isDefault());
-        for (const char* name : {"Label1", "Label2", "Edit1", "BtnModif", "BtnSupp", "BtnCancel"})
+        for (const char* name : {"Label1", "Label2", "Edit1", "Label3", "Edit2", "Edit3", "BtnModif", "BtnSupp", "BtnCancel"})
             QVERIFY2(d.findChild<QWidget*>(name), name);
 
         d.SetEventDate(-4550);
@@ -294,6 +294,37 @@ private Q_SLOTS:
                                          + "|Evénements personnalisés (*.cal)"});
         QVERIFY(!w->State().PersonalModified);
         QVERIFY(readFile(fixture->cals + "mes.cal").endsWith("[-65,000]\r\nEvenement=Ma m\xe9t\xe9orite\r\n"));
+    }
+
+    void placeTypedWithTheEventIsSaved()
+    {
+        makeWindow();
+        enterPersonalMode();
+        w->GoToDate(-66);
+        // A place that cannot be read keeps the dialog open; a good one is kept.
+        editEvent([](TEditionEven& d) {
+            type(d.Edit1, "Chicxulub");
+            type(d.Edit2, "21,4");
+            type(d.Edit3, "-200");
+            QTest::keyClick(d.Edit1, Qt::Key_Return);
+            QVERIFY(d.isVisible());
+            QVERIFY(!d.LabelErreur->text().isEmpty());
+            d.Edit3->clear();
+            type(d.Edit3, "-89.5");
+            QTest::keyClick(d.Edit1, Qt::Key_Return);
+        });
+        QCOMPARE(w->State().Events.count(), w->State().Events.Places.size());
+        QVERIFY(w->State().Events.place(w->State().Events.count() - 1).has_value());
+        save(fixture->cals + "lieu.cal");
+        QVERIFY(readFile(fixture->cals + "lieu.cal")
+                    .endsWith("[-66,000]\r\nEvenement=Chicxulub\r\nLatitude=21.4\r\nLongitude=-89.5\r\n"));
+        // The dialog shows the place of the touched event.
+        const Shown shown = editEvent([](TEditionEven& d) {
+            QCOMPARE(d.Edit2->text(), QStringLiteral("21,4"));
+            QCOMPARE(d.Edit3->text(), QStringLiteral("-89,5"));
+            d.BtnCancel->click();
+        });
+        QCOMPARE(shown.caption, QStringLiteral("Modifier"));
     }
 
     void modifyAndDeleteTheTouchedEvent()
