@@ -19,6 +19,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <vector>
 
@@ -34,6 +35,15 @@ double percentile90(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v[std::min(v.size() - 1, size_t(double(v.size()) * 0.9))];
+}
+
+// Processor time of this thread: on a shared machine it says what the code
+// costs, where the wall clock also counts the other processes.
+double threadMs()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
 }
 
 void print(const char* what, const std::vector<double>& ms)
@@ -119,14 +129,16 @@ int main(int argc, char* argv[])
     // The layers alone, each frame at a new date near -70 Ma: select, carry
     // back, gather and draw. The continents are left out by painting the
     // layers directly over the frame the picture painted last.
-    std::vector<double> layersMs, wholeMs;
+    std::vector<double> layersMs, layersCpu, wholeMs, wholeCpu, continentsCpu;
     for (int i = 0; i < frames; ++i) {
         const double date = -70.0 - 0.001 * (i + 1);
         picture.setDate(date);
         // The whole picture: continents reconstructed and projected anew too.
         QPainter painter(&image);
         timer.start();
+        const double cpu = threadMs();
         picture.paint(painter, area);
+        wholeCpu.push_back(threadMs() - cpu);
         wholeMs.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
     // The layers' own share: the same frames with the continents' cost
@@ -141,12 +153,37 @@ int main(int argc, char* argv[])
         }
         QPainter painter(&image);
         timer.start();
+        const double cpu = threadMs();
         picture.paint(painter, area);
+        layersCpu.push_back(threadMs() - cpu);
         layersMs.push_back(double(timer.nsecsElapsed()) / 1e6);
     }
+    // The continents and the graticule alone, every layer off.
+    std::vector<bool> wasShown;
+    for (const MarkLayer* layer : all)
+        wasShown.push_back(layer->shown());
+    for (const MarkLayer* layer : all)
+        const_cast<MarkLayer*>(layer)->setShown(false);
+    for (int i = 0; i < frames; ++i) {
+        QPainter painter(&image);
+        const double cpu = threadMs();
+        picture.paint(painter, area);
+        continentsCpu.push_back(threadMs() - cpu);
+    }
+    for (size_t i = 0; i < all.size(); ++i)
+        const_cast<MarkLayer*>(all[i])->setShown(wasShown[i]);
+    {
+        QPainter painter(&image);
+        picture.paint(painter, area);
+    }
     std::printf("a frame of 600 x 600 at -70 Ma, every layer on:\n");
-    print("select + carry back + gather + draw (same outlines)", layersMs);
-    print("whole picture, a new date each frame", wholeMs);
+    print("layers recomputed, outlines kept: wall clock", layersMs);
+    print("layers recomputed, outlines kept: processor", layersCpu);
+    print("the same frame without layers: processor", continentsCpu);
+    std::printf("  => select + carry back + gather + draw every layer: %.3f ms median, %.3f ms p90 (processor)\n",
+                median(layersCpu) - median(continentsCpu), percentile90(layersCpu) - median(continentsCpu));
+    print("whole picture, a new date each frame: wall clock", wholeMs);
+    print("whole picture, a new date each frame: processor", wholeCpu);
 
     // Picking: the pointer anywhere over the globe, every layer asked.
     std::mt19937 random(7);

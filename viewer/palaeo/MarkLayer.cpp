@@ -4,7 +4,6 @@
 #include "viewer/palaeo/PalaeoStyle.h"
 
 #include <QPainter>
-#include <QPainterPath>
 
 MarkLayer::MarkLayer(QString id, QString name, QColor colour)
     : m_id(std::move(id))
@@ -35,12 +34,13 @@ void MarkLayer::drawLabel(QPainter& painter, QPointF at, double offset, const QS
 {
     QFont font = painter.font();
     font.setPixelSize(std::max(9, int(fontPixels * 0.8)));
-    QPainterPath path;
-    path.addText(at + QPointF(offset + 2.0, fontPixels * 0.3), font, text);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(0x1e, 0x2a, 0x35, 190), 3.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.drawPath(path);
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(PalaeoStyle::Text);
-    painter.drawPath(path);
+    painter.setFont(font);
+    const QPointF base = at + QPointF(offset + 2.0, fontPixels * 0.3);
+    // A dark halo drawn as the text shifted round it: glyphs from the
+    // painter's cache, where outlines of the text would cost far more.
+    painter.setPen(QColor(0x1e, 0x2a, 0x35, 200));
+    for (const QPointF& shift : {QPointF(-1, 0), QPointF(1, 0), QPointF(0, -1), QPointF(0, 1)})
+        painter.drawText(base + shift, text);
+    painter.setPen(PalaeoStyle::Text);
+    painter.drawText(base, text);
 }
