@@ -34,6 +34,10 @@ if(installation_settings)
   install(FILES ${installation_settings} DESTINATION ${QUELMAR_PROGRAM_FOLDER})
 endif()
 
+# The English catalogues the build made from translations/.
+get_property(translation_files GLOBAL PROPERTY QUELMAR_TRANSLATION_FILES)
+install(FILES ${translation_files} DESTINATION ${QUELMAR_PROGRAM_FOLDER}/translations)
+
 set(links ${CMAKE_BINARY_DIR}/install-links)
 file(MAKE_DIRECTORY ${links})
 foreach(program Quelmar Tessaron)

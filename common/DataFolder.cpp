@@ -2,6 +2,7 @@
 
 #include "common/DataKeys.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -23,7 +24,7 @@ constexpr QFile::Permissions UserFilePermissions =
 
 QString copyError(const QString& userFolder, const QString& detail)
 {
-    return QStringLiteral("Le jeu de données n'a pas pu être copié dans\n%1\n(%2)").arg(userFolder, detail);
+    return QCoreApplication::translate("DataFolder", "Le jeu de données n'a pas pu être copié dans\n%1\n(%2)").arg(userFolder, detail);
 }
 
 bool copyFile(const QString& from, const QString& to, const QString& userFolder, QString* error)
@@ -123,6 +124,7 @@ bool IsInstallationFile(const QString& name)
         QStringLiteral("Tessaron.exe"),
         QString::fromLatin1(PasswordFileName),
         QString::fromLatin1(InstallationSettingsFileName),
+        QStringLiteral("translations"),
     };
     return names.contains(name, Qt::CaseInsensitive);
 }

@@ -2,6 +2,7 @@
 
 #include "common/DataFolder.h"
 #include "common/ProgramFolder.h"
+#include "common/Translations.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -27,7 +28,7 @@ QString ProgramVersion()
 
 QString VersionText(const QString& programName)
 {
-    return programName + u' ' + ProgramVersion() + QStringLiteral("\n"
+    return programName + u' ' + ProgramVersion() + u'\n' + QCoreApplication::translate("ProgramInfo",
         "Copyright © les auteurs de Quelmar et de Tessaron.\n"
         "Licence GPL-3.0 ou ultérieure : GNU General Public License, version 3 ou\n"
         "toute version ultérieure <https://www.gnu.org/licenses/gpl-3.0.html>.\n"
@@ -38,12 +39,13 @@ QString VersionText(const QString& programName)
 
 QString DataFolderText(const QString& programFolder, const DataFolders& folders)
 {
-    QString text = QStringLiteral("Dossier du programme : ") + programFolder + u'\n'
-        + QStringLiteral("Données lues dans : ") + folders.data;
+    QString text = QCoreApplication::translate("ProgramInfo", "Dossier du programme : %1\n"
+                                                              "Données lues dans : %2").arg(programFolder, folders.data);
     if (!folders.copyTarget.isEmpty())
-        text += QStringLiteral("\nCe dossier n'est pas modifiable : à la première modification, Tessaron\n"
-                               "propose de copier le jeu de données dans ")
-            + folders.copyTarget + QStringLiteral(",\nque les deux programmes liront ensuite.");
+        text += u'\n' + QCoreApplication::translate("ProgramInfo",
+            "Ce dossier n'est pas modifiable : à la première modification, Tessaron\n"
+            "propose de copier le jeu de données dans %1,\n"
+            "que les deux programmes liront ensuite.").arg(folders.copyTarget);
     return text;
 }
 
@@ -56,19 +58,26 @@ void PrintInfo(const QString& text)
     std::fflush(stdout);
 }
 
-bool AnswerInfoOption(int& argc, char** argv, const QString& programName,
-                      const std::function<QString(const QString& command, const QString& dataFolders)>& usage)
+std::optional<int> AnswerInfoOption(int& argc, char** argv, const QString& programName, const QString& catalogue,
+                                    const LanguageOption& language,
+                                    const std::function<QString(const QString& command, const QString& dataFolders)>& usage)
 {
     const InfoOption option = InfoOptionOf(argc, argv);
-    if (option == InfoOption::None)
-        return false;
+    if (option == InfoOption::None && !language.invalid)
+        return std::nullopt;
     const QCoreApplication app(argc, argv);
+    UseLanguage(ChooseLanguage(CurrentLanguageInputs(language.language)), catalogue);
+    if (language.invalid) {
+        const QByteArray error = (LanguageOptionError(*language.invalid) + u'\n').toLocal8Bit();
+        std::fwrite(error.constData(), 1, size_t(error.size()), stderr);
+        return 2;
+    }
     if (option == InfoOption::Version) {
         PrintInfo(VersionText(programName));
-        return true;
+        return 0;
     }
     const QString program = ProgramFolder();
     const DataFolders folders = ChooseDataFolders(program, UserDataFolder());
     PrintInfo(usage(QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(), DataFolderText(program, folders)));
-    return true;
+    return 0;
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include "common/Language.h"
+
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 struct DataFolders;
 
@@ -16,10 +19,10 @@ InfoOption InfoOptionOf(int argc, const char* const* argv);
 // The version of the programs, as the build numbers it.
 QString ProgramVersion();
 
-// "<name> <version>", the copyright and the licence, in French.
+// "<name> <version>", the copyright and the licence, in the language in use.
 QString VersionText(const QString& programName);
 
-// Where the data files are read, in French, for the help texts: the program
+// Where the data files are read, in the language in use, for the help texts: the program
 // folder, the data folder, and the user's copy when one may be made.
 QString DataFolderText(const QString& programFolder, const DataFolders& folders);
 
@@ -27,8 +30,12 @@ QString DataFolderText(const QString& programFolder, const DataFolders& folders)
 void PrintInfo(const QString& text);
 
 // Answers "--help" or "--version" when the first argument asks for one, on
-// the standard output and without a display; true when it did, and the
-// program then ends. `usage` writes the help text from the name the program
-// was started by and the data folders (DataFolderText).
-bool AnswerInfoOption(int& argc, char** argv, const QString& programName,
-                      const std::function<QString(const QString& command, const QString& dataFolders)>& usage);
+// the standard output and without a display, in the language chosen (the
+// option --lang already taken out of argv, then the saved choice and the
+// system's); an invalid --lang is told on the error output. Gives the exit
+// code when the program ends there, nothing when it goes on. `usage` writes
+// the help text from the name the program was started by and the data
+// folders (DataFolderText); `catalogue` names the program's translations.
+std::optional<int> AnswerInfoOption(int& argc, char** argv, const QString& programName, const QString& catalogue,
+                                    const LanguageOption& language,
+                                    const std::function<QString(const QString& command, const QString& dataFolders)>& usage);

@@ -2,11 +2,13 @@
 
 #include "common/DataKeys.h"
 #include "common/ProgramFolder.h"
+#include "common/Translations.h"
 #include "editor/EditorGrid.h"
 #include "editor/GridCells.h"
 #include "editor/RowStore.h"
 #include "platform/controls/Fonts.h"
-#include "platform/dialogs/FrenchFileDialog.h"
+#include "platform/dialogs/FileDialogLanguage.h"
+#include "platform/dialogs/LanguageMenu.h"
 #include "platform/dialogs/OpenPictureDialog.h"
 #include "platform/ini/IniFile.h"
 
@@ -27,9 +29,9 @@ namespace {
 
 constexpr QSize OuterSize(1000, 700);
 
-QAction* addItem(QMenu* menu, const char* objectName, const QString& caption)
+QAction* addItem(QMenu* menu, const char* objectName)
 {
-    QAction* action = menu->addAction(caption);
+    QAction* action = menu->addAction(QString());
     action->setObjectName(QString::fromLatin1(objectName));
     return action;
 }
@@ -40,7 +42,6 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
     : QMainWindow(parent), m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Editeur Quelmar"));
     setFont(WindowFont());
     resize(OuterSize);
 
@@ -54,7 +55,6 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
 
     StringGrid1 = new TEditorGrid(GridColumnCount, Panel1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
-    StringGrid1->setToolTip(QStringLiteral("Clic droit pour éditer"));
     StringGrid1->setFrameShadow(QFrame::Sunken);
     StringGrid1->installEventFilter(this);
     panelLayout->addWidget(StringGrid1);
@@ -75,6 +75,7 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
 
     createMenus();
     createDialogs();
+    retranslate();
     FormCreate();
 }
 
@@ -82,39 +83,43 @@ TForm1::~TForm1() = default;
 
 void TForm1::createMenus()
 {
-    Fichier1 = menuBar()->addMenu(QStringLiteral("Fichier"));
+    Fichier1 = menuBar()->addMenu(QString());
     Fichier1->setObjectName(QStringLiteral("Fichier1"));
-    OuvrirDonnes1 = addItem(Fichier1, "OuvrirDonnes1", QStringLiteral("Ouvrir Données"));
-    Quitter1 = addItem(Fichier1, "Quitter1", QStringLiteral("Quitter"));
+    OuvrirDonnes1 = addItem(Fichier1, "OuvrirDonnes1");
+    Quitter1 = addItem(Fichier1, "Quitter1");
 
-    Ed1 = menuBar()->addMenu(QStringLiteral("Edition"));
+    Ed1 = menuBar()->addMenu(QString());
     Ed1->setObjectName(QStringLiteral("Ed1"));
-    Insreraprs2 = addItem(Ed1, "Insreraprs2", QStringLiteral("Insérer après"));
-    Supprimerligne1 = addItem(Ed1, "Supprimerligne1", QStringLiteral("Supprimer ligne"));
-    Choisircouleur1 = addItem(Ed1, "Choisircouleur1", QStringLiteral("Choisir couleur"));
-    ChoisirImage2 = addItem(Ed1, "ChoisirImage2", QStringLiteral("Choisir Image Biosphère"));
-    ChoisirLienBiosphre1 = addItem(Ed1, "ChoisirLienBiosphre1", QStringLiteral("Choisir Lien Biosphère"));
-    ChoisirImagePalo2 = addItem(Ed1, "ChoisirImagePalo2", QStringLiteral("Choisir Image Paléo."));
-    ChoisirLienPalo1 = addItem(Ed1, "ChoisirLienPalo1", QStringLiteral("Choisir Lien Paléo."));
-    ChoisirfichierEchelle1 = addItem(Ed1, "ChoisirfichierEchelle1", QStringLiteral("Choisir fichier Echelle"));
-    ChoisirFichierEvnement1 = addItem(Ed1, "ChoisirFichierEvnement1", QStringLiteral("Choisir fichier Evénement"));
-    EditerlefichierEchelle1 = addItem(Ed1, "EditerlefichierEchelle1", QStringLiteral("Editer le fichier Echelle"));
-    EditerlefichierEvnement1 = addItem(Ed1, "EditerlefichierEvnement1", QStringLiteral("Editer le fichier Evénement"));
+    Insreraprs2 = addItem(Ed1, "Insreraprs2");
+    Supprimerligne1 = addItem(Ed1, "Supprimerligne1");
+    Choisircouleur1 = addItem(Ed1, "Choisircouleur1");
+    ChoisirImage2 = addItem(Ed1, "ChoisirImage2");
+    ChoisirLienBiosphre1 = addItem(Ed1, "ChoisirLienBiosphre1");
+    ChoisirImagePalo2 = addItem(Ed1, "ChoisirImagePalo2");
+    ChoisirLienPalo1 = addItem(Ed1, "ChoisirLienPalo1");
+    ChoisirfichierEchelle1 = addItem(Ed1, "ChoisirfichierEchelle1");
+    ChoisirFichierEvnement1 = addItem(Ed1, "ChoisirFichierEvnement1");
+    EditerlefichierEchelle1 = addItem(Ed1, "EditerlefichierEchelle1");
+    EditerlefichierEvnement1 = addItem(Ed1, "EditerlefichierEvnement1");
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Insreraprs1 = addItem(PopupMenu1, "Insreraprs1", QStringLiteral("Insérer après"));
-    Supprimer1 = addItem(PopupMenu1, "Supprimer1", QStringLiteral("Supprimer ligne"));
-    Choisircouleur2 = addItem(PopupMenu1, "Choisircouleur2", QStringLiteral("Choisir couleur"));
-    Choisirimage1 = addItem(PopupMenu1, "Choisirimage1", QStringLiteral("Choisir image Biosphère"));
-    ChoisirlienBiosphre2 = addItem(PopupMenu1, "ChoisirlienBiosphre2", QStringLiteral("Choisir lien Biosphère"));
-    ChoisirImagePalo1 = addItem(PopupMenu1, "ChoisirImagePalo1", QStringLiteral("Choisir Image Paléo."));
-    ChoisirlienPalo2 = addItem(PopupMenu1, "ChoisirlienPalo2", QStringLiteral("Choisir lien Paléo."));
-    ChoisirFichierEchelle2 = addItem(PopupMenu1, "ChoisirFichierEchelle2", QStringLiteral("Choisir fichier Echelle"));
-    ChoisirfichierEvnement2 = addItem(PopupMenu1, "ChoisirfichierEvnement2", QStringLiteral("Choisir fichier Evénement"));
-    EditerlefichierEchelle2 = addItem(PopupMenu1, "EditerlefichierEchelle2", QStringLiteral("Editer le fichier Echelle"));
-    EditerlefichierEvnement2 = addItem(PopupMenu1, "EditerlefichierEvnement2", QStringLiteral("Editer le fichier Evénement"));
+    Insreraprs1 = addItem(PopupMenu1, "Insreraprs1");
+    Supprimer1 = addItem(PopupMenu1, "Supprimer1");
+    Choisircouleur2 = addItem(PopupMenu1, "Choisircouleur2");
+    Choisirimage1 = addItem(PopupMenu1, "Choisirimage1");
+    ChoisirlienBiosphre2 = addItem(PopupMenu1, "ChoisirlienBiosphre2");
+    ChoisirImagePalo1 = addItem(PopupMenu1, "ChoisirImagePalo1");
+    ChoisirlienPalo2 = addItem(PopupMenu1, "ChoisirlienPalo2");
+    ChoisirFichierEchelle2 = addItem(PopupMenu1, "ChoisirFichierEchelle2");
+    ChoisirfichierEvnement2 = addItem(PopupMenu1, "ChoisirfichierEvnement2");
+    EditerlefichierEchelle2 = addItem(PopupMenu1, "EditerlefichierEchelle2");
+    EditerlefichierEvnement2 = addItem(PopupMenu1, "EditerlefichierEvnement2");
     StringGrid1->setPopupMenu(PopupMenu1);
+
+    Langue1 = new TLanguageMenu(this);
+    menuBar()->addMenu(Langue1);
+    connect(Langue1, &TLanguageMenu::chosen, this, &TForm1::Langue1Choose);
 
     connect(OuvrirDonnes1, &QAction::triggered, this, &TForm1::OuvrirDonnes1Click);
     connect(Quitter1, &QAction::triggered, this, &TForm1::Quitter1Click);
@@ -136,6 +141,59 @@ void TForm1::createMenus()
         connect(item, &QAction::triggered, this, &TForm1::EditerlefichierEvnement1Click);
 }
 
+void TForm1::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QMainWindow::changeEvent(event);
+}
+
+void TForm1::retranslate()
+{
+    showTitle();
+    StringGrid1->setToolTip(tr("Clic droit pour éditer"));
+    Fichier1->setTitle(tr("Fichier"));
+    OuvrirDonnes1->setText(tr("Ouvrir Données"));
+    Quitter1->setText(tr("Quitter"));
+    Ed1->setTitle(tr("Edition"));
+    Insreraprs2->setText(tr("Insérer après"));
+    Supprimerligne1->setText(tr("Supprimer ligne"));
+    Choisircouleur1->setText(tr("Choisir couleur"));
+    ChoisirImage2->setText(tr("Choisir Image Biosphère"));
+    ChoisirLienBiosphre1->setText(tr("Choisir Lien Biosphère"));
+    ChoisirImagePalo2->setText(tr("Choisir Image Paléo."));
+    ChoisirLienPalo1->setText(tr("Choisir Lien Paléo."));
+    ChoisirfichierEchelle1->setText(tr("Choisir fichier Echelle"));
+    ChoisirFichierEvnement1->setText(tr("Choisir fichier Evénement"));
+    EditerlefichierEchelle1->setText(tr("Editer le fichier Echelle"));
+    EditerlefichierEvnement1->setText(tr("Editer le fichier Evénement"));
+    Insreraprs1->setText(tr("Insérer après"));
+    Supprimer1->setText(tr("Supprimer ligne"));
+    Choisircouleur2->setText(tr("Choisir couleur"));
+    Choisirimage1->setText(tr("Choisir image Biosphère"));
+    ChoisirlienBiosphre2->setText(tr("Choisir lien Biosphère"));
+    ChoisirImagePalo1->setText(tr("Choisir Image Paléo."));
+    ChoisirlienPalo2->setText(tr("Choisir lien Paléo."));
+    ChoisirFichierEchelle2->setText(tr("Choisir fichier Echelle"));
+    ChoisirfichierEvnement2->setText(tr("Choisir fichier Evénement"));
+    EditerlefichierEchelle2->setText(tr("Editer le fichier Echelle"));
+    EditerlefichierEvnement2->setText(tr("Editer le fichier Evénement"));
+    StringGrid1->cells()->setHeaders(KindHeaders(FileKind));
+}
+
+void TForm1::showTitle()
+{
+    setWindowTitle(m_openName.isNull() ? tr("Editeur Quelmar") : tr("Editeur Quelmar - %1 -").arg(m_openName));
+}
+
+void TForm1::Langue1Choose(Language language)
+{
+    if (language == CurrentLanguage())
+        return;
+    UseLanguage(language, TessaronCatalogue);
+    SaveLanguage(language);
+}
+
 void TForm1::createDialogs()
 {
     OpenPictureDialog1 = new TOpenPictureDialog(this);
@@ -151,7 +209,7 @@ void TForm1::createDialogs()
     OpenDialog1->setOption(QFileDialog::ReadOnly, false);
     OpenDialog1->setFileMode(QFileDialog::ExistingFile);
     OpenDialog1->setNameFilter(QStringLiteral("Html (*.htm *.html)"));
-    MakeFileDialogFrench(*OpenDialog1);
+    MakeFileDialogSpeakOurLanguage(*OpenDialog1);
 
     // A data-set file may be named before it exists; the first row written
     // creates it.
@@ -161,7 +219,7 @@ void TForm1::createDialogs()
     OpenDialog2->setFileMode(QFileDialog::AnyFile);
     OpenDialog2->setAcceptMode(QFileDialog::AcceptOpen);
     OpenDialog2->setNameFilter(QStringLiteral("Ini (*.ini)"));
-    MakeFileDialogFrench(*OpenDialog2);
+    MakeFileDialogSpeakOurLanguage(*OpenDialog2);
 }
 
 void TForm1::FormCreate()
@@ -235,7 +293,8 @@ void TForm1::OpenEventFile(const QString& name)
 
 void TForm1::openFile(TFileKind kind, const QString& name)
 {
-    setWindowTitle(QStringLiteral("Editeur Quelmar - ") + name + QStringLiteral(" -"));
+    m_openName = name;
+    showTitle();
     std::unique_ptr<IniFile>& slot = kind == TFileKind::Scale ? ScaleIni
         : kind == TFileKind::Event                            ? EventIni
                                                               : CatalogueIni;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/Language.h"
 #include "editor/FileKind.h"
 
 #include <QMainWindow>
@@ -15,6 +16,7 @@ class QKeyEvent;
 class QListView;
 class QMenu;
 class TEditorGrid;
+class TLanguageMenu;
 class TOpenPictureDialog;
 
 // The window of Tessaron, the editor of the data files: one file at a time
@@ -67,6 +69,7 @@ public:
     QAction* ChoisirfichierEvnement2;
     QAction* EditerlefichierEchelle2;
     QAction* EditerlefichierEvnement2;
+    TLanguageMenu* Langue1; // "Langue": the language switched at once, kept for the next runs
 
     TOpenPictureDialog* OpenPictureDialog1;
     QColorDialog* ColorDialog1;
@@ -112,8 +115,10 @@ public:
     void EditerlefichierEvnement1Click();
     void OuvrirDonnes1Click();
     void Quitter1Click();
+    void Langue1Choose(Language language);
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -121,6 +126,11 @@ protected:
 private:
     void createMenus();
     void createDialogs();
+    // The texts of the window in the language in use, written at its making
+    // and again at every change of language.
+    void retranslate();
+    // "Editeur Quelmar - <the file open> -".
+    void showTitle();
     void placeWindow(int attempts);
     void openFile(TFileKind kind, const QString& name);
     IniFile* currentIni() const;
@@ -161,6 +171,7 @@ private:
     bool rowNeedsWriting(int row) const;
 
     QString m_programFolder;
+    QString m_openName; // the stored name of the file in the grid, null before the first
     QString m_dataCopyFolder;
     bool m_copyQuestionPending = false;
     bool m_shown = false;

@@ -65,7 +65,7 @@ void TForm1::Choisircouleur1Click()
     if (!text.isEmpty()) {
         const std::optional<qint32> value = IntFromText(text);
         if (!value) {
-            ShowException(QStringLiteral("'%1' n'est pas une valeur entière correcte").arg(text), this);
+            ShowException(tr("'%1' n'est pas une valeur entière correcte").arg(text), this);
             return;
         }
         reference = *value;
@@ -83,8 +83,8 @@ void TForm1::Choisirimage1Click(QObject* Sender)
 {
     const int row = StringGrid1->Row();
     const bool biosphere = Sender == Choisirimage1 || Sender == ChoisirImage2;
-    const QString title = (biosphere ? QStringLiteral("Image biosphère pour ") : QStringLiteral("Image Paléo. pour "))
-        + StringGrid1->cells()->cell(SectionColumn, row);
+    const QString title = (biosphere ? tr("Image biosphère pour %1") : tr("Image Paléo. pour %1"))
+                              .arg(StringGrid1->cells()->cell(SectionColumn, row));
     if (!mayWriteData())
         return;
     const QString file = chooseFile(OpenPictureDialog1, folder() + QStringLiteral("Images"), title);
@@ -98,8 +98,8 @@ void TForm1::ChoisirLienBiosphre1Click(QObject* Sender)
 {
     const int row = StringGrid1->Row();
     const bool biosphere = Sender == ChoisirLienBiosphre1 || Sender == ChoisirlienBiosphre2;
-    const QString title = (biosphere ? QStringLiteral("Lien pour image biosphère") : QStringLiteral("Lien pour Image Paléo."))
-        + StringGrid1->cells()->cell(SectionColumn, row);
+    const QString title = (biosphere ? tr("Lien pour image biosphère%1") : tr("Lien pour Image Paléo.%1"))
+                              .arg(StringGrid1->cells()->cell(SectionColumn, row));
     if (!mayWriteData())
         return;
     const QString file = chooseFile(OpenDialog1, folder() + QStringLiteral("Html"), title);
@@ -113,8 +113,8 @@ void TForm1::ChoisirfichierEchelle1Click(QObject* Sender)
 {
     const int row = StringGrid1->Row();
     const bool scale = Sender == ChoisirfichierEchelle1 || Sender == ChoisirFichierEchelle2;
-    const QString title = (scale ? QStringLiteral("Fichier Echelle pour ") : QStringLiteral("Fichier Evénement pour "))
-        + StringGrid1->cells()->cell(SectionColumn, row);
+    const QString title = (scale ? tr("Fichier Echelle pour %1") : tr("Fichier Evénement pour %1"))
+                              .arg(StringGrid1->cells()->cell(SectionColumn, row));
     if (!mayWriteData())
         return;
     const QString file = chooseFile(OpenDialog2, folder(), title);

@@ -16,8 +16,8 @@ bool TForm1::mayWriteData()
 {
     if (m_dataCopyFolder.isEmpty())
         return true;
-    if (AskQuestion(QStringLiteral("Les données du programme ne sont pas modifiables. "
-                                   "Copier le jeu de données dans votre dossier personnel ?"),
+    if (AskQuestion(tr("Les données du programme ne sont pas modifiables. "
+                       "Copier le jeu de données dans votre dossier personnel ?"),
                     TQuestionButtons::YesNo, this)
         != TMessageAnswer::Yes)
         return false;

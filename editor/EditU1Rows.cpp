@@ -113,25 +113,25 @@ bool TForm1::offerToAbandonRow(const QString& error, TRowWriteFor purpose)
 {
     const QString name = StringGrid1->cells()->cell(SectionColumn, EditedRow);
     const QStringList changed = changedColumnsOfPendingRow();
-    QString lost = QStringLiteral("Les modifications de la ligne « %1 »").arg(name);
-    if (!changed.isEmpty())
-        lost += (changed.size() == 1 ? QStringLiteral(" (colonne %1)") : QStringLiteral(" (colonnes %1)"))
-                    .arg(changed.join(QStringLiteral(", ")));
-    lost += QStringLiteral(" ne sont pas enregistrées.");
+    const QString lost = changed.isEmpty()
+        ? tr("Les modifications de la ligne « %1 » ne sont pas enregistrées.").arg(name)
+        : (changed.size() == 1 ? tr("Les modifications de la ligne « %1 » (colonne %2) ne sont pas enregistrées.")
+                               : tr("Les modifications de la ligne « %1 » (colonnes %2) ne sont pas enregistrées."))
+              .arg(name, changed.join(QStringLiteral(", ")));
     QString ok;
     switch (purpose) {
     case TRowWriteFor::Move:
-        ok = QStringLiteral("OK : les abandonner et relire la ligne dans le fichier.");
+        ok = tr("OK : les abandonner et relire la ligne dans le fichier.");
         break;
     case TRowWriteFor::OpenFile:
-        ok = QStringLiteral("OK : les abandonner et ouvrir l'autre fichier.");
+        ok = tr("OK : les abandonner et ouvrir l'autre fichier.");
         break;
     case TRowWriteFor::Quit:
-        ok = QStringLiteral("OK : les abandonner et quitter.");
+        ok = tr("OK : les abandonner et quitter.");
         break;
     }
     const QString text = error + QStringLiteral("\n\n") + lost + u'\n' + ok
-        + QStringLiteral("\nAnnuler : continuer la saisie.");
+        + tr("\nAnnuler : continuer la saisie.");
     if (!ConfirmOkCancel(text, this))
         return false;
     if (purpose == TRowWriteFor::Move)
@@ -178,7 +178,7 @@ void TForm1::Supprimer1Click()
     const QString name = StringGrid1->cells()->cell(SectionColumn, StringGrid1->Row());
     if (name.isEmpty() || !currentIni())
         return;
-    if (!ConfirmOkCancel(QStringLiteral("Supprimer la ligne relative à\nla date : ") + name, this))
+    if (!ConfirmOkCancel(tr("Supprimer la ligne relative à\nla date : %1").arg(name), this))
         return;
     if (!mayWriteData())
         return;
@@ -198,7 +198,7 @@ void TForm1::EditerlefichierEchelle1Click()
         return;
     const QString name = StringGrid1->cells()->cell(ColCatalogueScale, StringGrid1->Row());
     if (name.isEmpty()) {
-        ShowErrorMessage(QStringLiteral("Le nom du fichier n'est pas défini !"), this);
+        ShowErrorMessage(tr("Le nom du fichier n'est pas défini !"), this);
         return;
     }
     OpenScaleFile(name);
@@ -210,7 +210,7 @@ void TForm1::EditerlefichierEvnement1Click()
         return;
     const QString name = StringGrid1->cells()->cell(ColCatalogueEvent, StringGrid1->Row());
     if (name.isEmpty()) {
-        ShowErrorMessage(QStringLiteral("Le nom du fichier n'est pas défini !"), this);
+        ShowErrorMessage(tr("Le nom du fichier n'est pas défini !"), this);
         return;
     }
     OpenEventFile(name);

@@ -2,6 +2,8 @@
 
 #include "common/DataKeys.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 QStringList KindHeaders(TFileKind kind)
@@ -9,15 +11,15 @@ QStringList KindHeaders(TFileKind kind)
     QStringList headers;
     switch (kind) {
     case TFileKind::Scale:
-        headers = {QStringLiteral("Début"), QStringLiteral("Eon"), QStringLiteral("Ere"), QStringLiteral("Systeme"), QStringLiteral("série"), QStringLiteral("Etage"),
-                   QStringLiteral("Couleur"), QStringLiteral("Label Bio."), QStringLiteral("Image Bio."), QStringLiteral("Lien Bio."),
-                   QStringLiteral("Label Paléo."), QStringLiteral("Image Paléo."), QStringLiteral("Lien Paléo.")};
+        headers = {QCoreApplication::translate("FileKind", "Début"), QCoreApplication::translate("FileKind", "Eon"), QCoreApplication::translate("FileKind", "Ere"), QCoreApplication::translate("FileKind", "Systeme"), QCoreApplication::translate("FileKind", "série"), QCoreApplication::translate("FileKind", "Etage"),
+                   QCoreApplication::translate("FileKind", "Couleur"), QCoreApplication::translate("FileKind", "Label Bio."), QCoreApplication::translate("FileKind", "Image Bio."), QCoreApplication::translate("FileKind", "Lien Bio."),
+                   QCoreApplication::translate("FileKind", "Label Paléo."), QCoreApplication::translate("FileKind", "Image Paléo."), QCoreApplication::translate("FileKind", "Lien Paléo.")};
         break;
     case TFileKind::Event:
-        headers = {QStringLiteral("Début"), QStringLiteral("Evenement")};
+        headers = {QCoreApplication::translate("FileKind", "Début"), QCoreApplication::translate("FileKind", "Evenement")};
         break;
     case TFileKind::Catalogue:
-        headers = {QStringLiteral("Item du menu"), QStringLiteral("Fichier Echelle"), QStringLiteral("Fichier Evenement")};
+        headers = {QCoreApplication::translate("FileKind", "Item du menu"), QCoreApplication::translate("FileKind", "Fichier Echelle"), QCoreApplication::translate("FileKind", "Fichier Evenement")};
         break;
     }
     while (headers.size() < GridColumnCount)

@@ -104,3 +104,9 @@ QStringList TGridCells::emptyRow() const
         row.append(QString());
     return row;
 }
+
+void TGridCells::setHeaders(const QStringList& headers)
+{
+    m_headers = headers;
+    Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_columns - 1);
+}

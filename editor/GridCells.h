@@ -27,6 +27,8 @@ public:
     // Replaces every row and the header; there is always at least one row,
     // empty when `rows` is empty. Shorter rows are completed with empty texts.
     void reset(const QStringList& headers, QList<QStringList> rows);
+    // The column titles alone, the rows kept.
+    void setHeaders(const QStringList& headers);
     // Inserts an empty row so that it becomes row `row`.
     void insertEmptyRow(int row);
 

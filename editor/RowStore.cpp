@@ -3,8 +3,10 @@
 #include "common/DateSort.h"
 #include "platform/ini/IniFile.h"
 
+#include <QCoreApplication>
+
 RowNameTaken::RowNameTaken(const QString& name, const QString& fileName)
-    : std::runtime_error(QStringLiteral("« %1 » est déjà le nom d'une autre ligne de %2.\n"
+    : std::runtime_error(QCoreApplication::translate("RowStore", "« %1 » est déjà le nom d'une autre ligne de %2.\n"
                                         "Cette ligne n'est pas enregistrée : changez le texte de sa première colonne.")
                              .arg(name, fileName)
                              .toStdString())
@@ -70,9 +72,9 @@ QString UnstorableCharacterHint(const IniFile& ini, const QString& text)
     if (c == 0)
         return {};
     if (c == U'\r' || c == U'\n')
-        return QStringLiteral("Un saut de ligne ne peut pas être enregistré dans une cellule.");
+        return QCoreApplication::translate("RowStore", "Un saut de ligne ne peut pas être enregistré dans une cellule.");
     const bool windows1252 = ini.document().encoding() == IniEncoding::Windows1252;
-    return QStringLiteral("Le caractère « %1 » (U+%2) ne peut pas être enregistré dans ce fichier%3.")
+    return QCoreApplication::translate("RowStore", "Le caractère « %1 » (U+%2) ne peut pas être enregistré dans ce fichier%3.")
         .arg(QString::fromUcs4(&c, 1), QString::number(uint(c), 16).toUpper().rightJustified(4, u'0'),
              windows1252 ? QStringLiteral(" (Windows-1252)") : QString());
 }
@@ -92,9 +94,9 @@ QString StorableCellText(const IniFile& ini, const QString& text, QString* hint)
         const QString replacement = PlainReplacement(c);
         if (firstHint.isEmpty()) {
             firstHint = UnstorableCharacterHint(ini, one);
-            firstHint += replacement.isEmpty()       ? QStringLiteral(" Il est refusé.")
-                : replacement == u" "_qs ? QStringLiteral(" Il est remplacé par une espace.")
-                                         : QStringLiteral(" Il est remplacé par « %1 ».").arg(replacement);
+            firstHint += replacement.isEmpty()       ? QCoreApplication::translate("RowStore", " Il est refusé.")
+                : replacement == u" "_qs ? QCoreApplication::translate("RowStore", " Il est remplacé par une espace.")
+                                         : QCoreApplication::translate("RowStore", " Il est remplacé par « %1 ».").arg(replacement);
         }
         kept += replacement;
     }

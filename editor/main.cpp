@@ -1,20 +1,23 @@
 #include "common/DataFolder.h"
+#include "common/Language.h"
 #include "common/ProgramFolder.h"
 #include "common/ProgramInfo.h"
+#include "common/Translations.h"
 #include "editor/EditU1.h"
 #include "editor/Usage.h"
-#include "platform/dialogs/FrenchTranslation.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
+    const LanguageOption language = TakeLanguageOption(argc, argv);
     // Answered without a display.
-    if (AnswerInfoOption(argc, argv, QStringLiteral("Tessaron"), TessaronUsage))
-        return 0;
+    if (const std::optional<int> code = AnswerInfoOption(argc, argv, QStringLiteral("Tessaron"), TessaronCatalogue,
+                                                         language, TessaronUsage))
+        return *code;
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tessaron"));
-    InstallFrenchTranslation(app);
+    UseLanguage(ChooseLanguage(CurrentLanguageInputs(language.language)), TessaronCatalogue);
 
     const DataFolders folders = ChooseDataFolders(ProgramFolder(), UserDataFolder());
     TForm1 window(folders.data);

@@ -1,6 +1,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -12,9 +13,9 @@ QString titleOf(TMessageKind kind)
 {
     switch (kind) {
     case TMessageKind::Error:
-        return QStringLiteral("Erreur");
+        return QCoreApplication::translate("MessageBoxes", "Erreur");
     case TMessageKind::Question:
-        return QStringLiteral("Confirmation");
+        return QCoreApplication::translate("MessageBoxes", "Confirmation");
     case TMessageKind::Information:
     case TMessageKind::Exception:
         break;
@@ -39,17 +40,18 @@ QMessageBox::Icon iconOf(TMessageKind kind)
 struct ButtonText {
     QMessageBox::StandardButton button;
     TMessageAnswer answer;
-    const char* text;
+    const char* text; // translated in the context MessageBoxes
 };
 
-// The buttons in their order on the box, with their French texts: the
-// boxes say the same whether or not the toolkit's translation is installed.
+// The buttons in their order on the box, with their texts in the program's
+// language: the boxes say the same whether or not the toolkit's translation
+// is installed.
 QList<ButtonText> buttonsOf(TMessageKind kind, TQuestionButtons buttons)
 {
-    const ButtonText ok{QMessageBox::Ok, TMessageAnswer::Ok, "OK"};
-    const ButtonText cancel{QMessageBox::Cancel, TMessageAnswer::Cancel, "Annuler"};
-    const ButtonText yes{QMessageBox::Yes, TMessageAnswer::Yes, "Oui"};
-    const ButtonText no{QMessageBox::No, TMessageAnswer::No, "Non"};
+    const ButtonText ok{QMessageBox::Ok, TMessageAnswer::Ok, QT_TRANSLATE_NOOP("MessageBoxes", "OK")};
+    const ButtonText cancel{QMessageBox::Cancel, TMessageAnswer::Cancel, QT_TRANSLATE_NOOP("MessageBoxes", "Annuler")};
+    const ButtonText yes{QMessageBox::Yes, TMessageAnswer::Yes, QT_TRANSLATE_NOOP("MessageBoxes", "Oui")};
+    const ButtonText no{QMessageBox::No, TMessageAnswer::No, QT_TRANSLATE_NOOP("MessageBoxes", "Non")};
     if (kind != TMessageKind::Question)
         return {ok};
     switch (buttons) {
@@ -120,7 +122,7 @@ std::unique_ptr<QMessageBox> CreateMessageBox(TMessageKind kind, const QString& 
     auto box = std::make_unique<QMessageBox>(iconOf(kind), titleOf(kind), shown, QMessageBox::NoButton, owner);
     box->setObjectName(QStringLiteral("MessageBox"));
     for (const ButtonText& b : choices)
-        box->addButton(b.button)->setText(QString::fromUtf8(b.text));
+        box->addButton(b.button)->setText(QCoreApplication::translate("MessageBoxes", b.text));
     box->setDefaultButton(standardButton(choices, defaultAnswer(choices)));
     box->setEscapeButton(box->button(standardButton(choices, escapeAnswer(choices))));
     return box;

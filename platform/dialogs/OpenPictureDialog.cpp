@@ -1,9 +1,11 @@
 #include "platform/dialogs/OpenPictureDialog.h"
 
-#include "platform/dialogs/FrenchFileDialog.h"
+#include "platform/dialogs/FileDialogLanguage.h"
 
 #include "platform/picture/PictureLoader.h"
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
@@ -23,7 +25,7 @@ TOpenPictureDialog::TOpenPictureDialog(QWidget* parent)
     setFileMode(QFileDialog::ExistingFile);
     setAcceptMode(QFileDialog::AcceptOpen);
     setNameFilters(pictureFilters());
-    MakeFileDialogFrench(*this);
+    MakeFileDialogSpeakOurLanguage(*this);
 
     m_size->setAlignment(Qt::AlignCenter);
     m_preview->setAlignment(Qt::AlignCenter);
@@ -43,13 +45,20 @@ TOpenPictureDialog::TOpenPictureDialog(QWidget* parent)
     resize(760, 460);
 }
 
+void TOpenPictureDialog::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        setNameFilters(pictureFilters());
+    QFileDialog::changeEvent(event);
+}
+
 QStringList TOpenPictureDialog::pictureFilters()
 {
     const QStringList extensions = PictureExtensions();
     QStringList patterns;
     for (const QString& extension : extensions)
         patterns.append(QStringLiteral("*.") + extension);
-    QStringList filters{QStringLiteral("Toutes les images (%1)").arg(patterns.join(u' '))};
+    QStringList filters{QCoreApplication::translate("OpenPictureDialog", "Toutes les images (%1)").arg(patterns.join(u' '))};
     for (const QString& extension : extensions)
         filters.append(QStringLiteral("%1 (*.%2)").arg(extension.toUpper(), extension));
     return filters;

@@ -14,6 +14,10 @@ public:
     // The name filter: every picture type first, then each type alone.
     static QStringList pictureFilters();
 
+protected:
+    // The filters in the new language.
+    void changeEvent(QEvent* event) override;
+
 private:
     void showPreview(const QString& path);
 

@@ -1,6 +1,6 @@
 #include "platform/dialogs/TFileDialog.h"
 
-#include "platform/dialogs/FrenchFileDialog.h"
+#include "platform/dialogs/FileDialogLanguage.h"
 
 #include <QDir>
 #include <QFileDialog>
@@ -52,7 +52,7 @@ bool TFileDialog::Execute(QWidget* owner)
     const QStringList filters = filter.split(QStringLiteral(";;"));
     QFileDialog dialog(owner, Title, startFolder(), filter);
     dialog.setObjectName(m_objectName);
-    MakeFileDialogFrench(dialog);
+    MakeFileDialogSpeakOurLanguage(dialog);
     dialog.setAcceptMode(m_kind == Save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(m_kind == Open && FileMustExist ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setDefaultSuffix(defaultSuffix());

@@ -5,6 +5,7 @@
 #include "platform/text/Cp1252.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QStringDecoder>
@@ -96,7 +97,7 @@ bool isFoldedForm(QStringView folded, QStringView plainAscii)
 } // namespace
 
 IniWriteError::IniWriteError(const QString& fileName)
-    : IniWriteError(fileName, QStringLiteral("Impossible d'écrire dans %1").arg(fileName))
+    : IniWriteError(fileName, QCoreApplication::translate("IniFile", "Impossible d'écrire dans %1").arg(fileName))
 {
 }
 
@@ -107,8 +108,8 @@ IniWriteError::IniWriteError(const QString&, const QString& text)
 
 IniBusyError::IniBusyError(const QString& fileName)
     : IniWriteError(fileName,
-                    QStringLiteral("Impossible d'écrire dans %1 : un autre programme est en train de l'écrire.\n"
-                                   "Réessayez dans un instant.")
+                    QCoreApplication::translate("IniFile", "Impossible d'écrire dans %1 : un autre programme est en train de l'écrire.\n"
+                                                "Réessayez dans un instant.")
                         .arg(fileName))
 {
 }

@@ -1,7 +1,7 @@
 // The message boxes of both programs: their titles, icons and French
 // buttons, the answers they give, and the hook that answers them in tests.
-#include "platform/dialogs/FrenchFileDialog.h"
-#include "platform/dialogs/FrenchTranslation.h"
+#include "platform/dialogs/FileDialogLanguage.h"
+#include "common/Translations.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/dialogs/TFileDialog.h"
 
@@ -139,7 +139,7 @@ void TstDialogs::carriageReturnsBreakLines()
 
 void TstDialogs::frenchTranslationIsInstalled()
 {
-    QVERIFY(InstallFrenchTranslation(*QCoreApplication::instance()));
+    QVERIFY(UseLanguage(Language::French, QuelmarCatalogue));
 }
 
 // A documents folder that does not exist: the save dialog opens in the home
@@ -172,7 +172,7 @@ void TstDialogs::missingStartFolderOpensHomeWithNoName()
 // and every column as wide as its header.
 void TstDialogs::fileListInFrenchWithRoomForItsHeaders()
 {
-    InstallFrenchTranslation(*QCoreApplication::instance());
+    UseLanguage(Language::French, QuelmarCatalogue);
     QTemporaryDir dir;
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Images")));
     QFile file(dir.filePath(QStringLiteral("Echelle.ini")));
@@ -184,7 +184,7 @@ void TstDialogs::fileListInFrenchWithRoomForItsHeaders()
     bare.close();
 
     QFileDialog dialog;
-    MakeFileDialogFrench(dialog);
+    MakeFileDialogSpeakOurLanguage(dialog);
     auto* list = dialog.findChild<QTreeView*>(QStringLiteral("treeView"));
     QVERIFY(list);
     dialog.setDirectory(dir.path());

@@ -1,6 +1,7 @@
 // The date's displays, the calendar-year text and the period lookup, to the
 // last digit; the keys, period steps and names that lead to a date.
 #include "common/DateText.h"
+#include "common/Translations.h"
 #include "viewer/time/Calendar.h"
 #include "viewer/time/DateDigits.h"
 #include "viewer/time/GoToTargets.h"
@@ -256,6 +257,21 @@ private Q_SLOTS:
     {
         QCOMPARE(MonthNames(), (QStringList{"Janvier", "Fevrier", "Mars", "Avril", "Mai", "Juin", "Juillet", "Aout",
                                             "Septembre", "Octobre", "Novembre", "Decembre"}));
+    }
+
+    // In English the calendar says the month in English and the time with
+    // colons only; the readout of the date takes the decimal point. Back in
+    // French, both are as before to the character.
+    void calendarAndReadoutFollowTheLanguage()
+    {
+        SetTranslationsFolder(QStringLiteral(QUELMAR_BIN_DIR "/translations/"));
+        QVERIFY(UseLanguage(Language::English, QuelmarCatalogue));
+        QCOMPARE(FormatCalendarDate(CalendarValue(0.0)), QStringLiteral("31 December 23:59:59"));
+        QCOMPARE(MonthNames().at(1), QStringLiteral("February"));
+        QCOMPARE(DateReadout(DigitsOfDate(-65.5)), QStringLiteral("-65.500 Ma"));
+        QVERIFY(UseLanguage(Language::French, QuelmarCatalogue));
+        QCOMPARE(FormatCalendarDate(CalendarValue(0.0)), QStringLiteral("31 Decembre 23h59:59"));
+        QCOMPARE(DateReadout(DigitsOfDate(-65.5)), QStringLiteral("-65,500 Ma"));
     }
 
     void twoDigits()

@@ -3,6 +3,8 @@
 #include "common/IntText.h"
 #include "platform/ini/IniFile.h"
 
+#include <QCoreApplication>
+
 const char* ConfigurationKey(InterfaceSwitch s)
 {
     switch (s) {
@@ -43,5 +45,6 @@ void WriteConfiguration(const QString& fileName, const InterfaceSwitches& switch
 QString ConfigurationCaption(const QString& fileName)
 {
     const QString name = fileName.mid(fileName.lastIndexOf(u'/') + 1);
-    return QString::fromLatin1(InterfaceCaption) + QStringLiteral(" - Interface : ") + name.chopped(qMin<qsizetype>(4, name.size()));
+    return QCoreApplication::translate("Configuration", "%1 - Interface : %2")
+        .arg(QString::fromLatin1(InterfaceCaption), name.chopped(qMin<qsizetype>(4, name.size())));
 }

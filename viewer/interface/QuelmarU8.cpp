@@ -7,6 +7,7 @@
 #include "viewer/interface/SetupZones.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QPixmap>
@@ -18,14 +19,13 @@ TParamInterface::TParamInterface(InterfaceActions actions, const InterfaceSwitch
       m_actions(std::move(actions)), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("ParamInterface"));
-    setWindowTitle(QStringLiteral("Paramétrage de l'interface"));
     setFixedSize(504, 404);
 
     StatusBar1 = new QStatusBar(this);
     StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
     StatusBar1->setGeometry(0, 384, 504, 20);
     StatusBar1->setSizeGripEnabled(false);
-    StatusBar1->showMessage(QStringLiteral("Cliquer sur les composants à cacher ou afficher"));
+    retranslate();
 
     Panel1 = new TPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -56,6 +56,19 @@ TParamInterface::TParamInterface(InterfaceActions actions, const InterfaceSwitch
         connect(zone, &QAbstractButton::clicked, this, [this, zone, handler = handlers[i]] { (this->*handler)(zone); });
     }
     ShowSwitches(switches);
+}
+
+void TParamInterface::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TParamInterface::retranslate()
+{
+    setWindowTitle(tr("Paramétrage de l'interface"));
+    StatusBar1->showMessage(tr("Cliquer sur les composants à cacher ou afficher"));
 }
 
 TParamInterface::~TParamInterface() = default;

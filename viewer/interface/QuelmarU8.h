@@ -70,10 +70,14 @@ Q_SIGNALS:
     void FormClose();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The texts in the language in use, written at the making of the window
+    // and at every change of language.
+    void retranslate();
     void toggle(InterfaceSwitch s);
 
     InterfaceActions m_actions;

@@ -2,6 +2,7 @@
 
 #include "platform/dialogs/MessageBoxes.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,11 +33,10 @@ TPasswordDlg::TPasswordDlg(UnlockSecret expected, QWidget* parent)
       m_expected(std::move(expected))
 {
     setObjectName(QStringLiteral("PasswordDlg"));
-    setWindowTitle(QStringLiteral("Mot de passe"));
     setFixedSize(233, 93);
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Veuillez saisir le mot de passe :"), this);
+    Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(8, 6, 217, 17);
 
@@ -47,18 +47,34 @@ TPasswordDlg::TPasswordDlg(UnlockSecret expected, QWidget* parent)
     m_starStyle = std::make_unique<StarPasswordStyle>();
     Password->setStyle(m_starStyle.get());
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(62, 59, 75, 25);
     OKBtn->setDefault(true);
 
-    CancelBtn = new QPushButton(QStringLiteral("Annuler"), this);
+    CancelBtn = new QPushButton(this);
     CancelBtn->setObjectName(QStringLiteral("CancelBtn"));
     CancelBtn->setGeometry(143, 59, 75, 25);
     CancelBtn->setAutoDefault(false);
 
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(OKBtn); });
     connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
+    retranslate();
+}
+
+void TPasswordDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TPasswordDlg::retranslate()
+{
+    setWindowTitle(tr("Mot de passe"));
+    Label1->setText(tr("Veuillez saisir le mot de passe :"));
+    OKBtn->setText(tr("OK"));
+    CancelBtn->setText(tr("Annuler"));
 }
 
 TPasswordDlg::~TPasswordDlg()
@@ -71,7 +87,7 @@ void TPasswordDlg::OKBtnClick(QObject*)
     const bool right = m_expected.Matches(Password->text());
     Password->clear();
     if (!right) {
-        ShowErrorMessage(QStringLiteral("Erreur de mot de passe"), this);
+        ShowErrorMessage(tr("Erreur de mot de passe"), this);
         return;
     }
     accept();

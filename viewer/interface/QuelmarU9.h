@@ -30,9 +30,13 @@ public:
     void reject() override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The texts in the language in use, written at the making of the window
+    // and at every change of language.
+    void retranslate();
     UnlockSecret m_expected;
     std::unique_ptr<QProxyStyle> m_starStyle; // typed characters show as "*"
 };

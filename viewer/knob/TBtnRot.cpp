@@ -4,6 +4,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 
 #include <QFocusEvent>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -192,12 +193,12 @@ void TBtnRot::focusOutEvent(QFocusEvent* event)
 QString TBtnRot::AccessibleValue() const
 {
     const double turns = double(m_turn.Tour() + Extended(m_turn.Angle()) / TwoPi);
-    return QString::number(turns, 'f', 3).replace(u'.', u',') + QStringLiteral(" tour");
+    return tr("%1 tour").arg(QLocale().toString(turns, 'f', 3));
 }
 
 QString TBtnRot::AccessibleDefaultName() const
 {
-    return QStringLiteral("Molette ") + m_texteBtn;
+    return tr("Molette %1").arg(m_texteBtn);
 }
 
 void TBtnRot::mousePressEvent(QMouseEvent* event)

@@ -1,5 +1,7 @@
 #include "viewer/mainwindow/CommandLine.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& programFolder, const QString& currentFolder)
@@ -35,7 +37,7 @@ bool NeedsPlainRendering(int bitsPerPixel)
 
 QString QuelmarUsage(const QString& command, const QString& dataFolders)
 {
-    return QStringLiteral("Utilisation : ") + command + QStringLiteral(" [ARGUMENT]\n"
+    return QCoreApplication::translate("QuelmarUsage", "Utilisation : %1 [--lang fr|en] [ARGUMENT]\n"
         "\n"
         "Quelmar montre l'histoire de la Terre, de sa formation il y a 4 569 millions\n"
         "d'années jusqu'à 30 millions d'années dans le futur, sur une spirale du temps.\n"
@@ -51,6 +53,10 @@ QString QuelmarUsage(const QString& command, const QString& dataFolders)
         "  --hash-password\n"
         "               demande un mot de passe et affiche la valeur chiffrée à écrire\n"
         "               dans MotDePasse.ini (Mdp) ou Installation.ini\n"
-        "\n")
+        "\n"
+        "L'option --lang, placée n'importe où, choisit la langue : fr (français) ou\n"
+        "en (anglais) ; sans elle, c'est celle choisie dans le menu Langue, sinon\n"
+        "celle du système.\n"
+        "\n").arg(command)
         + dataFolders;
 }

@@ -1,6 +1,7 @@
 #include "viewer/mainwindow/QuelmarU1.h"
 
 #include "common/DataKeys.h"
+#include "common/Translations.h"
 #include "platform/controls/Fonts.h"
 #include "platform/controls/TLMDShapeButton.h"
 #include "platform/controls/TRxSlider.h"
@@ -44,23 +45,21 @@ TQuelmarF1::TQuelmarF1(const QString& programFolder, const QStringList& argument
     buildMenu();
     buildPlayControls();
     connectControls();
+    retranslate();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     WinUtil1 = new TWinUtil(this);
     WinUtil1->setObjectName(QStringLiteral("WinUtil1"));
     WinUtil1->setInterval(1000);
 
-    SaveDialog1.Filter = OpenDialog1.Filter = QStringLiteral("Evénements personnalisés (*.cal)|*.cal");
     SaveDialog1.DefaultExt = OpenDialog1.DefaultExt = QStringLiteral("*.cal");
     SaveDialog1.OverwritePrompt = true;
     SaveDialog1.PathMustExist = true;
     OpenDialog1.PathMustExist = true;
     OpenDialog1.FileMustExist = true;
-    OpenDialog2.Filter = QStringLiteral("Configurations personnalisées (*.cfg)|*.cfg");
     OpenDialog2.DefaultExt = QStringLiteral("*.cfg");
     OpenDialog2.PathMustExist = true;
     OpenDialog2.FileMustExist = true;
-    SaveDialog2.Filter = QStringLiteral("Configurations personnalisés (*.cfg)|*.cfg");
     SaveDialog2.DefaultExt = QStringLiteral("cfg");
     SaveDialog2.OverwritePrompt = true;
     SaveDialog2.PathMustExist = true;
@@ -75,6 +74,7 @@ TQuelmarF1::TQuelmarF1(const QString& programFolder, const QStringList& argument
     // Whatever step failed, the 3D view never shows without OpenGL.
     if (!m_renderingModeApplied)
         applyRenderingMode();
+    m_made = true;
 }
 
 TQuelmarF1::~TQuelmarF1() = default;
@@ -136,11 +136,16 @@ void TQuelmarF1::FormCreate()
     GLSceneViewer1->setAttribute(Qt::WA_AlwaysShowToolTips, true);
 
     m_state.UseStartFiles(m_programFolder);
+    // The bundled data set of the language in use (the data folder's own
+    // files in French).
+    const QString language = LanguageCode(CurrentLanguage());
+    m_state.ScaleFileName = BundledFileInLanguage(m_state.ScaleFileName, language, m_programFolder);
+    m_state.EventFileName = BundledFileInLanguage(m_state.EventFileName, language, m_programFolder);
     LoadScale();
     LoadEvents();
 
     // Without its picture the gauge keeps its built-in ruler, silently.
-    RxSlider1->loadRuler(m_programFolder + QLatin1String(FriezeFileName));
+    RxSlider1->loadRuler(BundledSet().frieze);
 
     CreateEventSpheres();
     BuildSpiralPipes(SpiralTurns, SpiralPitch, SpiralRadius);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/BundledDataSet.h"
+#include "common/Language.h"
 #include "common/OnDemand.h"
 #include "platform/dialogs/TFileDialog.h"
 #include "viewer/interface/InterfaceSwitches.h"
@@ -31,6 +33,7 @@ class TLEDDisplay;
 class TLMDLEDLabel;
 class TLMDShapeButton;
 class TLMDStaticText;
+class TLanguageMenu;
 class TRxSlider;
 class TWinUtil;
 class TAboutBox;
@@ -126,6 +129,7 @@ public:
     void LoadScale();   // ScaleFileName into Scale
     void LoadEvents();  // EventFileName into Events
     void LoadCatalogue();
+    void FillDataSetMenu(); // the "Données" menu from the catalogue of the language in use
     // UnlockPassword from the installation's files in `installationFolder`
     // (with its separator). Read from the data folder at creation; an
     // installation whose data are read from the user's copy reads it again
@@ -220,12 +224,16 @@ public:
     void Crdits1Click(QObject* Sender);
     void Apropos1Click(QObject* Sender);
     void Palogographie1Click(QObject* Sender);
+    // The menu "Langue": the language switched at once and kept for the next
+    // runs (QuelmarU1Language.cpp).
+    void Langue1Choose(Language language);
 
 Q_SIGNALS:
     // The window has accepted a close request: the program ends.
     void closed();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -236,6 +244,18 @@ private:
     void buildTopBand(QWidget* client);
     void buildViewAndPictures(QWidget* client);
     void buildMenu();
+    // The texts of the window in the language in use, written at its making
+    // and again at every change of language.
+    void retranslate();
+    void retranslateMenu();
+    void retranslateLayout();
+    void retranslatePlay();
+    // The bundled data set in `language`, in place of the one in use when
+    // that is the bundled one (a user's own data set stays as it is).
+    void LoadBundledDataSetOf(Language language);
+    // The bundled data set of the language in use: its catalogue, frieze and
+    // pages (the French set is the data folder's own files).
+    BundledDataSet BundledSet() const;
     void connectControls();
     // Binds a menu item to its handler, which receives the item as Sender.
     // A check item keeps its mark as it was: the handler decides.
@@ -338,6 +358,9 @@ private:
     QAction* N2 = nullptr;
     QAction* Exporterimage1 = nullptr;
     QMenu* N1 = nullptr;
+    TLanguageMenu* Langue1 = nullptr;
+    QString m_captionFile; // the configuration the caption names, empty when it names none
+    bool m_made = false;   // the window is made, its data loaded
     QAction* Aide1 = nullptr;
     QAction* Crdits1 = nullptr;
     QAction* Apropos1 = nullptr;

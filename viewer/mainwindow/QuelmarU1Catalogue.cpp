@@ -32,7 +32,16 @@ public:
 
 void TQuelmarF1::LoadCatalogue()
 {
-    m_state.ListBox4 = CatalogueNames(m_programFolder + QLatin1String(CatalogueFileName));
+    FillDataSetMenu();
+    LoadUnlockPassword(m_programFolder);
+}
+
+void TQuelmarF1::FillDataSetMenu()
+{
+    // The menu lists the catalogue of the language in use, anew at a change.
+    for (QAction* old : Donnes1->actions())
+        delete old;
+    m_state.ListBox4 = CatalogueNames(BundledSet().catalogue);
     // The caption is the section name as written: a "&" in it underlines the
     // next letter, as the menu has always shown it.
     for (int i = 0; i < m_state.ListBox4.size(); ++i) {
@@ -41,7 +50,6 @@ void TQuelmarF1::LoadCatalogue()
         Donnes1->addAction(item);
         connectItem(item, &TQuelmarF1::SelectDataSet);
     }
-    LoadUnlockPassword(m_programFolder);
 }
 
 void TQuelmarF1::LoadUnlockPassword(const QString& installationFolder)
@@ -71,7 +79,7 @@ void TQuelmarF1::SelectDataSet(QObject* Sender)
     BtnNavPaleo->setEnabled(false);
     PanelColor->setColor(clBtnFace);
 
-    const DataSetFiles files = ReadDataSetFiles(m_programFolder + QLatin1String(CatalogueFileName), m_state.ListBox4[*number]);
+    const DataSetFiles files = ReadDataSetFiles(BundledSet().catalogue, m_state.ListBox4[*number]);
     m_state.UseDataSetFiles(m_programFolder, files);
 
     LoadScale();

@@ -85,6 +85,7 @@ void TQuelmarF1::ApplyConfiguration(const QString& fileName)
     // A setup window made later starts from the switches in effect.
     if (TParamInterface* setup = m_windows.ParamInterface.made())
         setup->ShowSwitches(switches);
+    m_captionFile = fileName;
     setWindowTitle(ConfigurationCaption(fileName));
 }
 
@@ -104,6 +105,7 @@ void TQuelmarF1::Sauvegarderconfiguration1Click(QObject*)
         ShowException(e.message(), this);
         return;
     }
+    m_captionFile = SaveDialog2.FileName;
     setWindowTitle(ConfigurationCaption(SaveDialog2.FileName));
 }
 

@@ -18,6 +18,7 @@
 #include "viewer/knob/TBtnRot.h"
 
 #include <QLabel>
+#include <QLocale>
 #include <QToolButton>
 
 namespace {
@@ -50,10 +51,9 @@ QLabel* aquaLabel(QWidget* parent, const char* name, const QRect& geometry, cons
     return l;
 }
 
-QToolButton* speedButton(QWidget* parent, const char* name, int left, int top, int width, int height, const QString& hint)
+QToolButton* speedButton(QWidget* parent, const char* name, int left, int top, int width, int height)
 {
     auto* b = make<QToolButton>(parent, name, left, top, width, height);
-    b->setToolTip(hint);
     b->setAutoRaise(false);
     b->setFocusPolicy(Qt::NoFocus);
     b->setIconSize(QSize(16, 16));
@@ -61,7 +61,7 @@ QToolButton* speedButton(QWidget* parent, const char* name, int left, int top, i
 }
 
 // A time knob with the settings the three share.
-TBtnRot* timeKnob(QWidget* parent, const char* name, int left, int top, const QString& caption, const QString& hint)
+TBtnRot* timeKnob(QWidget* parent, const char* name, int left, int top)
 {
     auto* k = new TBtnRot(parent);
     k->setObjectName(QString::fromLatin1(name));
@@ -80,10 +80,8 @@ TBtnRot* timeKnob(QWidget* parent, const char* name, int left, int top, const QS
     k->setBlockMax(true);
     k->setBlockMin(true);
     k->setBlockZero(false);
-    k->setTexteBtn(caption);
     k->setTexteBtnTaille(8);
     k->setTour(0);
-    k->setHint(hint);
     k->setShowHint(true);
     return k;
 }
@@ -130,18 +128,13 @@ void TQuelmarF1::buildTopBand(QWidget* client)
     // The knobs' places; the knob control takes them over.
     // Each hint says, on its second line, the keys that turn the knob by one
     // turn (see TimeKeyCommandOf).
-    BtnRot1 = timeKnob(ScrewPanel1, "BtnRot1", 32, 56, QStringLiteral("100 Ma"),
-                       QStringLiteral("1 tour = 100 millons d'années\nClavier : Ctrl + Page haut plus tard, Ctrl + Page bas plus tôt"));
-    BtnRot2 = timeKnob(ScrewPanel1, "BtnRot2", 148, 56, QStringLiteral("1 Ma"),
-                       QStringLiteral("1 tour = 1 millon d'années\nClavier : Page haut plus tard, Page bas plus tôt"));
-    BtnRot3 = timeKnob(ScrewPanel1, "BtnRot3", 264, 56, QStringLiteral("0,01 Ma"),
-                       QStringLiteral("1 tour = 10 000 ans\nClavier : flèche droite plus tard, flèche gauche plus tôt"));
+    BtnRot1 = timeKnob(ScrewPanel1, "BtnRot1", 32, 56);
+    BtnRot2 = timeKnob(ScrewPanel1, "BtnRot2", 148, 56);
+    BtnRot3 = timeKnob(ScrewPanel1, "BtnRot3", 264, 56);
 
     LMDShapeButton1 = make<TLMDShapeButton>(ScrewPanel1, "LMDShapeButton1", 368, 80, 30, 30);
     LMDShapeButton1->setText(QStringLiteral("0"));
     LMDShapeButton1->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
-    LMDShapeButton1->setToolTip(QStringLiteral("Retour à zéro\nClavier : touche Début (Origine)"));
-    LMDShapeButton1->setAccessibleName(QStringLiteral("Retour à zéro"));
     // Under it, play and pause; its text and hint say which (ShowPlaying).
     BtnLecture = make<TLMDShapeButton>(ScrewPanel1, "BtnLecture", 368, 114, 30, 30);
     BtnLecture->setFont(DesignFont(QStringLiteral("DejaVu Sans"), 11, true));
@@ -156,21 +149,14 @@ void TQuelmarF1::buildTopBand(QWidget* client)
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     // The size the setup window's picture shows it at, under its click zone.
-    BtnStrati = speedButton(Panel4, "BtnStrati", 401 - 1 - 72, 1, 72, 22,
-                            QStringLiteral("Afficher l'échelle stratigraphique\n"
-                                           "Clavier : Ctrl + flèche gauche ou droite, début de la période "
-                                           "précédente ou suivante"));
-    BtnStrati->setText(QStringLiteral("Afficher..."));
+    BtnStrati = speedButton(Panel4, "BtnStrati", 401 - 1 - 72, 1, 72, 22);
     BtnStrati->setFont(WindowFont());
     PanelColor = make<TPanel>(ScrewPanel1, "PanelColor", 832, 10, 25, 68);
-    PanelColor->setToolTip(QStringLiteral("Couleur conventionnelle de la période"));
 
     DateLabel1 = make<TLMDLEDLabel>(ScrewPanel1, "DateLabel1", 424, 84, 401, 25);
-    DateLabel1->setCaption(QStringLiteral("31 decembre 23h59"));
-    DateLabel1->setToolTip(QStringLiteral("Date ramenée à une année"));
     DateLabel1->setColors(clTeal, clAqua, clTeal.darker(112));
     DateLabel1->setCharCount(int(QStringLiteral("31 Decembre 23h59:59 FUTUR").size()));
-    BtnHlpDate = speedButton(ScrewPanel1, "BtnHlpDate", 832, 84, 24, 24, QStringLiteral("Informations complémentaires..."));
+    BtnHlpDate = speedButton(ScrewPanel1, "BtnHlpDate", 832, 84, 24, 24);
     BtnHlpDate->setIcon(Glyphs::icon(Glyphs::Help()));
 
     Panel6 = tealPanel(ScrewPanel1, "Panel6", 424, 115, 435, 22);
@@ -183,16 +169,6 @@ void TQuelmarF1::buildTopBand(QWidget* client)
     RxSlider1->setValue(0);
     RxSlider1->setColor(clTeal);
     RxSlider1->setEnabled(false);
-
-    // Names for a screen reader where no caption or hint says it; the date
-    // panel reads the whole date (set by the recompute).
-    ScrewPanel1->setAccessibleName(QStringLiteral("Date et période"));
-    Panel7->setAccessibleName(QStringLiteral("Date"));
-    LEDDisplay1->setAccessibleName(QStringLiteral("Millions d'années"));
-    LEDDisplay2->setAccessibleName(QStringLiteral("Milliers d'années"));
-    Panel4->setAccessibleName(QStringLiteral("Période"));
-    Panel6->setAccessibleName(QStringLiteral("Evénement atteint"));
-    RxSlider1->setAccessibleName(QStringLiteral("Frise des temps géologiques (Ma)"));
 }
 
 void TQuelmarF1::buildViewAndPictures(QWidget* client)
@@ -200,7 +176,6 @@ void TQuelmarF1::buildViewAndPictures(QWidget* client)
     Panel1 = make<TPanel>(client, "Panel1", 384, 208, 521, 417);
     Panel1->setColor(clTeal);
     Panel1->setBevels(BevelKind::Lowered, BevelKind::None, 2);
-    Panel1->setCaption(QStringLiteral("Affichage 3D impossible car non compatible OpenGL"));
     {
         // The caption is black on teal: it shows only when there is no 3D view.
         QPalette pal = Panel1->palette();
@@ -209,7 +184,6 @@ void TQuelmarF1::buildViewAndPictures(QWidget* client)
     }
     const QRect view = Panel1->innerRect();
     GLSceneViewer1 = make<TGLSceneViewer>(Panel1, "GLSceneViewer1", view.left(), view.top(), view.width(), view.height());
-    GLSceneViewer1->setToolTip(QStringLiteral("Utiliser les boutons de la souris pour changer le point de vue..."));
     SetupSpiralView();
 
     Panel5 = tealPanel(client, "Panel5", 384, 627, 521, 22);
@@ -224,7 +198,7 @@ void TQuelmarF1::buildViewAndPictures(QWidget* client)
     Image1->setAlignment(Qt::AlignCenter);
     LMDStaticTextBio = make<TLMDStaticText>(ScrewPanel2, "LMDStaticTextBio", 24, 200, 290, 22);
     LMDStaticTextBio->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
-    BtnNavBio = speedButton(ScrewPanel2, "BtnNavBio", 319, 199, 24, 24, QStringLiteral("Informations complémentaires..."));
+    BtnNavBio = speedButton(ScrewPanel2, "BtnNavBio", 319, 199, 24, 24);
     BtnNavBio->setIcon(Glyphs::icon(Glyphs::Link()));
     BtnNavBio->setEnabled(false);
 
@@ -233,20 +207,50 @@ void TQuelmarF1::buildViewAndPictures(QWidget* client)
     const QRect inner3 = Panel3->innerRect();
     Image2 = make<QLabel>(Panel3, "Image2", inner3.left(), inner3.top(), inner3.width(), inner3.height());
     Image2->setAlignment(Qt::AlignCenter);
-    Image2->setToolTip(QStringLiteral("Double clic pour informations supplémentaires..."));
     LMDStaticTextPaleo = make<TLMDStaticText>(ScrewPanel2, "LMDStaticTextPaleo", 24, 412, 290, 22);
     LMDStaticTextPaleo->setFont(DesignFont(QStringLiteral("Arial"), 16, true));
-    BtnNavPaleo = speedButton(ScrewPanel2, "BtnNavPaleo", 319, 411, 24, 24, QStringLiteral("Informations complémentaires..."));
+    BtnNavPaleo = speedButton(ScrewPanel2, "BtnNavPaleo", 319, 411, 24, 24);
     BtnNavPaleo->setIcon(Glyphs::icon(Glyphs::Link()));
     BtnNavPaleo->setEnabled(false);
+}
 
-    // Names for a screen reader (the 3D panel's caption shows only without
-    // a 3D view).
-    Panel1->setAccessibleName(QStringLiteral("Spirale du temps"));
-    Panel5->setAccessibleName(QStringLiteral("Evénement sous le pointeur"));
-    ScrewPanel2->setAccessibleName(QStringLiteral("Images de la période"));
-    Panel2->setAccessibleName(QStringLiteral("Image de la biosphère"));
-    LMDStaticTextBio->setAccessibleName(QStringLiteral("Titre de l'image de la biosphère"));
-    Panel3->setAccessibleName(QStringLiteral("Image de la paléogéographie"));
-    LMDStaticTextPaleo->setAccessibleName(QStringLiteral("Titre de l'image de la paléogéographie"));
+void TQuelmarF1::retranslateLayout()
+{
+    // The knobs: the unit of one turn, and the keys that turn them.
+    BtnRot1->setTexteBtn(tr("%1 Ma").arg(100));
+    BtnRot2->setTexteBtn(tr("%1 Ma").arg(1));
+    BtnRot3->setTexteBtn(tr("%1 Ma").arg(QLocale().toString(0.01)));
+    BtnRot1->setHint(tr("1 tour = 100 millons d'années\nClavier : Ctrl + Page haut plus tard, Ctrl + Page bas plus tôt"));
+    BtnRot2->setHint(tr("1 tour = 1 millon d'années\nClavier : Page haut plus tard, Page bas plus tôt"));
+    BtnRot3->setHint(tr("1 tour = 10 000 ans\nClavier : flèche droite plus tard, flèche gauche plus tôt"));
+    BtnStrati->setToolTip(tr("Afficher l'échelle stratigraphique\n"
+                             "Clavier : Ctrl + flèche gauche ou droite, début de la période "
+                             "précédente ou suivante"));
+    BtnStrati->setText(tr("Afficher..."));
+    for (QToolButton* more : {BtnHlpDate, BtnNavBio, BtnNavPaleo})
+        more->setToolTip(tr("Informations complémentaires..."));
+    Panel1->setCaption(tr("Affichage 3D impossible car non compatible OpenGL"));
+    LMDShapeButton1->setToolTip(tr("Retour à zéro\nClavier : touche Début (Origine)"));
+    LMDShapeButton1->setAccessibleName(tr("Retour à zéro"));
+    PanelColor->setToolTip(tr("Couleur conventionnelle de la période"));
+    DateLabel1->setToolTip(tr("Date ramenée à une année"));
+    // Names for a screen reader where no caption or hint says it.
+    ScrewPanel1->setAccessibleName(tr("Date et période"));
+    Panel7->setAccessibleName(tr("Date"));
+    LEDDisplay1->setAccessibleName(tr("Millions d'années"));
+    LEDDisplay2->setAccessibleName(tr("Milliers d'années"));
+    Panel4->setAccessibleName(tr("Période"));
+    Panel6->setAccessibleName(tr("Evénement atteint"));
+    RxSlider1->setAccessibleName(tr("Frise des temps géologiques (Ma)"));
+    GLSceneViewer1->setToolTip(tr("Utiliser les boutons de la souris pour changer le point de vue..."));
+    Image2->setToolTip(tr("Double clic pour informations supplémentaires..."));
+    Panel1->setAccessibleName(tr("Spirale du temps"));
+    Panel5->setAccessibleName(tr("Evénement sous le pointeur"));
+    ScrewPanel2->setAccessibleName(tr("Images de la période"));
+    Panel2->setAccessibleName(tr("Image de la biosphère"));
+    LMDStaticTextBio->setAccessibleName(tr("Titre de l'image de la biosphère"));
+    Panel3->setAccessibleName(tr("Image de la paléogéographie"));
+    LMDStaticTextPaleo->setAccessibleName(tr("Titre de l'image de la paléogéographie"));
+    // The 3D panel's caption shows only without a 3D view; the date panel
+    // reads the whole date (set by the recompute).
 }

@@ -14,9 +14,6 @@
 
 namespace {
 
-const QString LeaveQuestion = QStringLiteral("Quitter la spirale personnalisée\rsans la sauvegarder ?");
-const QString ReplaceQuestion = QStringLiteral("Remplacer la spirale personnalisée\rsans la sauvegarder ?");
-
 bool confirmedNoOk(const QString& question, QWidget* owner)
 {
     return AskQuestion(question, TQuestionButtons::NoOk, owner) == TMessageAnswer::Ok;
@@ -26,7 +23,7 @@ bool confirmedNoOk(const QString& question, QWidget* owner)
 
 void TQuelmarF1::Personnalise1Click(QObject* Sender)
 {
-    if (m_state.PersonalModified && m_state.PersonalMode && !confirmedNoOk(LeaveQuestion, this))
+    if (m_state.PersonalModified && m_state.PersonalMode && !confirmedNoOk(tr("Quitter la spirale personnalisée\rsans la sauvegarder ?"), this))
         return;
     m_state.PersonalModified = false;
     m_state.PersonalMode = !m_state.PersonalMode;
@@ -54,7 +51,7 @@ void TQuelmarF1::Editervnement1Click(QObject*)
     dialog->SetEventDate(m_state.CurrentDate);
     dialog->SetEventText(QString());
     dialog->SetEventPlace(std::nullopt);
-    dialog->BtnModif->setText(QStringLiteral("Ajouter"));
+    dialog->SetModifCaption(TEditionEven::ModifCaption::Add);
     dialog->BtnSupp->setEnabled(false);
     // The event the marker touches is modified or deleted; with none, one is added.
     const int n = m_state.TouchedEventIndex;
@@ -63,7 +60,7 @@ void TQuelmarF1::Editervnement1Click(QObject*)
         dialog->SetEventText(m_state.Events.ListBox3[n]);
         dialog->SetEventDate(DateFromText(m_state.Events.ListBox2[n]));
         dialog->SetEventPlace(m_state.Events.place(n));
-        dialog->BtnModif->setText(QStringLiteral("Modifier"));
+        dialog->SetModifCaption(TEditionEven::ModifCaption::Modify);
         dialog->BtnSupp->setEnabled(true);
     }
 
@@ -103,8 +100,7 @@ void TQuelmarF1::Sauvegarder1Click(QObject*)
     if (!SaveDialog1.Execute(this))
         return;
     if (!WriteCalFile(SaveDialog1.FileName, m_state.Events)) {
-        ShowErrorMessage(QStringLiteral("Ecriture du fichier : \r") + SaveDialog1.FileName + QStringLiteral("\rimpossible !"),
-                         this);
+        ShowErrorMessage(tr("Ecriture du fichier : \r%1\rimpossible !").arg(SaveDialog1.FileName), this);
         return;
     }
     m_state.PersonalModified = false;
@@ -113,7 +109,7 @@ void TQuelmarF1::Sauvegarder1Click(QObject*)
 void TQuelmarF1::Ouvrir1Click(QObject*)
 {
     // Unsaved events are not replaced without the user's word.
-    if (m_state.PersonalModified && !confirmedNoOk(ReplaceQuestion, this))
+    if (m_state.PersonalModified && !confirmedNoOk(tr("Remplacer la spirale personnalisée\rsans la sauvegarder ?"), this))
         return;
     if (!OpenDialog1.Execute(this))
         return;

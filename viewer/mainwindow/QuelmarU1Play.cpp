@@ -61,6 +61,7 @@ void TQuelmarF1::buildPlayControls()
     auto* speeds = new QActionGroup(this);
     for (const double speed : PlaySpeeds) {
         QAction* item = VitesseLecture1->addAction(PlaySpeedText(speed));
+        item->setProperty("speed", speed); // its text is written again in another language
         item->setObjectName(QStringLiteral("Vitesse%1").arg(QString::number(speed).remove(u'.')));
         item->setCheckable(true);
         item->setChecked(speed == m_time.player().speed());
@@ -71,6 +72,7 @@ void TQuelmarF1::buildPlayControls()
     auto* directions = new QActionGroup(this);
     for (const PlayDirection direction : {PlayDirection::Forward, PlayDirection::Backward}) {
         QAction* item = VitesseLecture1->addAction(PlayDirectionText(direction));
+        item->setProperty("direction", int(direction));
         item->setObjectName(direction == PlayDirection::Forward ? QStringLiteral("SensPresent1")
                                                                 : QStringLiteral("SensPasse1"));
         item->setCheckable(true);
@@ -133,9 +135,20 @@ void TQuelmarF1::ShowPlaying(bool playing)
 {
     const QString how = PlaySpeedText(m_time.player().speed()) + QStringLiteral(", ")
         + PlayDirectionText(m_time.player().direction()).toLower();
+    const QString name = playing ? tr("Pause") : tr("Lecture");
     BtnLecture->setText(playing ? PauseGlyph : PlayGlyph);
-    BtnLecture->setToolTip((playing ? QStringLiteral("Pause") : QStringLiteral("Lecture")) + QStringLiteral(" (") + how
-                           + QStringLiteral(")\nClavier : barre d'espace ; clic droit : vitesse et sens"));
-    BtnLecture->setAccessibleName(playing ? QStringLiteral("Pause") : QStringLiteral("Lecture"));
+    BtnLecture->setToolTip(tr("%1 (%2)\nClavier : barre d'espace ; clic droit : vitesse et sens").arg(name, how));
+    BtnLecture->setAccessibleName(name);
     Lecture1->setChecked(playing);
+}
+
+void TQuelmarF1::retranslatePlay()
+{
+    for (QAction* item : VitesseLecture1->actions()) {
+        if (const QVariant speed = item->property("speed"); speed.isValid())
+            item->setText(PlaySpeedText(speed.toDouble()));
+        else if (const QVariant direction = item->property("direction"); direction.isValid())
+            item->setText(PlayDirectionText(PlayDirection(direction.toInt())));
+    }
+    ShowPlaying(m_playTimer->isActive());
 }

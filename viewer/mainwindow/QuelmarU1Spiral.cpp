@@ -162,7 +162,7 @@ void TQuelmarF1::ShowOpenGLAvailability(bool available)
     // Without OpenGL there is no picture to export: the item says why.
     Exporterimage1->setEnabled(available);
     Exporterimage1->setToolTip(
-        available ? QString() : QStringLiteral("Exportation d'image impossible car non compatible OpenGL"));
+        available ? QString() : tr("Exportation d'image impossible car non compatible OpenGL"));
     SpiraleMenu->setToolTipsVisible(!available);
 }
 

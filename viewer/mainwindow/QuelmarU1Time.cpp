@@ -19,6 +19,7 @@
 #include "viewer/time/KnobDate.h"
 #include "viewer/time/PeriodPanels.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QToolButton>
@@ -37,7 +38,7 @@ void guarded(bool debugMode, const char* message, Step&& step)
         step();
     } catch (const std::exception&) {
         if (debugMode)
-            ShowMessage(QString::fromUtf8(message));
+            ShowMessage(QCoreApplication::translate("TQuelmarF1", message));
     }
 }
 
@@ -85,23 +86,23 @@ void TQuelmarF1::ShowCurrentDate()
     Panel7->setAccessibleValue(DateReadout(digits));
 
     // 7. The date on one year; on error the label keeps its text.
-    guarded(m_state.DebugMode, "Erreur calcul date",
+    guarded(m_state.DebugMode, QT_TR_NOOP("Erreur calcul date"),
             [&] { DateLabel1->setCaption(FormatCalendarDate(CalendarValue(m_state.CurrentDate))); });
     // 8.
     if (digits.Future)
-        DateLabel1->setCaption(DateLabel1->Caption() + QStringLiteral(" FUTUR"));
+        DateLabel1->setCaption(DateLabel1->Caption() + tr(" FUTUR"));
     // 9. The gauge holds the value within its range.
     RxSlider1->setValue(GaugeValue(m_state.CurrentDate));
     // 10.
-    guarded(m_state.DebugMode, "Erreur lecture données", [&] { ShowPeriod(m_state.CurrentDate); });
+    guarded(m_state.DebugMode, QT_TR_NOOP("Erreur lecture données"), [&] { ShowPeriod(m_state.CurrentDate); });
     // 11. The marker on the spiral.
-    guarded(m_state.DebugMode, "Erreur tracé sphère",
+    guarded(m_state.DebugMode, QT_TR_NOOP("Erreur tracé sphère"),
             [&] { PlaceSphereOnSpiral(GLScene1.SpherePos, SpiralTurns, m_state.CurrentDate, SpiralPitch, SpiralRadius); });
     // 12. Label3 is emptied below, with the test's answer, so that the text
     // of a touched event is written once rather than emptied and written again.
     m_state.TouchedEventIndex = -1;
     // 13. The event the marker touches, if any, and its text into Label3.
-    guarded(m_state.DebugMode, "Erreur collision sphère", [&] { CheckCollisions(); });
+    guarded(m_state.DebugMode, QT_TR_NOOP("Erreur collision sphère"), [&] { CheckCollisions(); });
     Label3->setText(m_state.TouchedEventLabel());
     // The continents follow; the window draws at its next paint, if shown.
     if (TPaleogeographie* continents = m_windows.Paleogeographie.made())
@@ -207,7 +208,7 @@ void TQuelmarF1::OpenPeriodLink(int column)
 {
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const QString link = m_state.PeriodLink(column);
-    OpenDocument(FullDataPath(m_programFolder, link), m_programFolder + link + QStringLiteral(" introuvable !"));
+    OpenDocument(FullDataPath(m_programFolder, link), tr("%1 introuvable !").arg(m_programFolder + link));
     QGuiApplication::restoreOverrideCursor();
 }
 

@@ -21,16 +21,16 @@ void TQuelmarF1::Aide1Click(QObject*)
     repaint();
     // The help page is looked up beside the program, wherever the program
     // was started from.
-    const QString missing = QStringLiteral("Fichier d'aide Quelmar.html introuvable !");
-    OpenDocument(m_programFolder + QStringLiteral("Quelmar.html"), missing, missing);
+    const QString missing = tr("Fichier d'aide Quelmar.html introuvable !");
+    OpenDocument(BundledSet().help, missing, missing);
     unsetCursor();
 }
 
 void TQuelmarF1::BtnHlpDateClick(QObject*)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString page = m_programFolder + QStringLiteral("AideDate.html");
-    OpenDocument(page, page + QStringLiteral(" introuvable !"));
+    const QString page = BundledSet().dateHelp;
+    OpenDocument(page, tr("%1 introuvable !").arg(page));
     QApplication::restoreOverrideCursor();
 }
 
@@ -38,8 +38,8 @@ void TQuelmarF1::OpenDocument(const QString& path, const QString& notFound, cons
 {
     const QString nothingOpensIt = !noProgram.isEmpty()
         ? noProgram
-        : QStringLiteral("Aucun programme ne peut ouvrir le fichier %1 : le fichier existe, mais aucun navigateur "
-                         "ni lecteur de ce type de document n'est installé.").arg(path);
+        : tr("Aucun programme ne peut ouvrir le fichier %1 : le fichier existe, mais aucun navigateur "
+             "ni lecteur de ce type de document n'est installé.").arg(path);
     QPointer<TQuelmarF1> self(this);
     switch (ShellOpen(path, [self, nothingOpensIt] {
         if (self)
@@ -51,8 +51,8 @@ void TQuelmarF1::OpenDocument(const QString& path, const QString& notFound, cons
         ShowErrorMessage(notFound, this);
         break;
     case ShellOpenResult::NotADocument:
-        ShowErrorMessage(QStringLiteral("Le fichier %1 n'est pas ouvert : Quelmar n'ouvre que des pages html, des "
-                                        "documents pdf ou texte et des images.").arg(path), this);
+        ShowErrorMessage(tr("Le fichier %1 n'est pas ouvert : Quelmar n'ouvre que des pages html, des "
+                            "documents pdf ou texte et des images.").arg(path), this);
         break;
     case ShellOpenResult::NoProgram:
         ShowErrorMessage(nothingOpensIt, this);

@@ -4,20 +4,20 @@
 #include "platform/controls/TScrewPanel.h"
 #include "viewer/personal/PersonalEvents.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 
 namespace {
 
-const QString AddCaption = QStringLiteral("Ajouter");
-
-QPushButton* button(QWidget* parent, const char* name, const QString& caption, const QRect& place)
+QPushButton* button(QWidget* parent, const char* name, const QRect& place)
 {
-    auto* b = new QPushButton(caption, parent);
+    auto* b = new QPushButton(parent);
     b->setObjectName(QLatin1String(name));
     b->setGeometry(place);
     return b;
@@ -28,7 +28,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
 TEditionEven::TEditionEven(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("EditionEven"));
-    setWindowTitle(QStringLiteral("Edition d'un événement"));
     // A fixed dialog border: no resizing, no minimise or maximise box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
                    | Qt::MSWindowsFixedSizeDialogHint);
@@ -40,14 +39,14 @@ TEditionEven::TEditionEven(QWidget* parent) : QDialog(parent)
     panel->setObjectName(QStringLiteral("ScrewPanel1"));
     panel->setGeometry(rect());
 
-    Label2 = new QLabel(QStringLiteral("Date de l'événement (Ma) :"), panel);
+    Label2 = new QLabel(panel);
     Label2->setObjectName(QStringLiteral("Label2"));
     QFont dateFont = font();
     dateFont.setPixelSize(16);
     Label2->setFont(dateFont);
     Label2->setGeometry(16, 14, 362, 22);
 
-    Label1 = new QLabel(QStringLiteral("Texte de l'événement :"), panel);
+    Label1 = new QLabel(panel);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(16, 50, 362, 16);
 
@@ -56,16 +55,14 @@ TEditionEven::TEditionEven(QWidget* parent) : QDialog(parent)
     Edit1->setGeometry(16, 68, 362, 22);
     Label1->setBuddy(Edit1);
 
-    Label3 = new QLabel(QStringLiteral("Lieu (facultatif), latitude et longitude en degrés :"), panel);
+    Label3 = new QLabel(panel);
     Label3->setObjectName(QStringLiteral("Label3"));
     Label3->setGeometry(16, 100, 362, 16);
     Edit2 = new QLineEdit(panel);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setPlaceholderText(QStringLiteral("latitude : 21,4 (nord positif)"));
     Edit2->setGeometry(16, 118, 175, 22);
     Edit3 = new QLineEdit(panel);
     Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit3->setPlaceholderText(QStringLiteral("longitude : -89,5 (est positif)"));
     Edit3->setGeometry(203, 118, 175, 22);
     Label3->setBuddy(Edit2);
     LabelErreur = new QLabel(panel);
@@ -73,9 +70,9 @@ TEditionEven::TEditionEven(QWidget* parent) : QDialog(parent)
     LabelErreur->setGeometry(16, 142, 362, 16);
     LabelErreur->setStyleSheet(QStringLiteral("color: #b00000"));
 
-    BtnModif = button(panel, "BtnModif", QStringLiteral("Ajouter/modifier"), {16, 166, 110, 28});
-    BtnSupp = button(panel, "BtnSupp", QStringLiteral("Supprimer"), {142, 166, 110, 28});
-    BtnCancel = button(panel, "BtnCancel", QStringLiteral("Annuler"), {268, 166, 110, 28});
+    BtnModif = button(panel, "BtnModif", {16, 166, 110, 28});
+    BtnSupp = button(panel, "BtnSupp", {142, 166, 110, 28});
+    BtnCancel = button(panel, "BtnCancel", {268, 166, 110, 28});
     // Enter in the edit box presses BtnModif; Escape is "Annuler".
     BtnModif->setDefault(true);
     BtnCancel->setAutoDefault(false);
@@ -94,12 +91,48 @@ TEditionEven::TEditionEven(QWidget* parent) : QDialog(parent)
         accept();
     });
     connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    retranslate();
+}
+
+void TEditionEven::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TEditionEven::retranslate()
+{
+    setWindowTitle(tr("Edition d'un événement"));
+    if (m_hasDate)
+        SetEventDate(EventDate);
+    else
+        Label2->setText(tr("Date de l'événement (Ma) :"));
+    Label1->setText(tr("Texte de l'événement :"));
+    Label3->setText(tr("Lieu (facultatif), latitude et longitude en degrés :"));
+    Edit2->setPlaceholderText(tr("latitude : %1 (nord positif)").arg(QLocale().toString(21.4)));
+    Edit3->setPlaceholderText(tr("longitude : %1 (est positif)").arg(u'-' + QLocale().toString(89.5)));
+    SetModifCaption(m_caption);
+    BtnSupp->setText(tr("Supprimer"));
+    BtnCancel->setText(tr("Annuler"));
+}
+
+void TEditionEven::SetModifCaption(ModifCaption caption)
+{
+    m_caption = caption;
+    BtnModif->setText(caption == ModifCaption::Add      ? tr("Ajouter")
+                          : caption == ModifCaption::Modify ? tr("Modifier")
+                                                            : tr("Ajouter/modifier"));
 }
 
 void TEditionEven::SetEventDate(double date)
 {
     EventDate = date;
-    Label2->setText(QStringLiteral("Date de l'événement : ") + EventDateText(date) + QStringLiteral(" Ma"));
+    m_hasDate = true;
+    // The date as the event file will hold it, its decimal mark the language's.
+    QString shown = EventDateText(date);
+    shown.replace(u',', QLocale().decimalPoint());
+    Label2->setText(tr("Date de l'événement : %1 Ma").arg(shown));
 }
 
 void TEditionEven::SetEventText(const QString& text)
@@ -153,14 +186,14 @@ bool TEditionEven::BtnModifClick()
     if (!latitude.isEmpty() || !longitude.isEmpty()) {
         place = PlaceFromTexts(latitude, longitude);
         if (!place) {
-            LabelErreur->setText(QStringLiteral("Lieu : latitude de -90 à 90 et longitude de -180 à 180."));
+            LabelErreur->setText(tr("Lieu : latitude de -90 à 90 et longitude de -180 à 180."));
             (latitude.isEmpty() || PlaceFromTexts(latitude, u"0") ? Edit3 : Edit2)->setFocus();
             return false;
         }
     }
     EventText = Edit1->text();
     EventPlace = place;
-    EditAction = BtnModif->text() == AddCaption ? AddEvent : ModifyEvent;
+    EditAction = BtnModif->text() == tr("Ajouter") ? AddEvent : ModifyEvent;
     return true;
 }
 

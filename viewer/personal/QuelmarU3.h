@@ -41,7 +41,13 @@ public:
     std::optional<GeoPlace> EventPlace;
     int EditAction = NoAction;
 
-    // The date shown, in the form of an added event's date text.
+    // The caption of BtnModif: "Ajouter/modifier" until the main window
+    // says whether the event is added or modified.
+    enum class ModifCaption { AddOrModify, Add, Modify };
+    void SetModifCaption(ModifCaption caption);
+
+    // The date shown, in the form of an added event's date text (with the
+    // decimal mark of the language).
     void SetEventDate(double date);
     void SetEventText(const QString& text);
     void SetEventPlace(const std::optional<GeoPlace>& place);
@@ -55,5 +61,13 @@ public:
     void BtnSuppClick();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
+
+private:
+    // The texts in the language in use, written at the making of the dialog
+    // and at every change of language.
+    void retranslate();
+    ModifCaption m_caption = ModifCaption::AddOrModify;
+    bool m_hasDate = false; // a date was given: Label2 shows it
 };

@@ -1,16 +1,18 @@
 #include "viewer/play/PlaySpeed.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 QString PlaySpeedText(double maPerSecond)
 {
     // The French decimal comma whatever the user's locale.
-    return QLocale(QLocale::French).toString(maPerSecond, 'g', 6) + QStringLiteral(" Ma par seconde");
+    return QCoreApplication::translate("PlaySpeed", "%1 Ma par seconde").arg(QLocale().toString(maPerSecond, 'g', 6));
 }
 
 QString PlayDirectionText(PlayDirection direction)
 {
-    return direction == PlayDirection::Forward ? QStringLiteral("Vers le présent") : QStringLiteral("Vers le passé");
+    return direction == PlayDirection::Forward ? QCoreApplication::translate("PlaySpeed", "Vers le présent")
+                                               : QCoreApplication::translate("PlaySpeed", "Vers le passé");
 }
 
 double MaPerTurn(TimeKnob knob)

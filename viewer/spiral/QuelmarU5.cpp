@@ -9,6 +9,7 @@
 #include "viewer/spiral/SpiralScene.h"
 
 #include <QColorDialog>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLabel>
@@ -27,7 +28,6 @@ TQuelmarImageSpirale::TQuelmarImageSpirale(TSpiralScene& scene, TGLSceneViewer* 
     : QDialog(parent), m_scene(scene), m_view(view), m_events(eventSpheres), m_documentsFolder(documentsFolder)
 {
     setObjectName(QStringLiteral("QuelmarImageSpirale"));
-    setWindowTitle(QStringLiteral("Image Spirale"));
     setModal(true);
     setFixedSize(577, 508);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -49,31 +49,28 @@ TQuelmarImageSpirale::TQuelmarImageSpirale(TSpiralScene& scene, TGLSceneViewer* 
     Image1->setAlignment(Qt::AlignCenter);
     Image1->setScaledContents(true);
     Image1->setGeometry(Panel1->contentsRect());
-    Image1->setToolTip(QStringLiteral("Clic droit pour personnaliser les couleurs..."));
     Image1->setContextMenuPolicy(Qt::CustomContextMenu);
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    auto item = [this](const char* name, const QString& caption, QColor TSpiralColours::*which) {
-        QAction* a = PopupMenu1->addAction(caption);
+    auto item = [this](const char* name, QColor TSpiralColours::*which) {
+        QAction* a = PopupMenu1->addAction(QString());
         a->setObjectName(QLatin1String(name));
         connect(a, &QAction::triggered, this, [this, which] { chooseColour(which); });
         return a;
     };
-    Couleurdufond1 = item("Couleurdufond1", QStringLiteral("Couleur du fond"), &TSpiralColours::background);
-    Couleurspiralepass1 = item("Couleurspiralepass1", QStringLiteral("Couleur spirale passé"), &TSpiralColours::past);
-    Couleurspiralefutur1 = item("Couleurspiralefutur1", QStringLiteral("Couleur spirale futur"), &TSpiralColours::future);
-    Couleursphreposition1 =
-        item("Couleursphreposition1", QStringLiteral("Couleur sphère position"), &TSpiralColours::position);
-    Couleursphresvenement1 =
-        item("Couleursphresvenement1", QStringLiteral("Couleur sphères événement"), &TSpiralColours::events);
+    Couleurdufond1 = item("Couleurdufond1", &TSpiralColours::background);
+    Couleurspiralepass1 = item("Couleurspiralepass1", &TSpiralColours::past);
+    Couleurspiralefutur1 = item("Couleurspiralefutur1", &TSpiralColours::future);
+    Couleursphreposition1 = item("Couleursphreposition1", &TSpiralColours::position);
+    Couleursphresvenement1 = item("Couleursphresvenement1", &TSpiralColours::events);
     connect(Image1, &QLabel::customContextMenuRequested, this,
             [this](const QPoint& p) { PopupMenu1->popup(Image1->mapToGlobal(p)); });
 
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Sauvegarder"), panel);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), panel);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(316, 462, 110, 28);
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QStringLiteral("Annuler"), panel);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_DialogCancelButton), QString(), panel);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setGeometry(438, 462, 110, 28);
     connect(BitBtn1, &QPushButton::clicked, this, &TQuelmarImageSpirale::BitBtn1Click);
@@ -81,8 +78,8 @@ TQuelmarImageSpirale::TQuelmarImageSpirale(TSpiralScene& scene, TGLSceneViewer* 
 
     SavePictureDialog1 = [this]() -> QString {
         TFileDialog dialog(TFileDialog::Save, QStringLiteral("SavePictureDialog1"));
-        dialog.Title = QStringLiteral("Sauvegarde image spirale");
-        dialog.Filter = QStringLiteral("Image BMP|*.bmp|Image GIF|*.gif|Image JPEG|*.jpg;*.jpeg");
+        dialog.Title = tr("Sauvegarde image spirale");
+        dialog.Filter = tr("Image BMP|*.bmp|Image GIF|*.gif|Image JPEG|*.jpg;*.jpeg");
         dialog.DefaultExt = QStringLiteral("*.bmp");
         dialog.InitialDir = m_documentsFolder;
         dialog.PathMustExist = true;
@@ -95,6 +92,27 @@ TQuelmarImageSpirale::TQuelmarImageSpirale(TSpiralScene& scene, TGLSceneViewer* 
         const QColor c = QColorDialog::getColor(initial, this);
         return c.isValid() ? std::optional<QColor>(c) : std::nullopt;
     };
+    retranslate();
+}
+
+void TQuelmarImageSpirale::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TQuelmarImageSpirale::retranslate()
+{
+    setWindowTitle(tr("Image Spirale"));
+    Image1->setToolTip(tr("Clic droit pour personnaliser les couleurs..."));
+    Couleurdufond1->setText(tr("Couleur du fond"));
+    Couleurspiralepass1->setText(tr("Couleur spirale passé"));
+    Couleurspiralefutur1->setText(tr("Couleur spirale futur"));
+    Couleursphreposition1->setText(tr("Couleur sphère position"));
+    Couleursphresvenement1->setText(tr("Couleur sphères événement"));
+    BitBtn1->setText(tr("Sauvegarder"));
+    BitBtn2->setText(tr("Annuler"));
 }
 
 void TQuelmarImageSpirale::showEvent(QShowEvent* e)
@@ -153,7 +171,7 @@ void TQuelmarImageSpirale::BitBtn1Click()
         return;
     const QFileInfo written(ExportTargetFor(chosen).fileName);
     if (written.exists()
-        && AskQuestion(QStringLiteral("%1 existe déjà.\nVoulez-vous le remplacer ?").arg(written.fileName()),
+        && AskQuestion(tr("%1 existe déjà.\nVoulez-vous le remplacer ?").arg(written.fileName()),
                        TQuestionButtons::YesNo, this)
                != TMessageAnswer::Yes)
         return;
@@ -177,6 +195,6 @@ bool TQuelmarImageSpirale::SavePicture(const QString& chosenFileName)
         break;
     }
     if (!ok)
-        ShowErrorMessage(QStringLiteral("Impossible d'écrire dans %1").arg(target.fileName), this);
+        ShowErrorMessage(tr("Impossible d'écrire dans %1").arg(target.fileName), this);
     return ok;
 }

@@ -50,9 +50,13 @@ public:
     const TSpiralColours& chosenColours() const { return m_chosen; }
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The texts in the language in use, written at the making of the window
+    // and at every change of language.
+    void retranslate();
     void chooseColour(QColor TSpiralColours::*which);
 
     TSpiralScene& m_scene;

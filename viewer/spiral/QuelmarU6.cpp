@@ -7,6 +7,7 @@
 #include "viewer/spiral/ViewControl.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
@@ -52,15 +53,14 @@ TPilotageSpirale::TPilotageSpirale(TSpiralScene& scene, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint), m_scene(scene), m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("PilotageSpirale"));
-    setWindowTitle(QStringLiteral("Vue spirale"));
     setFixedSize(116, 410);
 
     auto* panel = new TScrewPanel(this);
     panel->setObjectName(QStringLiteral("ScrewPanel1"));
     panel->setGeometry(0, 0, 116, 410);
 
-    BtnRot1 = makeAxisKnob(panel, "BtnRot1", QStringLiteral("Axe 1"), {18, 8});
-    BtnRot2 = makeAxisKnob(panel, "BtnRot2", QStringLiteral("Axe 2"), {18, 96});
+    BtnRot1 = makeAxisKnob(panel, "BtnRot1", QString(), {18, 8});
+    BtnRot2 = makeAxisKnob(panel, "BtnRot2", QString(), {18, 96});
 
     JvxSlider1 = new TPointSlider(Qt::Vertical, panel);
     JvxSlider1->setObjectName(QStringLiteral("JvxSlider1"));
@@ -68,7 +68,7 @@ TPilotageSpirale::TPilotageSpirale(TSpiralScene& scene, QWidget* mainWindow)
     JvxSlider1->setIncrement(ZoomStep);
     JvxSlider1->setValue(ZoomDefault);
     JvxSlider1->setGeometry(14, 184, 40, 112);
-    Label1 = new QLabel(QStringLiteral("Zoom"), panel);
+    Label1 = new QLabel(panel);
     Label1->setObjectName(QStringLiteral("Label1"));
     Label1->setGeometry(60, 230, 50, 16);
 
@@ -76,7 +76,7 @@ TPilotageSpirale::TPilotageSpirale(TSpiralScene& scene, QWidget* mainWindow)
     ScrollBar2 = makeScrollBar(panel, "ScrollBar2", Qt::Vertical, {50, 300, 16, 76});
 
     // Its icon comes at the first showing (see showEvent).
-    BitBtn1 = new QPushButton(QStringLiteral("Origine"), panel);
+    BitBtn1 = new QPushButton(panel);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setGeometry(14, 380, 88, 24);
 
@@ -90,6 +90,23 @@ TPilotageSpirale::TPilotageSpirale(TSpiralScene& scene, QWidget* mainWindow)
     // The wheel anywhere over the window zooms, whatever control is under the pointer.
     for (QWidget* w : findChildren<QWidget*>())
         w->installEventFilter(this);
+    retranslate();
+}
+
+void TPilotageSpirale::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TPilotageSpirale::retranslate()
+{
+    setWindowTitle(tr("Vue spirale"));
+    BtnRot1->setTexteBtn(tr("Axe 1"));
+    BtnRot2->setTexteBtn(tr("Axe 2"));
+    Label1->setText(tr("Zoom"));
+    BitBtn1->setText(tr("Origine"));
 }
 
 void TPilotageSpirale::FormMouseWheel(int wheelDelta)

@@ -43,11 +43,15 @@ Q_SIGNALS:
     void FormClose();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The texts in the language in use, written at the making of the window
+    // and at every change of language.
+    void retranslate();
     TSpiralScene& m_scene;
     QWidget* m_mainWindow;
     bool m_placed = false;

@@ -76,8 +76,8 @@ QString TSingleInstance::lockPath() const
 
 QString TSingleInstance::NotAnsweringText()
 {
-    return QStringLiteral("Quelmar ne peut pas démarrer : il est déjà ouvert pour cet utilisateur sur cet écran, "
-                          "mais ne répond pas. Fermez-le, puis relancez Quelmar.");
+    return tr("Quelmar ne peut pas démarrer : il est déjà ouvert pour cet utilisateur sur cet écran, "
+              "mais ne répond pas. Fermez-le, puis relancez Quelmar.");
 }
 
 TSingleInstance::Claim TSingleInstance::claim()

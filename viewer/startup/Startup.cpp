@@ -1,7 +1,7 @@
 #include "viewer/startup/Startup.h"
 
+#include "common/Translations.h"
 #include "platform/controls/Fonts.h"
-#include "platform/dialogs/FrenchTranslation.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/gl/OpenGLProbe.h"
 #include "platform/system/SpecialFolderPath.h"
@@ -132,7 +132,7 @@ void ShowSplash(QWidget& splash)
 int RunQuelmar(QApplication& app, const QString& programFolder, const QStringList& arguments,
                const StartupOptions& options)
 {
-    InstallFrenchTranslation(app);
+    UseLanguage(options.language.value_or(CurrentLanguage()), QuelmarCatalogue);
     TSingleInstance instance(InstanceKey(options.instanceKey));
     if (!options.instanceKey.isEmpty()) {
         switch (instance.claim()) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Language.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -51,6 +53,8 @@ struct StartupOptions {
     // The folder of the installation's own files (the password file and the
     // installation's settings), with its separator; empty: the data folder.
     QString installationFolder;
+    // The language to speak; none keeps the one in use (French at first).
+    std::optional<Language> language;
 };
 
 // The name of the single-instance guard for this user's display.
@@ -66,7 +70,7 @@ void BringToFront(QWidget& window);
 void CreateWindows(QuelmarWindows& windows, const QString& programFolder, const QStringList& arguments,
                    const QString& installationFolder = {});
 
-// The whole start of the viewer: one instance per user, French dialogs, the
+// The whole start of the viewer: one instance per user, the language, the
 // splash, the windows, the splash's hold, then the main window and the
 // event loop. Returns the program's exit code.
 int RunQuelmar(QApplication& app, const QString& programFolder, const QStringList& arguments,

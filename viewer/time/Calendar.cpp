@@ -3,6 +3,7 @@
 #include "common/Extended.h"
 #include "viewer/time/KnobDate.h"
 
+#include <QCoreApplication>
 #include <QDate>
 
 #include <cmath>
@@ -22,15 +23,20 @@ double CalendarValue(double date)
     return double(366.999999L - Extended(date) * 364.999999L / Extended(EarliestDate));
 }
 
-const QStringList& MonthNames()
+QStringList MonthNames()
 {
-    static const QStringList names = {
-        QStringLiteral("Janvier"), QStringLiteral("Fevrier"),  QStringLiteral("Mars"),
-        QStringLiteral("Avril"),   QStringLiteral("Mai"),      QStringLiteral("Juin"),
-        QStringLiteral("Juillet"), QStringLiteral("Aout"),     QStringLiteral("Septembre"),
-        QStringLiteral("Octobre"), QStringLiteral("Novembre"), QStringLiteral("Decembre"),
+    static const char* const names[] = {
+        QT_TRANSLATE_NOOP("Calendar", "Janvier"), QT_TRANSLATE_NOOP("Calendar", "Fevrier"),
+        QT_TRANSLATE_NOOP("Calendar", "Mars"),    QT_TRANSLATE_NOOP("Calendar", "Avril"),
+        QT_TRANSLATE_NOOP("Calendar", "Mai"),     QT_TRANSLATE_NOOP("Calendar", "Juin"),
+        QT_TRANSLATE_NOOP("Calendar", "Juillet"), QT_TRANSLATE_NOOP("Calendar", "Aout"),
+        QT_TRANSLATE_NOOP("Calendar", "Septembre"), QT_TRANSLATE_NOOP("Calendar", "Octobre"),
+        QT_TRANSLATE_NOOP("Calendar", "Novembre"), QT_TRANSLATE_NOOP("Calendar", "Decembre"),
     };
-    return names;
+    QStringList list;
+    for (const char* name : names)
+        list.append(QCoreApplication::translate("Calendar", name));
+    return list;
 }
 
 QString TwoDigits(quint16 n)
@@ -56,6 +62,8 @@ QString FormatCalendarDate(double value, const QStringList& monthNames)
     const quint16 hour = quint16(time / 3600000);
     const quint16 minute = quint16(time / 60000 % 60);
     const quint16 second = quint16(time / 1000 % 60);
-    return TwoDigits(quint16(date.day())) + u' ' + monthNames.at(date.month() - 1) + u' ' + TwoDigits(hour) + u'h'
-        + TwoDigits(minute) + u':' + TwoDigits(second);
+    // "31 Decembre 23h59:59" in French, "31 December 23:59:59" in English.
+    return QCoreApplication::translate("Calendar", "%1 %2 %3h%4:%5")
+        .arg(TwoDigits(quint16(date.day())), monthNames.at(date.month() - 1), TwoDigits(hour), TwoDigits(minute),
+             TwoDigits(second));
 }

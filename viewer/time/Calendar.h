@@ -14,10 +14,11 @@
 double CalendarValue(double date);
 
 // The names of the twelve months, January first, as the calendar text shows
-// them: in French, without accents ("Fevrier", "Aout", "Decembre").
-const QStringList& MonthNames();
+// them in the language in use: in French without accents ("Fevrier",
+// "Aout", "Decembre").
+QStringList MonthNames();
 
-// "dd Month hhHmm:ss" for a calendar value: rounded to the millisecond
+// "dd Month hhHmm:ss" ("dd Month hh:mm:ss" in English) for a calendar value: rounded to the millisecond
 // (halves to even), then day, month, hour, minute and second, the remaining
 // milliseconds dropped. monthNames holds the 12 names, January first.
 // Raises std::runtime_error for a value outside years 1..9999 or with fewer

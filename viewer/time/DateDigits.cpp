@@ -5,6 +5,8 @@
 #include <cmath>
 #include <limits>
 
+#include <QLocale>
+
 namespace {
 
 // Whole numbers beyond what a display could show are held there; the knobs
@@ -39,6 +41,8 @@ int GaugeValue(double date)
 
 QString DateReadout(const DateDigits& digits)
 {
-    return digits.Signe + QString::number(digits.Whole) + u',' + QString::number(digits.Thousandths).rightJustified(3, u'0')
-        + QStringLiteral(" Ma");
+    // The decimal mark of the language: the readout is a text, not the
+    // seven-segment display.
+    return digits.Signe + QString::number(digits.Whole) + QLocale().decimalPoint()
+        + QString::number(digits.Thousandths).rightJustified(3, u'0') + QStringLiteral(" Ma");
 }

@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <optional>
 
+#include <QCoreApplication>
+
 namespace {
 
 constexpr int LevelCount = ColEtage - ColEon + 1;
@@ -33,19 +35,19 @@ const char* kindName(GoToKind kind)
 {
     switch (kind) {
     case GoToKind::Eon:
-        return "éon";
+        return QT_TRANSLATE_NOOP("GoToTargets", "éon");
     case GoToKind::Ere:
-        return "ère";
+        return QT_TRANSLATE_NOOP("GoToTargets", "ère");
     case GoToKind::Systeme:
-        return "système";
+        return QT_TRANSLATE_NOOP("GoToTargets", "système");
     case GoToKind::Serie:
-        return "série";
+        return QT_TRANSLATE_NOOP("GoToTargets", "série");
     case GoToKind::Etage:
-        return "étage";
+        return QT_TRANSLATE_NOOP("GoToTargets", "étage");
     case GoToKind::Evenement:
         break;
     }
-    return "événement";
+    return QT_TRANSLATE_NOOP("GoToTargets", "événement");
 }
 
 } // namespace
@@ -158,6 +160,6 @@ GoToAnswer ChooseGoTo(const QList<GoToTarget>& targets, int target)
 
 QString GoToLabel(const GoToTarget& target)
 {
-    return target.name + QStringLiteral(" (") + QString::fromUtf8(kindName(target.kind)) + QStringLiteral(", ")
-        + target.dateText + QStringLiteral(" Ma)");
+    return QCoreApplication::translate("GoToTargets", "%1 (%2, %3 Ma)")
+        .arg(target.name, QCoreApplication::translate("GoToTargets", kindName(target.kind)), target.dateText);
 }

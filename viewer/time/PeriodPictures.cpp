@@ -5,6 +5,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "viewer/time/PeriodPanels.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QPixmap>
 #include <QPointer>
@@ -104,7 +105,7 @@ void TPeriodPictures::sayRefused(const QString& name)
     m_saying = true;
     const QPointer<TPeriodPictures> alive(this);
     while (!m_unsaid.isEmpty()) {
-        ShowMessage(QStringLiteral("Fichier image : ") + m_unsaid.takeFirst() + QStringLiteral(" non reconnu !"));
+        ShowMessage(QCoreApplication::translate("TPeriodPictures", "Fichier image : %1 non reconnu !").arg(m_unsaid.takeFirst()));
         if (!alive)
             return;
     }

@@ -3,23 +3,22 @@
 #include "platform/controls/Fonts.h"
 #include "viewer/time/KnobDate.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 
 namespace {
 
 QString quoted(const QString& text)
 {
-    return QStringLiteral("« ") + text + QStringLiteral(" »");
+    return QCoreApplication::translate("TAllerA", "« %1 »").arg(text);
 }
-
-const QString OutOfReach =
-    QStringLiteral("La date doit être comprise entre %1 et +%2 Ma.").arg(EarliestDate).arg(LatestDate);
 
 } // namespace
 
@@ -28,19 +27,16 @@ TAllerA::TAllerA(const ScaleTable& scale, const EventTable& events, std::functio
     : QDialog(parent), m_scale(scale), m_events(events), m_goToDate(std::move(goToDate))
 {
     setObjectName(QStringLiteral("AllerA"));
-    setWindowTitle(QStringLiteral("Aller à"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
 
-    Label1 = new QLabel(QStringLiteral("&Date en Ma, ou nom d'une période ou d'un événement :"), this);
+    Label1 = new QLabel(this);
     Label1->setObjectName(QStringLiteral("Label1"));
     Edit1 = new QLineEdit(this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setToolTip(QStringLiteral("Par exemple -65,5 ou Jurassique ; flèche bas pour choisir dans la liste"));
     Label1->setBuddy(Edit1);
     ListBox1 = new QListWidget(this);
     ListBox1->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1->setAccessibleName(QStringLiteral("Périodes et événements qui correspondent"));
     ListBox1->setFocusPolicy(Qt::ClickFocus);
     LabelMessage = new QLabel(this);
     LabelMessage->setObjectName(QStringLiteral("LabelMessage"));
@@ -50,10 +46,10 @@ TAllerA::TAllerA(const ScaleTable& scale, const EventTable& events, std::functio
         pal.setColor(QPalette::WindowText, QColor(0x80, 0, 0));
         LabelMessage->setPalette(pal);
     }
-    BtnAller = new QPushButton(QStringLiteral("Aller"), this);
+    BtnAller = new QPushButton(this);
     BtnAller->setObjectName(QStringLiteral("BtnAller"));
     BtnAller->setDefault(true);
-    BtnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    BtnAnnuler = new QPushButton(this);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
 
     auto* buttons = new QHBoxLayout;
@@ -73,6 +69,25 @@ TAllerA::TAllerA(const ScaleTable& scale, const EventTable& events, std::functio
     connect(BtnAnnuler, &QPushButton::clicked, this, &QDialog::reject);
     connect(ListBox1, &QListWidget::itemDoubleClicked, this, [this] { BtnAllerClick(); });
     Edit1->installEventFilter(this);
+    retranslate();
+}
+
+void TAllerA::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TAllerA::retranslate()
+{
+    setWindowTitle(tr("Aller à"));
+    Label1->setText(tr("&Date en Ma, ou nom d'une période ou d'un événement :"));
+    Edit1->setToolTip(tr("Par exemple %1 ou Jurassique ; flèche bas pour choisir dans la liste").arg(u'-' + QLocale().toString(65.5)));
+    ListBox1->setAccessibleName(tr("Périodes et événements qui correspondent"));
+    BtnAller->setText(tr("Aller"));
+    BtnAnnuler->setText(tr("Annuler"));
+    showMessage();
 }
 
 void TAllerA::showEvent(QShowEvent* event)
@@ -91,6 +106,7 @@ void TAllerA::FormShow()
 
 void TAllerA::Edit1Change()
 {
+    m_message.reset();
     LabelMessage->clear();
     ListBox1->clear();
     m_listed = MatchGoToTargets(m_targets, Edit1->text());
@@ -110,33 +126,48 @@ void TAllerA::BtnAllerClick()
 
 void TAllerA::goTo(const GoToAnswer& answer, const QString& typed)
 {
-    const QString text = typed.trimmed();
-    switch (answer.status) {
-    case GoToAnswer::Found:
+    if (answer.status == GoToAnswer::Found) {
+        m_message.reset();
         LabelMessage->clear();
         m_goToDate(answer.date);
         accept();
         return;
+    }
+    m_message = Message{answer, typed.trimmed()};
+    showMessage();
+    Edit1->setFocus();
+}
+
+void TAllerA::showMessage()
+{
+    if (!m_message) {
+        LabelMessage->clear();
+        return;
+    }
+    const GoToAnswer& answer = m_message->answer;
+    const QString& text = m_message->typed;
+    const QString outOfReach = tr("La date doit être comprise entre %1 et +%2 Ma.").arg(EarliestDate).arg(LatestDate);
+    switch (answer.status) {
+    case GoToAnswer::Found:
+        LabelMessage->clear();
+        break;
     case GoToAnswer::Empty:
-        LabelMessage->setText(QStringLiteral("Taper une date en Ma, ou le nom d'une période ou d'un événement."));
+        LabelMessage->setText(tr("Taper une date en Ma, ou le nom d'une période ou d'un événement."));
         break;
     case GoToAnswer::OutOfRange:
         LabelMessage->setText(answer.target >= 0
-                                  ? quoted(m_targets[answer.target].name) + QStringLiteral(" (")
-                                        + m_targets[answer.target].dateText + QStringLiteral(" Ma) est hors d'atteinte. ")
-                                        + OutOfReach
-                                  : OutOfReach);
+                                  ? tr("%1 (%2 Ma) est hors d'atteinte. %3")
+                                        .arg(quoted(m_targets[answer.target].name), m_targets[answer.target].dateText,
+                                             outOfReach)
+                                  : outOfReach);
         break;
     case GoToAnswer::Unknown:
-        LabelMessage->setText(QStringLiteral("Aucune période ni aucun événement ne correspond à ") + quoted(text)
-                              + u'.');
+        LabelMessage->setText(tr("Aucune période ni aucun événement ne correspond à %1.").arg(quoted(text)));
         break;
     case GoToAnswer::Ambiguous:
-        LabelMessage->setText(QStringLiteral("Plusieurs périodes ou événements correspondent à ") + quoted(text)
-                              + QStringLiteral(" : choisir dans la liste."));
+        LabelMessage->setText(tr("Plusieurs périodes ou événements correspondent à %1 : choisir dans la liste.").arg(quoted(text)));
         break;
     }
-    Edit1->setFocus();
 }
 
 // Up and Down in the text box move through the list, so that the hands stay

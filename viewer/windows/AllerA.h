@@ -3,6 +3,7 @@
 #include "viewer/time/GoToTargets.h"
 
 #include <QDialog>
+#include <optional>
 #include <functional>
 
 class QLabel;
@@ -38,10 +39,21 @@ public:
     void BtnAllerClick();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The texts in the language in use, written at the making of the dialog
+    // and at every change of language; the message shown is written again.
+    void retranslate();
+    void showMessage();
+    struct Message {
+        GoToAnswer answer;
+        QString typed;
+    };
+    std::optional<Message> m_message; // the answer the message tells, none when it is empty
+
     void goTo(const GoToAnswer& answer, const QString& typed);
 
     const ScaleTable& m_scale;

@@ -5,6 +5,7 @@
 #include "platform/controls/Glyphs.h"
 #include "platform/controls/TPanel.h"
 
+#include <QEvent>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPushButton>
@@ -33,7 +34,6 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), TickCount(systemTickCount)
 {
     setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("A propos"));
     // A caption bar without any button: no system menu, no close box.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setFont(WindowFont());
@@ -51,24 +51,40 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent), TickCount(systemTickCou
     ProgramIcon->setPixmap(QPixmap::fromImage(Glyphs::ProgramLogo(QSize(104, 40))));
 
     ProductName = label(Panel1, "ProductName", QStringLiteral("Quelmar"), 120, 8);
-    Version = label(Panel1, "Version", QStringLiteral("Version 0.3 beta test"), 144, 32);
-    Credits = label(Panel1, "Credits",
-                    QStringLiteral("Scénario : l'équipe Quelmar\n"
-                                   "Iconographie : l'équipe Quelmar\n"
-                                   "Réalisation : l'équipe Quelmar"),
-                    64, 64);
-
-    LabelTemp = label(this, "LabelTemp", QStringLiteral("Chargement de l'application ..."), 78, 144);
+    Version = label(Panel1, "Version", QString(), 144, 32);
+    Credits = label(Panel1, "Credits", QString(), 64, 64);
+    LabelTemp = label(this, "LabelTemp", QString(), 78, 144);
     QPalette red = LabelTemp->palette();
     red.setColor(QPalette::WindowText, clRed);
     LabelTemp->setPalette(red);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(111, 140, 75, 25);
     OKButton->setDefault(true);
     OKButton->setVisible(false);
     connect(OKButton, &QPushButton::clicked, this, [this] { OKButtonClick(OKButton); });
+    retranslate();
+}
+
+void TAboutBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TAboutBox::retranslate()
+{
+    setWindowTitle(tr("A propos"));
+    Version->setText(tr("Version 0.3 beta test"));
+    Credits->setText(tr("Scénario : l'équipe Quelmar\n"
+                        "Iconographie : l'équipe Quelmar\n"
+                        "Réalisation : l'équipe Quelmar"));
+    LabelTemp->setText(tr("Chargement de l'application ..."));
+    for (QLabel* text : {Version, Credits, LabelTemp})
+        text->adjustSize();
+    OKButton->setText(tr("OK"));
 }
 
 void TAboutBox::showEvent(QShowEvent* event)

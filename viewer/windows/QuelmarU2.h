@@ -46,8 +46,12 @@ public:
     void done(int result) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // The texts in the language in use, written at the making of the window
+    // and at every change of language.
+    void retranslate();
     bool m_holding = false;
 };

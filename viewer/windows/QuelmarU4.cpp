@@ -1,11 +1,14 @@
 #include "viewer/windows/QuelmarU4.h"
 
+#include "common/BundledDataSet.h"
+#include "common/Translations.h"
 #include "platform/controls/Fonts.h"
 #include "platform/controls/TScrewPanel.h"
 #include "platform/controls/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/text/RtfReader.h"
 
+#include <QEvent>
 #include <QFile>
 #include <QPushButton>
 #include <QShowEvent>
@@ -16,7 +19,6 @@ TQuelmarRTF::TQuelmarRTF(const QString& programFolder, QWidget* parent)
     : QDialog(parent), m_programFolder(programFolder)
 {
     setObjectName(QStringLiteral("QuelmarRTF"));
-    setWindowTitle(QStringLiteral("Crédits"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
@@ -35,25 +37,48 @@ TQuelmarRTF::TQuelmarRTF(const QString& programFolder, QWidget* parent)
     RichEdit1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     RichEdit1->setFont(DesignFont(QStringLiteral("Arial"), 13));
 
-    Button1 = new QPushButton(QStringLiteral("OK"), ScrewPanel1);
+    Button1 = new QPushButton(ScrewPanel1);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(121, 329, 75, 25);
     Button1->setDefault(true);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
+    retranslate();
 
     try {
         FormCreate();
     } catch (const std::exception& e) {
         ShowException(QString::fromUtf8(e.what()));
     }
+    m_made = true;
+}
+
+void TQuelmarRTF::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TQuelmarRTF::retranslate()
+{
+    setWindowTitle(tr("Crédits"));
+    Button1->setText(tr("OK"));
+    if (m_made) {
+        try {
+            FormCreate();
+        } catch (const std::exception& e) {
+            ShowException(QString::fromUtf8(e.what()));
+        }
+    }
 }
 
 void TQuelmarRTF::FormCreate()
 {
-    const QString path = m_programFolder + QStringLiteral("Credits.rtf");
+    // The credits of the bundled data set in the language in use.
+    const QString path = BundledDataSetOf(LanguageCode(CurrentLanguage()), m_programFolder).credits;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Impossible d'ouvrir le fichier %1").arg(path).toStdString());
+        throw std::runtime_error(tr("Impossible d'ouvrir le fichier %1").arg(path).toStdString());
     // Credits are a page or two; a huge file is not a credits text.
     const QByteArray rtf = file.read(4 * 1024 * 1024);
     RtfReader::read(rtf, *RichEdit1->document());

@@ -21,8 +21,13 @@ public:
     void FormCreate();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* e) override;
 
 private:
+    // The texts in the language in use, written at the making of the window
+    // and at every change of language.
+    void retranslate();
+    bool m_made = false; // the credits were read once: a change of language reads them again
     QString m_programFolder;
 };

@@ -8,6 +8,8 @@
 #include "viewer/windows/ScaleListing.h"
 
 #include <QAction>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
@@ -20,8 +22,13 @@
 
 namespace {
 
-const QStringList Headers = {QStringLiteral("Début (Ma)"), QStringLiteral("Eon"), QStringLiteral("Ere"),
-                             QStringLiteral("Systeme"), QStringLiteral("série"), QStringLiteral("Etage")};
+QStringList headers()
+{
+    const auto tr = [](const char* text) { return QCoreApplication::translate("TEchelleStrati", text); };
+    return {tr(QT_TRANSLATE_NOOP("TEchelleStrati", "Début (Ma)")), tr(QT_TRANSLATE_NOOP("TEchelleStrati", "Eon")),
+            tr(QT_TRANSLATE_NOOP("TEchelleStrati", "Ere")), tr(QT_TRANSLATE_NOOP("TEchelleStrati", "Systeme")),
+            tr(QT_TRANSLATE_NOOP("TEchelleStrati", "série")), tr(QT_TRANSLATE_NOOP("TEchelleStrati", "Etage"))};
+}
 
 // The grid's cells are drawn by the window (the header by the grid).
 class TScaleCellDelegate : public QStyledItemDelegate {
@@ -43,7 +50,6 @@ TEchelleStrati::TEchelleStrati(const ScaleTable& scale, std::function<void(doubl
     : QDialog(parent), m_scale(scale), m_goToDate(std::move(goToDate))
 {
     setObjectName(QStringLiteral("EchelleStrati"));
-    setWindowTitle(QStringLiteral("Echelle stratigraphique"));
     // A tool window with a thin caption, not resizable.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
@@ -57,8 +63,6 @@ TEchelleStrati::TEchelleStrati(const ScaleTable& scale, std::function<void(doubl
     StringGrid1 = new QTableWidget(1, ScaleGridColumns, ScrewPanel1);
     StringGrid1->setObjectName(QStringLiteral("StringGrid1"));
     StringGrid1->setGeometry(28, 20, 692, 414);
-    StringGrid1->setAccessibleName(QStringLiteral("Echelle stratigraphique"));
-    StringGrid1->setHorizontalHeaderLabels(Headers);
     StringGrid1->verticalHeader()->hide(); // no fixed column
     StringGrid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     StringGrid1->verticalHeader()->setDefaultSectionSize(20);
@@ -99,24 +103,44 @@ TEchelleStrati::TEchelleStrati(const ScaleTable& scale, std::function<void(doubl
     layout->setMenuBar(MainMenu1);
     layout->addWidget(ScrewPanel1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+    retranslate();
+}
+
+void TEchelleStrati::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
+}
+
+void TEchelleStrati::retranslate()
+{
+    setWindowTitle(tr("Echelle stratigraphique"));
+    StringGrid1->setAccessibleName(tr("Echelle stratigraphique"));
+    StringGrid1->setHorizontalHeaderLabels(headers());
+    Fichier1->setTitle(tr("&Fichier"));
+    for (QAction* item : {Atteindrelapriode1, Atteindrelapriode2})
+        item->setText(tr("Atteindre la période"));
+    for (QAction* item : {Quitter1, Quitter2})
+        item->setText(tr("Quitter"));
 }
 
 void TEchelleStrati::buildMenus()
 {
     MainMenu1 = new QMenuBar(this);
     MainMenu1->setObjectName(QStringLiteral("MainMenu1"));
-    Fichier1 = MainMenu1->addMenu(QStringLiteral("&Fichier"));
+    Fichier1 = MainMenu1->addMenu(QString());
     Fichier1->setObjectName(QStringLiteral("Fichier1"));
-    Atteindrelapriode1 = Fichier1->addAction(QStringLiteral("Atteindre la période"));
+    Atteindrelapriode1 = Fichier1->addAction(QString());
     Atteindrelapriode1->setObjectName(QStringLiteral("Atteindrelapriode1"));
-    Quitter1 = Fichier1->addAction(QStringLiteral("Quitter"));
+    Quitter1 = Fichier1->addAction(QString());
     Quitter1->setObjectName(QStringLiteral("Quitter1"));
 
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
-    Atteindrelapriode2 = PopupMenu1->addAction(QStringLiteral("Atteindre la période"));
+    Atteindrelapriode2 = PopupMenu1->addAction(QString());
     Atteindrelapriode2->setObjectName(QStringLiteral("Atteindrelapriode2"));
-    Quitter2 = PopupMenu1->addAction(QStringLiteral("Quitter"));
+    Quitter2 = PopupMenu1->addAction(QString());
     Quitter2->setObjectName(QStringLiteral("Quitter2"));
     StringGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(StringGrid1, &QWidget::customContextMenuRequested, this,
@@ -151,7 +175,7 @@ void TEchelleStrati::FormShow()
     const std::array<int, ScaleGridColumns> widths = ScaleColumnWidths(StringGrid1->width(), client);
     for (int c = 0; c < ScaleGridColumns; ++c)
         StringGrid1->setColumnWidth(c, widths[size_t(c)]);
-    StringGrid1->setHorizontalHeaderLabels(Headers);
+    StringGrid1->setHorizontalHeaderLabels(headers());
 
     const QList<int> listed = ListedScaleRows(m_scale);
     StringGrid1->clearContents();
@@ -182,7 +206,7 @@ void TEchelleStrati::StringGrid1DrawCell(QPainter& painter, int ACol, int ARow, 
 QString TEchelleStrati::Cells(int ACol, int ARow) const
 {
     if (ARow == 0)
-        return ACol < Headers.size() ? Headers[ACol] : QString();
+        return headers().value(ACol);
     const QTableWidgetItem* item = StringGrid1->item(ARow - 1, ACol);
     return item ? item->text() : QString();
 }

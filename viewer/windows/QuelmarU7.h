@@ -51,10 +51,14 @@ public:
     int RowCount() const;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The texts in the language in use, written at the making of the window
+    // and at every change of language.
+    void retranslate();
     void buildMenus();
 
     const ScaleTable& m_scale;

@@ -1,10 +1,12 @@
-#include "platform/dialogs/FrenchFileDialog.h"
+#include "platform/dialogs/FileDialogLanguage.h"
 
+#include "common/Translations.h"
+
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
-#include <QLocale>
 #include <QTreeView>
 
 namespace {
@@ -12,7 +14,7 @@ namespace {
 enum Column { Name, Size, Kind, Modified };
 
 // The file list as the dialog's model gives it, with the size and kind
-// columns written in French whatever the system's language.
+// columns written in the program's language whatever the system's.
 class FrenchFileModel : public QIdentityProxyModel {
 public:
     using QIdentityProxyModel::QIdentityProxyModel;
@@ -25,25 +27,24 @@ public:
         const QModelIndex source = mapToSource(index);
         switch (index.column()) {
         case Size:
-            return files->isDir(source) ? QString() : m_french.formattedDataSize(files->size(source));
+            return files->isDir(source) ? QString()
+                                        : LanguageLocale(CurrentLanguage()).formattedDataSize(files->size(source));
         case Kind: {
             if (files->isDir(source))
-                return QStringLiteral("Dossier");
+                return QCoreApplication::translate("FileDialog", "Dossier");
             const QString suffix = files->fileInfo(source).suffix();
-            return suffix.isEmpty() ? QStringLiteral("Fichier") : QStringLiteral("Fichier ") + suffix;
+            return suffix.isEmpty() ? QCoreApplication::translate("FileDialog", "Fichier")
+                                    : QCoreApplication::translate("FileDialog", "Fichier %1").arg(suffix);
         }
         default:
             return QIdentityProxyModel::data(index, role);
         }
     }
-
-private:
-    QLocale m_french{QLocale::French, QLocale::France};
 };
 
 } // namespace
 
-void MakeFileDialogFrench(QFileDialog& dialog)
+void MakeFileDialogSpeakOurLanguage(QFileDialog& dialog)
 {
     // The list and its model are only there in the toolkit's own dialog.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -63,6 +64,6 @@ void MakeFileDialogFrench(QFileDialog& dialog)
             if (header->sectionSize(column) < needed)
                 header->resizeSection(column, needed);
         }
-        header->setMinimumSectionSize(metrics.horizontalAdvance(QStringLiteral("Taille")) + extra);
+        header->setMinimumSectionSize(metrics.horizontalAdvance(list->model()->headerData(Size, Qt::Horizontal).toString()) + extra);
     }
 }
