@@ -15,12 +15,15 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/mainwindow/QuelmarU1.h"
+#include "viewer/palaeo/TLayerPanel.h"
 #include "viewer/palaeo/TPaleogeographie.h"
 #include "viewer/time/KnobDate.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QStandardPaths>
 #include <QTest>
 
 #include <algorithm>
@@ -56,8 +59,12 @@ void print(const char* what, const Figures& f)
                 f.max);
 }
 
-void recomputes(const char* label, const QString& folder, const ScaleTable* scale = nullptr, bool palaeo = false,
-                const EventTable* events = nullptr)
+// The palaeogeography window open or not; open, with its default layers or
+// every layer on.
+enum class Palaeo { Closed, Open, EveryLayer };
+
+void recomputes(const char* label, const QString& folder, const ScaleTable* scale = nullptr,
+                Palaeo palaeo = Palaeo::Closed, const EventTable* events = nullptr)
 {
     TQuelmarF1 w(folder, {});
     if (scale)
@@ -70,9 +77,15 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
     w.show();
     auto* middle = w.findChild<TBtnRot*>(QStringLiteral("BtnRot2"));
     std::unique_ptr<TPaleogeographie> continents;
-    if (palaeo) {
+    if (palaeo != Palaeo::Closed) {
         continents = std::make_unique<TPaleogeographie>(folder, QDir::tempPath(), &w);
         continents->resize(600, 644);
+        if (palaeo == Palaeo::EveryLayer) {
+            for (MarkLayer* layer : continents->Panel2->layers())
+                continents->Panel2->checkBox(layer->id())->setChecked(true);
+            continents->Panel2->setMyPlace(MyPlace{QStringLiteral("Paris"), {48.8566, 2.3522}});
+            continents->SetEvents(w.State().Events);
+        }
         w.Windows().Paleogeographie = continents.get();
         continents->show();
     }
@@ -163,6 +176,7 @@ int main(int argc, char* argv[])
         return 1;
     }
     QApplication app(argc, argv);
+    QStandardPaths::setTestModeEnabled(true); // the layers turned on here are not the user's choice
     const TMessageBoxHook noBoxes;
     std::setvbuf(stdout, nullptr, _IOLBF, 0); // figures appear as they are measured
     std::printf("One recompute per knob move, %d moves from -4569 to +30 Ma\n", Moves);
@@ -170,14 +184,16 @@ int main(int argc, char* argv[])
     const bool eventsOnly = app.arguments().contains(QStringLiteral("--events"));
     recomputes("bundled data set", QStringLiteral(QUELMAR_BIN_DIR "/"));
     if (!eventsOnly) {
-        recomputes("bundled data set, Paléogéographie open", QStringLiteral(QUELMAR_BIN_DIR "/"), nullptr, true);
+        recomputes("bundled data set, Paléogéographie open", QStringLiteral(QUELMAR_BIN_DIR "/"), nullptr, Palaeo::Open);
+        recomputes("bundled data set, Paléogéographie open, every layer on", QStringLiteral(QUELMAR_BIN_DIR "/"),
+                   nullptr, Palaeo::EveryLayer);
         const ScaleTable big = bigScale(5000);
         recomputes("5,000-period scale", QStringLiteral(QUELMAR_BIN_DIR "/"), &big);
     }
     for (int n : {1000, 10000}) {
         const EventTable events = manyEvents(n);
-        recomputes(n == 1000 ? "1,000 events" : "10,000 events", QStringLiteral(QUELMAR_BIN_DIR "/"), nullptr, false,
-                   &events);
+        recomputes(n == 1000 ? "1,000 events" : "10,000 events", QStringLiteral(QUELMAR_BIN_DIR "/"), nullptr,
+                   Palaeo::Closed, &events);
     }
     return 0;
 }

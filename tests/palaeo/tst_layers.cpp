@@ -207,7 +207,7 @@ void TstLayers::findsWithoutPositionAreCountedApart()
         frame.paint(layer);
         QCOMPARE(layer.placedCount(), 1);
         QCOMPARE(layer.leftOutCount(), 2);
-        QCOMPARE(layer.legendText(), u"1 trouvaille (2 sans position à cette date)"_qs);
+        QCOMPARE(layer.legendText(), u"1 trouvaille (2 sans position)"_qs);
         // Carried 80 Ma back on plate 7: 8 degrees about the pole at 0 N 0 E.
         const Vec3 expected = Quaternion::fromPole(0.0, 0.0, 8.0).rotate(UnitVector(45.0, 6.0));
         QVERIFY(AngleBetween(layer.placed()[0].at, expected) < 1e-9);

@@ -90,7 +90,7 @@ QString FossilLayer::legendText() const
         return QStringLiteral("fichier illisible");
     QString text = FindCountText(placedCount());
     if (m_leftOut > 0)
-        text += QStringLiteral(" (%1 sans position à cette date)").arg(GroupedNumber(m_leftOut));
+        text += QStringLiteral(" (%1 sans position)").arg(GroupedNumber(m_leftOut));
     return text;
 }
 
