@@ -168,7 +168,8 @@ void TstInstall::installedTree()
     // The whole data set, as it is in the sources, beside the programs.
     const QStringList data = bundledDataFiles();
     for (const QString name : {"Donnees.ini", "Credits.rtf", "Plaques.ini", "Plaques/Global_coastlines_2019_v1_low_res.shp",
-                               "Plaques/LICENCE-CC-BY-SA-4.0.txt"})
+                               "Plaques/LICENCE-CC-BY-SA-4.0.txt", "en/Donnees.ini", "en/Echelle.ini", "en/Credits.rtf",
+                               "en/Quelmar.html", "en/Images/cambrien_bio.png", "en/Html/cambrien.html", "en/Echelle_geol.dat"})
         QVERIFY2(data.contains(name), qPrintable(name));
     for (const QString& name : data)
         QVERIFY2(readFile(programFolder() + name) == readFile(SourceDir + QStringLiteral("/data/") + name), qPrintable(name));
@@ -180,11 +181,14 @@ void TstInstall::installedTree()
     QCOMPARE(readFile(share(QStringLiteral("doc/quelmar/LICENSE"))), readFile(SourceDir + QStringLiteral("/LICENSE")));
     QVERIFY(readFile(share(QStringLiteral("doc/quelmar/LICENSE"))).contains("GNU GENERAL PUBLIC LICENSE\n                       Version 3"));
     QVERIFY(readFile(share(QStringLiteral("doc/quelmar/copyright"))).contains("License: GPL-3.0-or-later"));
-    // The credits name every library and data source with its licence.
-    const QByteArray credits = readFile(programFolder() + QStringLiteral("Credits.rtf"));
-    for (const char* named : {"Qt 6", "libjpeg-turbo", "zlib", "giflib", "shapelib", "ImageMagick", "libsodium", "libimagequant", "GNU GPL",
-                              "CC BY 4.0", "CC BY-SA 4.0", "doi:10.1029/2018TC005462"})
-        QVERIFY2(credits.contains(named), named);
+    // The credits, in either language, name every library and data source
+    // with its licence.
+    for (const QString credits : {"Credits.rtf", "en/Credits.rtf"}) {
+        const QByteArray text = readFile(programFolder() + credits);
+        for (const char* named : {"Qt 6", "libjpeg-turbo", "zlib", "giflib", "shapelib", "ImageMagick", "libsodium", "libimagequant",
+                                  "GNU GPL", "CC BY 4.0", "CC BY-SA 4.0", "doi:10.1029/2018TC005462"})
+            QVERIFY2(text.contains(named), qPrintable(credits + u": " + QLatin1String(named)));
+    }
 }
 
 void TstInstall::menuEntriesAndDescription()
@@ -196,9 +200,15 @@ void TstInstall::menuEntriesAndDescription()
     const QString viewerEntry = QString::fromUtf8(readFile(viewer));
     QVERIFY(viewerEntry.contains(QStringLiteral("\nExec=quelmar %f\n")));
     QVERIFY(viewerEntry.contains(QStringLiteral("\nMimeType=application/x-quelmar-cal;\n")));
-    QVERIFY(viewerEntry.contains(QStringLiteral("\nGenericName=Histoire de la Terre\n")));
-    for (const QString& entry : {viewerEntry, QString::fromUtf8(readFile(editor))})
+    // English for every desktop but a French one, which keeps its French texts.
+    QVERIFY(viewerEntry.contains(QStringLiteral("\nGenericName=History of the Earth\n")));
+    QVERIFY(viewerEntry.contains(QStringLiteral("\nGenericName[fr]=Histoire de la Terre\n")));
+    for (const QString& entry : {viewerEntry, QString::fromUtf8(readFile(editor))}) {
         QVERIFY(entry.contains(QStringLiteral("\nCategories=Education;Science;")));
+        QVERIFY(entry.contains(QStringLiteral("\nName=")));
+        for (const QString key : {"GenericName", "Comment", "Keywords"})
+            QVERIFY2(entry.contains(u'\n' + key + u'=') && entry.contains(u'\n' + key + u"[fr]="), qPrintable(key));
+    }
 
     const QString metainfo = share(QStringLiteral("metainfo/fr.quelmar.Quelmar.metainfo.xml"));
     const Run appstream = run(QStringLiteral("appstreamcli"), {QStringLiteral("validate"), QStringLiteral("--no-net"), metainfo});
@@ -207,6 +217,11 @@ void TstInstall::menuEntriesAndDescription()
     QVERIFY(description.contains(QStringLiteral("<project_license>GPL-3.0-or-later</project_license>")));
     QVERIFY(description.contains(QStringLiteral("<release version=\"%1\"").arg(ProgramVersion())));
     QCOMPARE(description.count(QStringLiteral("<caption>")), 3);
+    QCOMPARE(description.count(QStringLiteral("<caption xml:lang=\"fr\">")), 3);
+    // Every paragraph and item of the description, in English and in French.
+    QCOMPARE(description.count(QStringLiteral("<p xml:lang=\"fr\">")), description.count(QStringLiteral("<p>")));
+    QCOMPARE(description.count(QStringLiteral("<li xml:lang=\"fr\">")), description.count(QStringLiteral("<li>")));
+    QVERIFY(description.contains(QStringLiteral("<summary xml:lang=\"fr\">")));
 }
 
 void TstInstall::calFilesAreQuelmars()
@@ -294,7 +309,8 @@ void TstInstall::package()
     qInfo().noquote() << "Content of" << QFileInfo(deb).fileName() << ":\n" << contents.out;
     for (const QString entry : {"./usr/bin/quelmar -> ../lib/quelmar/Quelmar", "./usr/bin/tessaron -> ../lib/quelmar/Tessaron",
                                 "./usr/lib/quelmar/Quelmar", "./usr/lib/quelmar/Tessaron", "./usr/lib/quelmar/Donnees.ini",
-                                "./usr/lib/quelmar/Html/", "./usr/lib/quelmar/Plaques.ini",
+                                "./usr/lib/quelmar/Html/", "./usr/lib/quelmar/Plaques.ini", "./usr/lib/quelmar/en/Donnees.ini",
+                                "./usr/lib/quelmar/en/Images/", "./usr/lib/quelmar/en/Html/",
                                 "./usr/lib/quelmar/Plaques/Global_250-0Ma_Rotations_2019_v2.rot", "./usr/share/applications/fr.quelmar.Quelmar.desktop",
                                 "./usr/share/metainfo/fr.quelmar.Quelmar.metainfo.xml",
                                 "./usr/share/mime/packages/fr.quelmar.Quelmar.xml",
@@ -449,7 +465,8 @@ void TstInstall::ordinaryUserOfAReadOnlyInstallation()
     }
     QCOMPARE(treeState(m_prefix), installed);
     QCOMPARE(QFileInfo(copy + QStringLiteral("Donnees.ini")).ownerId(), uint(uid));
-    QCOMPARE(readFile(copy + QStringLiteral("Echelle.ini")), readFile(programFolder() + QStringLiteral("Echelle.ini")));
+    for (const QString name : {"Echelle.ini", "en/Donnees.ini", "en/Echelle.ini", "en/Images/cambrien_bio.png"})
+        QCOMPARE(readFile(copy + name), readFile(programFolder() + name));
     QVERIFY(!QFileInfo::exists(copy + QStringLiteral("Quelmar")));
 
     // Quelmar now reads the copy.
