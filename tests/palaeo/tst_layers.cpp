@@ -280,6 +280,7 @@ void TstLayers::marksGatherNearPoints_data()
     QTest::newRow("across a cell edge") << QList<QPointF>{{6.9, 6.9}, {7.1, 7.1}} << QList<int>{2};
     QTest::newRow("far apart") << QList<QPointF>{{100, 100}, {300, 100}} << QList<int>{1, 1};
     QTest::newRow("just out of reach") << QList<QPointF>{{100, 100}, {107.5, 100}} << QList<int>{1, 1};
+    QTest::newRow("off the picture") << QList<QPointF>{{-1e12, 5}, {1e300, 1e300}, {qQNaN(), 0}} << QList<int>{1, 1, 1};
     QTest::newRow("a crowd and one apart")
         << QList<QPointF>{{50, 50}, {52, 51}, {49, 53}, {200, 200}, {51, 50}} << QList<int>{4, 1};
 }

@@ -18,9 +18,13 @@ void ScreenMarks::begin(const QRectF& bounds, double reach)
 
 int ScreenMarks::cellOf(QPointF pixel) const
 {
-    const int column = std::clamp(int(std::floor((pixel.x() - m_bounds.left()) / m_reach)), 0, m_columns - 1);
-    const int row = std::clamp(int(std::floor((pixel.y() - m_bounds.top()) / m_reach)), 0, m_rows - 1);
-    return row * m_columns + column;
+    // Clamped as reals first: a point far outside (or not a number) never
+    // reaches the conversion to an integer out of its range.
+    const auto index = [this](double offset, int count) {
+        const double cell = std::floor(offset / m_reach);
+        return cell >= 0.0 ? int(std::min(cell, double(count - 1))) : 0;
+    };
+    return index(pixel.y() - m_bounds.top(), m_rows) * m_columns + index(pixel.x() - m_bounds.left(), m_columns);
 }
 
 void ScreenMarks::add(QPointF pixel, int item)
