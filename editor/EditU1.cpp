@@ -1,5 +1,6 @@
 #include "editor/EditU1.h"
 
+#include "common/BundledDataSet.h"
 #include "common/DataKeys.h"
 #include "common/ProgramFolder.h"
 #include "common/Translations.h"
@@ -278,7 +279,10 @@ QString TForm1::folder() const
 
 void TForm1::OpenCatalogue()
 {
-    openFile(TFileKind::Catalogue, QString::fromLatin1(CatalogueFileName));
+    // The bundled catalogue of the language spoken, which names that
+    // language's files: Tessaron edits the set the user reads.
+    const QString catalogue = BundledDataSetOf(LanguageCode(CurrentLanguage()), folder()).catalogue;
+    openFile(TFileKind::Catalogue, catalogue.mid(folder().size()));
 }
 
 void TForm1::OpenScaleFile(const QString& name)

@@ -1,4 +1,6 @@
 #include "common/DataFolder.h"
+#include "common/DataKeys.h"
+#include "common/Translations.h"
 #include "editor/EditorGrid.h"
 #include "editor/EditU1.h"
 #include "editor/FileKind.h"
@@ -19,6 +21,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -174,6 +177,7 @@ private Q_SLOTS:
     void cleanup();
 
     void startsOnTheCatalogue();
+    void catalogueOfTheLanguageSpoken();
     void opensScaleAndEventFilesSortedByDate();
     void fileNameMissingIsReported();
     void renamingADateMovesItsSectionToTheEnd();
@@ -296,6 +300,31 @@ void TstEditor::type(const QString& text)
         else
             QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
+}
+
+void TstEditor::catalogueOfTheLanguageSpoken()
+{
+    QVERIFY(QDir(m_programFolder).mkpath(QStringLiteral("en")));
+    writeData(path(QStringLiteral("en/Donnees.ini")), "[Earth]\nEchelle=en/Echelle.ini\nEvenement=en/Evenement.ini\n");
+    writeData(path(QStringLiteral("en/Echelle.ini")), "[-4569]\neon=Hadean\n");
+    const auto french = qScopeGuard([] { UseLanguage(Language::French, TessaronCatalogue); });
+    // Whether or not the translations are beside the test, the language is
+    // the one asked for.
+    UseLanguage(Language::English, TessaronCatalogue);
+    showWindow();
+    TForm1& w = *m_window;
+    QVERIFY(w.windowTitle().contains(QStringLiteral(" - en/Donnees.ini -")));
+    QCOMPARE(w.StringGrid1->cells()->cell(0, 0), QStringLiteral("Earth"));
+    QCOMPARE(w.StringGrid1->cells()->cell(ColCatalogueScale, 0), QStringLiteral("en/Echelle.ini"));
+    w.EditerlefichierEchelle1->trigger();
+    QVERIFY(w.windowTitle().contains(QStringLiteral(" - en/Echelle.ini -")));
+    QCOMPARE(w.StringGrid1->cells()->cell(ColEon, 0), QStringLiteral("Hadean"));
+
+    // Back in French, "Ouvrir Données" opens the French catalogue.
+    UseLanguage(Language::French, TessaronCatalogue);
+    w.OuvrirDonnes1->trigger();
+    QCOMPARE(w.windowTitle(), QStringLiteral("Editeur Quelmar - Donnees.ini -"));
+    QCOMPARE(w.StringGrid1->cells()->cell(0, 0), QStringLiteral("Terre"));
 }
 
 int TstEditor::rowOf(const QString& name) const
