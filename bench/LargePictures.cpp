@@ -254,6 +254,121 @@ bool writeTga(int width, int height, const QString& path)
     return ok;
 }
 
+// PC Paintbrush: three planes of 8 bits, run-length encoded (the grain
+// leaves few runs: mostly single bytes, those of 192 and above escaped).
+bool writePcx(int width, int height, const QString& path)
+{
+    QByteArray h(128, '\0');
+    h[0] = 10;
+    h[1] = 5;
+    h[2] = 1;
+    h[3] = 8;
+    const int planeBytes = (width + 1) / 2 * 2;
+    qToLittleEndian<quint16>(quint16(width - 1), h.data() + 8);
+    qToLittleEndian<quint16>(quint16(height - 1), h.data() + 10);
+    h[65] = 3;
+    qToLittleEndian<quint16>(quint16(planeBytes), h.data() + 66);
+    Out out(path);
+    bool ok = out.put(h);
+    std::vector<uchar> rgb;
+    QByteArray row;
+    for (int y = 0; y < height && ok; ++y) {
+        rgbRow(width, height, y, rgb);
+        row.clear();
+        for (int c = 0; c < 3; ++c) {
+            for (int x = 0; x < planeBytes; ++x) {
+                const uchar v = x < width ? rgb[size_t(3 * x + c)] : 0;
+                if (v >= 0xc0)
+                    row.append(char(0xc1));
+                row.append(char(v));
+            }
+        }
+        ok = out.put(row);
+    }
+    return ok;
+}
+
+// SGI: three channels, run-length encoded as literal runs of 127 values, so
+// that every row's length, and the tables, are known before the rows.
+bool writeSgi(int width, int height, const QString& path)
+{
+    QByteArray h(512, '\0');
+    qToBigEndian<quint16>(474, h.data());
+    h[2] = 1;
+    h[3] = 1;
+    qToBigEndian<quint16>(3, h.data() + 4);
+    qToBigEndian<quint16>(quint16(width), h.data() + 6);
+    qToBigEndian<quint16>(quint16(height), h.data() + 8);
+    qToBigEndian<quint16>(3, h.data() + 10);
+    qToBigEndian<quint32>(255, h.data() + 16);
+    const qint64 rowLength = width + (width + 126) / 127 + 1;
+    const qint64 rows = 3 * qint64(height);
+    QByteArray starts, lengths;
+    for (qint64 i = 0; i < rows; ++i) {
+        big<quint32>(starts, quint32(512 + 8 * rows + i * rowLength));
+        big<quint32>(lengths, quint32(rowLength));
+    }
+    Out out(path);
+    bool ok = out.put(h + starts + lengths);
+    // Channel by channel, each bottom row first.
+    std::vector<uchar> rgb;
+    QByteArray row;
+    for (int c = 0; c < 3 && ok; ++c) {
+        for (int r = 0; r < height && ok; ++r) {
+            rgbRow(width, height, height - 1 - r, rgb);
+            row.clear();
+            for (int x = 0; x < width; x += 127) {
+                const int n = std::min(127, width - x);
+                row.append(char(0x80 | n));
+                for (int i = 0; i < n; ++i)
+                    row.append(char(rgb[size_t(3 * (x + i) + c)]));
+            }
+            row.append('\0');
+            ok = out.put(row);
+        }
+    }
+    return ok;
+}
+
+// Photoshop: the composite of three channels, PackBits runs of 128 literal
+// bytes, so that the table of row lengths is known before the rows.
+bool writePsd(int width, int height, const QString& path)
+{
+    QByteArray h("8BPS");
+    big<quint16>(h, 1);
+    h.append(6, '\0');
+    big<quint16>(h, 3);
+    big<quint32>(h, quint32(height));
+    big<quint32>(h, quint32(width));
+    big<quint16>(h, 8);
+    big<quint16>(h, 3); // RGB
+    big<quint32>(h, 0); // no colour mode data
+    big<quint32>(h, 0); // no resources
+    big<quint32>(h, 0); // no layers
+    big<quint16>(h, 1); // run-length
+    const quint16 rowLength = quint16(width + (width + 127) / 128);
+    for (qint64 i = 0; i < 3 * qint64(height); ++i)
+        big<quint16>(h, rowLength);
+    Out out(path);
+    bool ok = out.put(h);
+    std::vector<uchar> rgb;
+    QByteArray row;
+    for (int c = 0; c < 3 && ok; ++c) {
+        for (int y = 0; y < height && ok; ++y) {
+            rgbRow(width, height, y, rgb);
+            row.clear();
+            for (int x = 0; x < width; x += 128) {
+                const int n = std::min(128, width - x);
+                row.append(char(n - 1));
+                for (int i = 0; i < n; ++i)
+                    row.append(char(rgb[size_t(3 * (x + i) + c)]));
+            }
+            ok = out.put(row);
+        }
+    }
+    return ok;
+}
+
 // The original Animator's picture: header, 6-bit palette, bytes.
 bool writeAnimator(int width, int height, const QString& path)
 {
@@ -570,7 +685,7 @@ bool writeEmf(int width, int height, const QString& path)
 QStringList LargePictureKinds()
 {
     return {"jpg", "progressive.jpg", "png", "gif", "tif", "bmp", "ppm", "rla", "cel", "pro.pic", "pro.cel",
-            "psp", "emf", "tga"};
+            "psp", "emf", "tga", "pcx", "sgi", "psd"};
 }
 
 bool WriteLargePicture(const QString& kind, int width, int height, const QString& path, int scans)
@@ -603,5 +718,11 @@ bool WriteLargePicture(const QString& kind, int width, int height, const QString
         return writeEmf(width, height, path);
     if (kind == "tga")
         return writeTga(width, height, path);
+    if (kind == "pcx")
+        return writePcx(width, height, path);
+    if (kind == "sgi")
+        return writeSgi(width, height, path);
+    if (kind == "psd")
+        return writePsd(width, height, path);
     return false;
 }

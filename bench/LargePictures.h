@@ -10,7 +10,7 @@
 
 // Writes the picture of `kind` ("jpg", "progressive.jpg", "png", "gif", "tif",
 // "bmp", "ppm", "rla", "cel" (the original Animator), "pro.pic" (Animator
-// Pro), "pro.cel" (an FLC cel), "psp", "emf", "tga") of the given size into
+// Pro), "pro.cel" (an FLC cel), "psp", "emf", "tga", "pcx", "sgi", "psd") of the given size into
 // `path`; false when it cannot be written. `scans` repeats the last scan of a
 // progressive JPEG so that the file holds that many.
 bool WriteLargePicture(const QString& kind, int width, int height, const QString& path, int scans = 0);

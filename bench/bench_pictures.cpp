@@ -148,8 +148,7 @@ int main(int argc, char** argv)
             const char* extension;
             int width, height, scans;
         };
-        // 16384 x 8192 is MaxPicturePixels; ImageMagick's formats stop at
-        // MaxWholePicturePixels.
+        // 16384 x 8192 is MaxPicturePixels.
         const Large larges[] = {
             {"jpg", "jpg", 16384, 8192, 0},
             {"progressive.jpg", "jpg", 4608, 3456, 0},   // through libjpeg
@@ -166,7 +165,10 @@ int main(int argc, char** argv)
             {"pro.cel", "cel", 16384, 8192, 0},
             {"psp", "psp", 16384, 8192, 0},
             {"emf", "emf", 16384, 8192, 0},
-            {"tga", "tga", 2048, 2048, 0},
+            {"tga", "tga", 16384, 8192, 0},
+            {"pcx", "pcx", 16384, 8192, 0},
+            {"sgi", "sgi", 16384, 8192, 0},
+            {"psd", "psd", 16384, 8192, 0},
         };
         // "--only KIND" measures the pictures of that kind alone.
         const qsizetype only = options.indexOf("--only");

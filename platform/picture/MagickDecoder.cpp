@@ -15,7 +15,7 @@
 namespace {
 
 // The coders we read, the only ones the library may run.
-constexpr const char* Coders[] = {"PCX", "TGA", "SGI", "PSD", "PCD", "FAX", "CUT", "WMF"};
+constexpr const char* Coders[] = {"PCD", "FAX", "CUT", "WMF"};
 
 bool known(const char* coder)
 {
@@ -41,11 +41,11 @@ QByteArray policy()
     return "<policymap>"
            "<policy domain=\"delegate\" rights=\"none\" pattern=\"*\"/>"
            "<policy domain=\"coder\" rights=\"none\" pattern=\"*\"/>"
-           "<policy domain=\"coder\" rights=\"read\" pattern=\"{PCX,TGA,SGI,PSD,PCD,FAX,CUT,WMF}\"/>"
+           "<policy domain=\"coder\" rights=\"read\" pattern=\"{PCD,FAX,CUT,WMF}\"/>"
            "<policy domain=\"module\" rights=\"none\" pattern=\"*\"/>"
            // Loading a coder's module asks for both rights; the coder rule
            // above still allows reading alone.
-           "<policy domain=\"module\" rights=\"read | write\" pattern=\"{PCX,TGA,SGI,PSD,PCD,FAX,CUT,WMF}\"/>"
+           "<policy domain=\"module\" rights=\"read | write\" pattern=\"{PCD,FAX,CUT,WMF}\"/>"
            "<policy domain=\"path\" rights=\"none\" pattern=\"*\"/>"
            "<policy domain=\"path\" rights=\"read\" pattern=\"*:"
         + PictureName

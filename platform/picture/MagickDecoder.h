@@ -4,9 +4,9 @@
 #include <QImage>
 #include <QSize>
 
-// Decodes the picture formats of the older paint and imaging programs with
-// ImageMagick, each through the one coder named by the caller ("PCX", "TGA",
-// "SGI", "PSD", "PCD", "FAX", "CUT", "WMF"): the library never guesses
+// Decodes the picture formats no decoder of ours reads with ImageMagick,
+// each through the one coder named by the caller ("PCD", "FAX", "CUT",
+// "WMF"): the library never guesses
 // the format from the content, never runs another program, never opens a
 // file or an address, and stays within the bounds of PictureLimits.h (pixel
 // area, memory, time). Only those coders may run, and only to read.

@@ -21,9 +21,9 @@ inline constexpr int MaxPictureMegabytes = 64;
 inline constexpr qint64 MaxShownPixels = qint64(4) * 1024 * 1024;
 
 // Pictures read whole by a library before they are reduced (icons through
-// the toolkit; fax pages, Photo CD pictures, metafiles and the older paint
-// formats through ImageMagick, which holds 8 bytes a pixel): 2048 x 2048, or an A4 fax page
-// of fine resolution (1728 x 2287), within 48 MB.
+// the toolkit; fax pages, Photo CD pictures, Windows metafiles and Dr. Halo
+// pictures through ImageMagick, which holds 8 bytes a pixel): 2048 x 2048, or
+// an A4 fax page of fine resolution (1728 x 2287), within 48 MB.
 inline constexpr qint64 MaxWholePicturePixels = qint64(4) * 1024 * 1024;
 
 // A progressive JPEG is decoded once per scan: a file of a few kilobytes may

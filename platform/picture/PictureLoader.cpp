@@ -8,12 +8,15 @@
 #include "platform/picture/JpegDecoder.h"
 #include "platform/picture/MagickDecoder.h"
 #include "platform/picture/PaintShopPro.h"
+#include "platform/picture/PcxDecoder.h"
 #include "platform/picture/PictureFit.h"
-#include "platform/picture/PictureIntegrity.h"
 #include "platform/picture/PictureLimits.h"
 #include "platform/picture/PngDecoder.h"
 #include "platform/picture/PnmDecoder.h"
+#include "platform/picture/PsdDecoder.h"
 #include "platform/picture/ReducedPicture.h"
+#include "platform/picture/SgiDecoder.h"
+#include "platform/picture/TargaDecoder.h"
 #include "platform/picture/TiffDecoder.h"
 #include "platform/picture/WavefrontRla.h"
 
@@ -26,7 +29,7 @@
 
 namespace {
 
-enum class Decoder { Jpeg, Png, Gif, Bmp, Tiff, Pnm, Icon, Magick, Eps, Animator, Rla, Emf, Psp };
+enum class Decoder { Jpeg, Png, Gif, Bmp, Tiff, Pnm, Icon, Magick, Eps, Animator, Rla, Emf, Psp, Tga, Pcx, Sgi, Psd };
 
 struct Format {
     const char* extension;
@@ -46,12 +49,12 @@ constexpr std::array<Format, 40> Formats = {{
     {"jpeg", Decoder::Jpeg, nullptr}, {"jpe", Decoder::Jpeg, nullptr},  {"jfif", Decoder::Jpeg, nullptr},
     {"gif", Decoder::Gif, nullptr},   {"png", Decoder::Png, nullptr},   {"tif", Decoder::Tiff, nullptr},
     {"tiff", Decoder::Tiff, nullptr}, {"fax", Decoder::Magick, "FAX"},  {"eps", Decoder::Eps, nullptr},
-    {"tga", Decoder::Magick, "TGA"},  {"vst", Decoder::Magick, "TGA"},  {"vda", Decoder::Magick, "TGA"},
-    {"icb", Decoder::Magick, "TGA"},  {"win", Decoder::Magick, "TGA"},  {"pcx", Decoder::Magick, "PCX"},
-    {"pcc", Decoder::Magick, "PCX"},  {"scr", Decoder::Magick, "PCX"},  {"rpf", Decoder::Rla, nullptr},
-    {"rla", Decoder::Rla, nullptr},   {"sgi", Decoder::Magick, "SGI"},  {"rgb", Decoder::Magick, "SGI"},
-    {"rgba", Decoder::Magick, "SGI"}, {"bw", Decoder::Magick, "SGI"},   {"psd", Decoder::Magick, "PSD"},
-    {"pdd", Decoder::Magick, "PSD"},  {"ppm", Decoder::Pnm, "3"},       {"pgm", Decoder::Pnm, "2"},
+    {"tga", Decoder::Tga, nullptr},  {"vst", Decoder::Tga, nullptr},  {"vda", Decoder::Tga, nullptr},
+    {"icb", Decoder::Tga, nullptr},  {"win", Decoder::Tga, nullptr},  {"pcx", Decoder::Pcx, nullptr},
+    {"pcc", Decoder::Pcx, nullptr},  {"scr", Decoder::Pcx, nullptr},  {"rpf", Decoder::Rla, nullptr},
+    {"rla", Decoder::Rla, nullptr},   {"sgi", Decoder::Sgi, nullptr},  {"rgb", Decoder::Sgi, nullptr},
+    {"rgba", Decoder::Sgi, nullptr}, {"bw", Decoder::Sgi, nullptr},   {"psd", Decoder::Psd, nullptr},
+    {"pdd", Decoder::Psd, nullptr},  {"ppm", Decoder::Pnm, "3"},       {"pgm", Decoder::Pnm, "2"},
     {"pbm", Decoder::Pnm, "1"},       {"cel", Decoder::Animator, nullptr}, {"pic", Decoder::Animator, nullptr},
     {"pcd", Decoder::Magick, "PCD"},  {"cut", Decoder::Magick, "CUT"},  {"psp", Decoder::Psp, nullptr},
 }};
@@ -80,21 +83,10 @@ QByteArray wholeFile(QIODevice& device)
     return device.readAll();
 }
 
-// ImageMagick's coders that read a truncated file without a word.
-bool complete(const QByteArray& data, const char* coder)
-{
-    const QByteArray name(coder);
-    if (name == "SGI")
-        return SgiComplete(data);
-    if (name == "PSD")
-        return PsdComplete(data);
-    return true;
-}
-
 Picture decodeWithMagick(const QByteArray& data, const char* coder, QSize shownWithin)
 {
     Picture picture;
-    if (data.isEmpty() || !complete(data, coder))
+    if (data.isEmpty())
         return {};
     picture.Image = DecodeWithMagick(data, coder, shownWithin, &picture.NaturalSize);
     return picture;
@@ -164,6 +156,14 @@ Picture decode(QIODevice& device, const Format& format, QSize shownWithin)
         return DecodeEnhancedMetafile(device, shownWithin);
     case Decoder::Psp:
         return DecodePaintShopPro(device, shownWithin);
+    case Decoder::Tga:
+        return DecodeTarga(device, shownWithin);
+    case Decoder::Pcx:
+        return DecodePcx(device, shownWithin);
+    case Decoder::Sgi:
+        return DecodeSgi(device, shownWithin);
+    case Decoder::Psd:
+        return DecodePsd(device, shownWithin);
     }
     return {};
 }

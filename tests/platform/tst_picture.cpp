@@ -354,6 +354,8 @@ private Q_SLOTS:
         for (const QString& extension : PictureExtensions())
             files << "sample." + extension;
         files << "animator-pro.pic" << "animator-pro.cel" << "run-length.psp";
+        for (const char* extension : {"tga", "pcx", "sgi", "psd"})
+            files << QDir(Pictures + "samples").entryList({QStringLiteral("quarters*.") + extension});
         for (const QString& file : files) {
             for (double kept : {0.2, 0.6, 0.95})
                 QTest::addRow("%s, %d %%", qPrintable(file), int(kept * 100)) << file << kept;
@@ -371,6 +373,59 @@ private Q_SLOTS:
         // CD holds its smaller sizes first, whole before the cut.
         if (!file.endsWith(".pcd"))
             QVERIFY(LoadPicture(path, QSize(24, 24)).Image.isNull());
+    }
+
+    // The paint programs' formats in each kind of picture they hold, written
+    // by ImageMagick: the four quarters in their places (rows bottom first or
+    // top first), their colours kept, grey as grey, alpha as alpha.
+    void paintFormatsKeepTheirQuarters_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QString>("kind"); // colour, grey, two levels, alpha
+        for (const char* extension : {"tga", "pcx", "sgi", "psd"}) {
+            const QDir samples(Pictures + "samples");
+            for (const QString& file : samples.entryList({QStringLiteral("quarters*.") + extension})) {
+                const QString kind = file.contains("grey") ? "grey"
+                                     : file.contains("two-levels") ? "two levels"
+                                     : file.contains("alpha") ? "alpha" : "colour";
+                QTest::newRow(qPrintable(file)) << file << kind;
+            }
+        }
+    }
+
+    void paintFormatsKeepTheirQuarters()
+    {
+        QFETCH(QString, file);
+        QFETCH(QString, kind);
+        const Picture picture = LoadPicture(Pictures + "samples/" + file);
+        QCOMPARE(picture.Image.size(), QSize(SampleWidth, SampleHeight));
+        QCOMPARE(picture.Image.hasAlphaChannel(), kind == "alpha");
+        const QImage image = picture.Image.convertToFormat(QImage::Format_ARGB32);
+        for (const bool bottom : {false, true}) {
+            for (const bool right : {false, true}) {
+                const QColor got = image.pixelColor(SampleWidth / 4 + (right ? SampleWidth / 2 : 0),
+                                                    SampleHeight / 4 + (bottom ? SampleHeight / 2 : 0));
+                QColor expected = QuarterColour(right, bottom, kind == "alpha");
+                if (kind == "two levels")
+                    expected = qGray(expected.rgb()) < 128 ? Qt::black : Qt::white;
+                const bool grey = kind == "grey" || kind == "two levels";
+                // Premultiplied alpha rounds; inks come back within a level.
+                const int tolerance = kind == "alpha" ? 4 : file.contains("cmyk") ? 2 : kind == "grey" ? 1 : 0;
+                // The writer's grey: the luma of the colour (Rec. 709).
+                const int luma = int(std::lround(0.2126 * expected.red() + 0.7152 * expected.green()
+                                                 + 0.0722 * expected.blue()));
+                const QString what = QStringLiteral("%1 %2: %3 (alpha %4)")
+                                         .arg(bottom ? "bottom" : "top", right ? "right" : "left", got.name())
+                                         .arg(got.alpha());
+                if (grey) {
+                    QVERIFY2(got.red() == got.green() && got.green() == got.blue(), qPrintable(what));
+                    QVERIFY2(std::abs(got.red() - luma) <= tolerance, qPrintable(what));
+                } else {
+                    QVERIFY2(near(got, expected, tolerance), qPrintable(what));
+                    QVERIFY2(std::abs(got.alpha() - expected.alpha()) <= 1, qPrintable(what));
+                }
+            }
+        }
     }
 
     void decodesEachFamily_data()
@@ -646,7 +701,8 @@ private Q_SLOTS:
         const QStringList names = bombs.entryList(QDir::Files);
         QVERIFY(names.size() >= 10);
         const QStringList shownSomewhere{"flat-6000.jpg", "flat-7200.jpg", "scans-10000.jpg", "scans-64-large.jpg",
-                                         "gif-2048.gif", "rle-2048.bmp", "rle-1440.tga", "zeros-2048-rgba.png",
+                                         "gif-2048.gif", "rle-2048.bmp", "rle-1440.tga", "rle-2896.tga",
+                                         "rle-4096.tga", "zeros-2048-rgba.png",
                                          "zeros-4096-rgba.png", "zeros-8192-grey.png"};
         for (const QString& name : names)
             QTest::newRow(qPrintable(name)) << bombs.filePath(name) << !shownSomewhere.contains(name);

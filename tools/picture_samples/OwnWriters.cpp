@@ -541,3 +541,28 @@ QByteArray WriteAnimatorProCel(const QImage& image)
     header.append(QByteArray(128 - header.size(), '\0'));
     return header + prefix + frame;
 }
+
+QByteArray WriteTarga(const QImage& image, bool runLength)
+{
+    QByteArray out = QByteArray::fromHex("0000") + char(runLength ? 10 : 2) + QByteArray(9, '\0');
+    putLittle<quint16>(out, quint16(image.width()));
+    putLittle<quint16>(out, quint16(image.height()));
+    out += char(24);
+    out += char(0); // bottom left origin
+    for (int y = image.height() - 1; y >= 0; --y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            int length = 1;
+            // Runs of one colour, within the row, at most 128 pixels.
+            while (runLength && x + length < image.width() && length < 128 && row[x + length] == row[x])
+                ++length;
+            if (runLength)
+                out += char(0x80 | (length - 1));
+            out += char(qBlue(row[x]));
+            out += char(qGreen(row[x]));
+            out += char(qRed(row[x]));
+            x += length;
+        }
+    }
+    return out;
+}

@@ -32,3 +32,7 @@ QByteArray WritePaintShopPro(const QImage& image, bool runLength);
 QByteArray WriteAnimatorProPicture(const QImage& image);
 // An Animator Pro cel: one FLC frame of byte runs, with its palette.
 QByteArray WriteAnimatorProCel(const QImage& image);
+// A true-colour Targa picture of a colour picture, bottom row first (the
+// format's own order, which ImageMagick does not write), raw or run-length
+// encoded.
+QByteArray WriteTarga(const QImage& image, bool runLength);

@@ -35,8 +35,18 @@ QByteArray withQt(const QImage& image, const char* format)
     return bytes;
 }
 
+// How ImageMagick is to write a picture: its kind, compression, bits a
+// channel, colour space and whether it keeps the alpha.
+struct MagickOptions {
+    ImageType type = UndefinedType;
+    CompressionType compression = UndefinedCompression;
+    size_t depth = 0;
+    bool alpha = false;
+    bool cmyk = false;
+};
+
 // The picture through one of ImageMagick's writers.
-QByteArray withMagick(const QImage& picture, const char* coder, ImageType type = UndefinedType)
+QByteArray withMagick(const QImage& picture, const char* coder, MagickOptions options = {})
 {
     const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
     ExceptionInfo* exception = AcquireExceptionInfo();
@@ -44,10 +54,18 @@ QByteArray withMagick(const QImage& picture, const char* coder, ImageType type =
                                     image.constBits(), exception);
     if (!magick)
         qFatal("ImageMagick cannot take the sample: %s", exception->reason);
-    magick->matte = MagickFalse;
-    if (type != UndefinedType)
-        SetImageType(magick, type);
+    magick->matte = options.alpha ? MagickTrue : MagickFalse;
+    // The rows are given top first: the formats that can say so say it.
+    magick->orientation = TopLeftOrientation;
+    if (options.type != UndefinedType)
+        SetImageType(magick, options.type);
+    if (options.cmyk)
+        TransformImageColorspace(magick, CMYKColorspace);
+    if (options.depth)
+        SetImageDepth(magick, options.depth);
     ImageInfo* info = AcquireImageInfo();
+    if (options.compression != UndefinedCompression)
+        info->compression = magick->compression = options.compression;
     CopyMagickString(info->magick, coder, MaxTextExtent);
     CopyMagickString(magick->magick, coder, MaxTextExtent);
     size_t length = 0;
@@ -60,6 +78,16 @@ QByteArray withMagick(const QImage& picture, const char* coder, ImageType type =
     DestroyImageInfo(info);
     DestroyExceptionInfo(exception);
     return bytes;
+}
+
+// The quarters in black and white, for the two-level formats.
+QImage quartersInTwoLevels()
+{
+    QImage image = QuarterPicture();
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, qGray(image.pixel(x, y)) < 128 ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    return image;
 }
 
 QByteArray gif(const QImage& image)
@@ -113,6 +141,7 @@ int main(int argc, char** argv)
     const QDir samples(root.filePath("samples")), bombs(root.filePath("bombs"));
 
     const QImage picture = SamplePicture();
+    const QImage quarters = QuarterPicture(), quartersAlpha = QuarterPicture(true);
     const QByteArray bmp = withQt(picture, "bmp"), jpeg = withQt(picture, "jpg"), tiff = withQt(picture, "tiff");
     const QByteArray targa = withMagick(picture, "TGA"), pcx = withMagick(picture, "PCX");
     const QByteArray sgi = withMagick(picture, "SGI"), psd = withMagick(picture, "PSD");
@@ -124,13 +153,13 @@ int main(int argc, char** argv)
         {"jpg", jpeg}, {"jpeg", jpeg}, {"jpe", jpeg}, {"jfif", jpeg},
         {"gif", gif(picture)}, {"png", withQt(picture, "png")}, {"tif", tiff}, {"tiff", tiff},
         // A fax page is 1728 pixels wide, in black and white.
-        {"fax", withMagick(blackAndWhite(1728), "FAX", BilevelType)},
+        {"fax", withMagick(blackAndWhite(1728), "FAX", {.type = BilevelType})},
         {"eps", WriteEpsWithPreview(tiff, true)},
         {"tga", targa}, {"vst", targa}, {"vda", targa}, {"icb", targa}, {"win", targa},
         {"pcx", pcx}, {"pcc", pcx}, {"scr", pcx},
         {"rpf", rla}, {"rla", rla},
-        {"sgi", sgi}, {"rgb", sgi}, {"rgba", withMagick(picture.convertToFormat(QImage::Format_ARGB32), "SGI")},
-        {"bw", withMagick(picture, "SGI", GrayscaleType)},
+        {"sgi", sgi}, {"rgb", sgi}, {"rgba", withMagick(picture, "SGI", {.alpha = true})},
+        {"bw", withMagick(picture, "SGI", {.type = GrayscaleType})},
         {"psd", psd}, {"pdd", psd},
         {"ppm", withQt(picture, "ppm")}, {"pgm", withQt(picture, "pgm")}, {"pbm", withQt(blackAndWhite(SampleWidth), "pbm")},
         {"cel", cel}, {"pic", cel},
@@ -148,6 +177,30 @@ int main(int argc, char** argv)
         {"animator-pro.pic", WriteAnimatorProPicture(indexed(picture))},
         {"animator-pro.cel", WriteAnimatorProCel(indexed(picture))},
         {"run-length.psp", WritePaintShopPro(picture, true)},
+        // The kinds of pictures of the paint programs' formats, by their
+        // quarters: rows bottom first or top first, palettes, grey, alpha.
+        {"quarters.tga", withMagick(quarters, "TGA")},
+        {"quarters-bottom-first.tga", WriteTarga(quarters, false)},
+        {"quarters-bottom-first-run-length.tga", WriteTarga(quarters, true)},
+        {"quarters-run-length.tga", withMagick(quarters, "TGA", {.compression = RLECompression})},
+        {"quarters-palette.tga", withMagick(quarters, "TGA", {.type = PaletteType})},
+        {"quarters-grey.tga", withMagick(quarters, "TGA", {.type = GrayscaleType})},
+        {"quarters-alpha.tga", withMagick(quartersAlpha, "TGA", {.alpha = true})},
+        {"quarters.pcx", withMagick(quarters, "PCX")},
+        {"quarters-palette.pcx", withMagick(quarters, "PCX", {.type = PaletteType})},
+        {"quarters-two-levels.pcx", withMagick(quartersInTwoLevels(), "PCX", {.type = BilevelType})},
+        {"quarters.sgi", withMagick(quarters, "SGI")},
+        {"quarters-verbatim.sgi", withMagick(quarters, "SGI", {.compression = NoCompression})},
+        {"quarters-alpha.sgi", withMagick(quartersAlpha, "SGI", {.alpha = true})},
+        {"quarters-grey.sgi", withMagick(quarters, "SGI", {.type = GrayscaleType})},
+        {"quarters-16-bit.sgi", withMagick(quarters, "SGI", {.depth = 16})},
+        {"quarters.psd", withMagick(quarters, "PSD")},
+        {"quarters-raw.psd", withMagick(quarters, "PSD", {.compression = NoCompression})},
+        {"quarters-grey.psd", withMagick(quarters, "PSD", {.type = GrayscaleType})},
+        {"quarters-palette.psd", withMagick(quarters, "PSD", {.type = PaletteType})},
+        {"quarters-cmyk.psd", withMagick(quarters, "PSD", {.cmyk = true})},
+        {"quarters-alpha.psd", withMagick(quartersAlpha, "PSD", {.alpha = true})},
+        {"quarters-16-bit.psd", withMagick(quarters, "PSD", {.depth = 16})},
     };
     for (const auto& [name, bytes] : others)
         write(samples, QLatin1String(name), bytes);
