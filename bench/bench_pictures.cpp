@@ -193,7 +193,12 @@ int main(int argc, char** argv)
                         best.ms, best.processorMs, best.peakMegabytes, best.shown ? "" : "REFUSED");
             QFile::remove(path);
         }
-        std::printf("  (targets: each under 1000 ms and 64 MB)\n\n");
+        std::printf("  (targets: each under 1000 ms and 64 MB)\n");
+        // The machine is shared: the times mean little without its load.
+        QFile load(QStringLiteral("/proc/loadavg"));
+        if (load.open(QIODevice::ReadOnly))
+            std::printf("  load average: %s\n", load.readAll().trimmed().constData());
+        std::printf("\n");
     }
     if (options.contains("--no-bombs"))
         return 0;

@@ -109,7 +109,10 @@ bool decode(Decoding& d)
     png_set_read_fn(d.png, d.device, readFromDevice);
     png_set_user_limits(d.png, MaxPictureSide, MaxPictureSide);
     png_set_chunk_malloc_max(d.png, MaxChunkBytes);
-    // A picture's checksums are checked; a wrong one is a corrupt file.
+    // Every chunk's checksum is checked: a wrong one is a corrupt file. The
+    // second checksum of the picture's data, over its inflated bytes, would
+    // cost a pass over the whole picture for what the first already holds.
+    png_set_option(d.png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(d.png, d.info);
     const png_uint_32 width = png_get_image_width(d.png, d.info), height = png_get_image_height(d.png, d.info);
     if (!PictureSizeAcceptable(width, height))

@@ -84,17 +84,39 @@ void toQRgb(const uint32_t* abgr, QRgb* out, uint32_t count)
 }
 
 // Rows read one at a time and turned into colours by libtiff's own routine.
+// A compressed strip is decoded from its first row, in order, up to its last
+// row shown; a strip without a row shown is not read, nor the rows not shown
+// of an uncompressed one.
 bool byScanlines(Tiff& t, ReducedPicture& out, bool flipped)
 {
     const uint32_t width = t.image.width, height = t.image.height;
     const tmsize_t lineBytes = TIFFScanlineSize(t.tif);
     if (lineBytes <= 0 || lineBytes > MaxBlockBytes)
         return false;
+    uint32_t rowsPerStrip = 0;
+    uint16_t compression = COMPRESSION_NONE;
+    TIFFGetFieldDefaulted(t.tif, TIFFTAG_ROWSPERSTRIP, &rowsPerStrip);
+    TIFFGetFieldDefaulted(t.tif, TIFFTAG_COMPRESSION, &compression);
+    rowsPerStrip = std::min(std::max(rowsPerStrip, 1u), height);
+    const auto shown = [&](uint32_t r) { return out.wantsRow(int(flipped ? height - 1 - r : r)); };
     std::vector<unsigned char> line(static_cast<size_t>(lineBytes));
     std::vector<uint32_t> abgr(width);
     std::vector<QRgb> row(width);
+    uint32_t lastShown = 0; // of the strip being read
     for (uint32_t r = 0; r < height; ++r) {
-        // Rows of a compressed strip are read in order, wanted or not.
+        if (r % rowsPerStrip == 0) {
+            const uint32_t end = std::min(height, r + rowsPerStrip);
+            uint32_t last = end;
+            for (uint32_t i = r; i < end; ++i)
+                last = shown(i) ? i : last;
+            if (last == end) { // nothing shown here
+                r = end - 1;
+                continue;
+            }
+            lastShown = last;
+        }
+        if (r > lastShown || (compression == COMPRESSION_NONE && !shown(r)))
+            continue;
         if (TIFFReadScanline(t.tif, line.data(), r, 0) < 0)
             return false;
         const int y = int(flipped ? height - 1 - r : r);
@@ -166,6 +188,18 @@ bool byTiles(Tiff& t, ReducedPicture& out, bool flipped)
     return true;
 }
 
+// Whether every strip (or tile) lies within the file: one cut short is
+// refused, though the rows it lost may be none of those shown.
+bool whole(TIFF* tif, QIODevice& device)
+{
+    const uint32_t count = TIFFIsTiled(tif) ? TIFFNumberOfTiles(tif) : TIFFNumberOfStrips(tif);
+    for (uint32_t i = 0; i < count; ++i) {
+        if (TIFFGetStrileOffset(tif, i) + TIFFGetStrileByteCount(tif, i) > uint64_t(device.size()))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 Picture DecodeTiff(QIODevice& device, QSize shownWithin)
@@ -186,7 +220,7 @@ Picture DecodeTiff(QIODevice& device, QSize shownWithin)
         return {};
     t.begun = true;
     const uint32_t width = t.image.width, height = t.image.height;
-    if (!PictureSizeAcceptable(width, height))
+    if (!PictureSizeAcceptable(width, height) || !whole(t.tif, device))
         return {};
     const QSize natural{int(width), int(height)};
     ReducedPicture out(natural, DecodedSize(natural, shownWithin), t.image.alpha != 0);
