@@ -244,27 +244,27 @@ private:
     void buildTopBand(QWidget* client);
     void buildViewAndPictures(QWidget* client);
     void buildMenu();
-    // The texts of the window in the language in use, written at its making
-    // and again at every change of language.
-    void retranslate();
+    // The texts of the menu and of the controls in the language in use,
+    // written at the window's making and again at every change of language.
     void retranslateMenu();
     void retranslateLayout();
-    void retranslatePlay();
+    // Binds a menu item to its handler, which receives the item as Sender.
+    // A check item keeps its mark as it was: the handler decides.
+    void connectItem(QAction* item, void (TQuelmarF1::*handler)(QObject*));
+
+    // ---- Languages (QuelmarU1Language.cpp) ---------------------------------
+    // Every text of the window in the language in use (the menu, the
+    // controls, play), written at its making and at every change of language.
+    void retranslate();
     // The bundled data set in `language`, in place of the one in use when
     // that is the bundled one (a user's own data set stays as it is).
     void LoadBundledDataSetOf(Language language);
     // The bundled data set of the language in use: its catalogue, frieze and
     // pages (the French set is the data folder's own files).
     BundledDataSet BundledSet() const;
-    void connectControls();
-    // Binds a menu item to its handler, which receives the item as Sender.
-    // A check item keeps its mark as it was: the handler decides.
-    void connectItem(QAction* item, void (TQuelmarF1::*handler)(QObject*));
-    // The "Paramétrer..." menu as the lock is: its padlock and the items that
-    // the lock closes.
-    void showLock();
 
     // ---- Start-up (QuelmarU1.cpp) ------------------------------------------
+    void connectControls();
     void applyCommandLine();
     void applyRenderingMode();
 
@@ -272,14 +272,20 @@ private:
     void OpenPeriodLink(int column); // the lienbio or lienpaleo of LinkRow
     // Steps 4 to 13 of the recompute: every display brought to the date.
     void ShowCurrentDate();
+
+    // ---- Time running on its own (QuelmarU1Play.cpp) -----------------------
     // The knobs as the owner of the date says after a move.
     void ApplyKnobs(const KnobSync& sync);
     TBtnRot* knobOf(TimeKnob knob) const;
     std::optional<TimeKnob> timeKnobOf(const QObject* sender) const;
-
-    // ---- Time running on its own (QuelmarU1Play.cpp) -----------------------
     void buildPlayControls();
     void ShowPlaying(bool playing);
+    void retranslatePlay();
+
+    // ---- Interface configuration and lock (QuelmarU1Interface.cpp) ---------
+    // The "Paramétrer..." menu as the lock is: its padlock and the items that
+    // the lock closes.
+    void showLock();
 
     // ---- Spiral (QuelmarU1Spiral.cpp) --------------------------------------
     // Puts the scene into the 3D view and binds the view's events (layout time).
