@@ -10,6 +10,7 @@
 #include "platform/controls/Fonts.h"
 #include "platform/dialogs/FileDialogLanguage.h"
 #include "platform/dialogs/LanguageMenu.h"
+#include "platform/dialogs/MessageBoxes.h"
 #include "platform/dialogs/OpenPictureDialog.h"
 #include "platform/ini/IniFile.h"
 
@@ -306,6 +307,7 @@ void TForm1::openFile(TFileKind kind, const QString& name)
     slot = std::make_unique<IniFile>(FullDataPath(folder(), name));
     LoadGrid(slot.get());
     UpdateMenus();
+    ShowErrorMessageIfAny(slot->refusal(), this);
 }
 
 IniFile* TForm1::currentIni() const

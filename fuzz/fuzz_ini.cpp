@@ -9,12 +9,15 @@
 //    document holds exactly the bytes it writes.
 // A Windows-1252 file whose written text happens to become valid UTF-8 is
 // read back as UTF-8; that case is skipped (it needs the rare pairs such as
-// "Ã©" and no other accented letter in the file). Seeds: fuzz/seeds/fuzz_ini.
+// "Ã©" and no other accented letter in the file). Seeds: fuzz/seeds/fuzz_ini,
+// with each kind of line end (CR LF, LF, lone CR, mixed), keys without "=",
+// and UTF-16 in both byte orders.
 #include "platform/ini/IniFile.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <cstddef>
@@ -57,8 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 
     // The texts to write: the file's lines as a user could type them.
     QStringList texts;
-    for (const QByteArray& line : bytes.split('\n').mid(0, 24))
-        texts.append(doc.encoding() == IniEncoding::Windows1252 ? QString::fromLatin1(line) : QString::fromUtf8(line));
+    if (doc.encoding() == IniEncoding::Utf16LE || doc.encoding() == IniEncoding::Utf16BE) {
+        QStringDecoder utf16(doc.encoding() == IniEncoding::Utf16LE ? QStringConverter::Utf16LE : QStringConverter::Utf16BE);
+        texts = QString(utf16.decode(bytes.sliced(2))).split(u'\n').mid(0, 24);
+    } else {
+        for (const QByteArray& line : bytes.split('\n').mid(0, 24))
+            texts.append(doc.encoding() == IniEncoding::Windows1252 ? QString::fromLatin1(line) : QString::fromUtf8(line));
+    }
     if (texts.isEmpty())
         return 0;
     for (qsizetype k = 0; k < texts.size(); ++k) {

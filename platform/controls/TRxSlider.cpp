@@ -1,9 +1,9 @@
 #include "platform/controls/TRxSlider.h"
 
+#include "common/RegularFile.h"
 #include "platform/controls/Bevel.h"
 #include "platform/controls/Colors.h"
 
-#include <QFile>
 #include <QPainter>
 
 namespace {
@@ -44,10 +44,8 @@ void TRxSlider::setRuler(const QImage& ruler)
 
 bool TRxSlider::loadRuler(const QString& fileName)
 {
-    QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
+    // A data file, read as every data file is.
+    const QByteArray bytes = ReadRegularFile(fileName, DataFileMaxBytes).bytes;
     if (!bytes.startsWith("BM"))
         return false;
     QImage image;

@@ -138,6 +138,12 @@ void ShowErrorMessage(const QString& text, QWidget* owner)
     show(TMessageKind::Error, text, TQuestionButtons::OkCancel, owner);
 }
 
+void ShowErrorMessageIfAny(const QString& text, QWidget* owner)
+{
+    if (!text.isEmpty())
+        ShowErrorMessage(text, owner);
+}
+
 void ShowException(const QString& text, QWidget* owner)
 {
     show(TMessageKind::Exception, text, TQuestionButtons::OkCancel, owner);

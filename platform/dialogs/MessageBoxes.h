@@ -28,6 +28,9 @@ enum class TMessageKind {
 void ShowMessage(const QString& text, QWidget* owner = nullptr);
 // An error the program explains, OK only.
 void ShowErrorMessage(const QString& text, QWidget* owner = nullptr);
+// The same when there is an error to show: nothing for an empty text (a file
+// that was read says no refusal).
+void ShowErrorMessageIfAny(const QString& text, QWidget* owner = nullptr);
 // An error raised by an operation, shown with its own text, OK only.
 void ShowException(const QString& text, QWidget* owner = nullptr);
 // A question; returns the button pressed (closing the box answers as Escape).

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -60,9 +61,20 @@ bool writeAll(int fd, const QList<QByteArrayView>& pieces)
     return true;
 }
 
+// Whether the writer of a temporary file is gone: nobody holds its lock.
+bool isAbandoned(int folderFd, const char* name)
+{
+    const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK;
+    ::close(fd);
+    return free;
+}
+
 // Temporary files of this file left by a writer that was killed before it
-// could rename them. Only regular files of the exact name pattern, and only
-// the running user's unless the program runs as root.
+// could rename them. Only regular files of the exact name pattern that no
+// writer holds, and only the running user's unless the program runs as root.
 void removeLeftovers(const QByteArray& folder, const QString& fileName)
 {
     DIR* dir = ::opendir(folder.constData());
@@ -80,12 +92,25 @@ void removeLeftovers(const QByteArray& folder, const QString& fileName)
             continue;
         if (user != 0 && st.st_uid != user)
             continue;
-        ::unlinkat(::dirfd(dir), entry->d_name, 0);
+        if (isAbandoned(::dirfd(dir), entry->d_name))
+            ::unlinkat(::dirfd(dir), entry->d_name, 0);
     }
     ::closedir(dir);
 }
 
-// Makes a new temporary file beside the file; its path goes to `path`.
+// Locks a new temporary file for as long as it is open. A file that another
+// writer judged a leftover between its making and its lock (which then fails,
+// or finds it removed) is given up for another name. On a file system
+// without locks the file goes unlocked.
+bool lockTemporary(int fd)
+{
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK)
+        return false;
+    struct stat st {};
+    return ::fstat(fd, &st) == 0 && st.st_nlink > 0;
+}
+
+// Makes a new temporary file beside the file, locked; its path goes to `path`.
 int createTemporary(const QString& fileName, mode_t mode, QByteArray* path)
 {
     const QString stem = QFileInfo(fileName).absolutePath() + u'/' + temporaryPrefix(fileName);
@@ -96,8 +121,12 @@ int createTemporary(const QString& fileName, mode_t mode, QByteArray* path)
             name += QLatin1Char(RandomLetters[random->bounded(int(sizeof(RandomLetters) - 1))]);
         *path = QFile::encodeName(name);
         const int fd = ::open(path->constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
-        if (fd >= 0 || errno != EEXIST)
+        if (fd < 0 && errno != EEXIST)
             return fd;
+        if (fd >= 0 && lockTemporary(fd))
+            return fd;
+        if (fd >= 0)
+            ::close(fd);
     }
     return -1;
 }

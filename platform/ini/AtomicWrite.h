@@ -17,8 +17,10 @@
 // - a short write (full disk, file-size limit) is a failure: the temporary
 //   file is removed and the file left as it was; a file-size limit never
 //   ends the program.
-// The caller holds the file's FileWriteLock: temporary files of that name
-// left by a writer that was killed are then removed here.
+// Temporary files of that name left by a writer that was killed are removed
+// here. A writer holds a lock (flock) on its temporary file while it writes,
+// so that the one of a writer still at work, in this program or another, is
+// never taken for a leftover.
 // Returns false when the file could not be replaced.
 bool ReplaceFileContent(const QString& fileName, const QByteArray& bytes);
 // The same with the content given as runs of bytes, written in order

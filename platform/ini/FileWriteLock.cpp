@@ -3,13 +3,15 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <condition_variable>
-#include <memory>
+#include <csignal>
 #include <mutex>
 #include <thread>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -47,52 +49,80 @@ bool withoutLocks(int error)
     return error == ENOLCK || error == EOPNOTSUPP || error == EINVAL;
 }
 
+// The signal that ends a waiting thread's wait: its handler does nothing, and
+// it is installed without SA_RESTART, so the wait returns with EINTR.
+int interruptSignal()
+{
+    static const int signal = [] {
+        const int number = SIGRTMIN + 3;
+        struct sigaction action {};
+        action.sa_handler = [](int) {};
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = 0;
+        ::sigaction(number, &action, nullptr);
+        return number;
+    }();
+    return signal;
+}
+
 // What a waiting thread and the writer that started it share.
 struct Wait {
     std::mutex mutex;
     std::condition_variable done;
     int fd = -1;
     bool finished = false;
-    bool abandoned = false;
+    std::atomic<bool> abandoned = false;
 };
 
+// Takes the lock in the kernel's own wait, which wakes the moment the lock is
+// released (polling would almost never find free the short gap between two
+// writes of a busy writer), until the writer abandons the wait.
+void waitInThread(const QByteArray& path, Wait& wait)
+{
+    sigset_t interrupt;
+    sigemptyset(&interrupt);
+    sigaddset(&interrupt, interruptSignal());
+    ::pthread_sigmask(SIG_UNBLOCK, &interrupt, nullptr);
+    int fd = openLockFile(path);
+    if (fd >= 0) {
+        int status;
+        do
+            status = ::flock(fd, LOCK_EX);
+        while (status != 0 && errno == EINTR && !wait.abandoned);
+        if (status != 0 && !withoutLocks(errno)) {
+            ::close(fd);
+            fd = -1;
+        }
+    }
+    const std::lock_guard<std::mutex> lock(wait.mutex);
+    wait.fd = fd;
+    wait.finished = true;
+    wait.done.notify_one();
+}
+
 // Waits for the lock another writer holds, up to `waitMs`, and returns the
-// descriptor that holds it, or -1. A thread sleeps in the kernel's wait,
-// which wakes it the moment the lock is released: polling would almost
-// never find free the short gap between two writes of a busy writer. A
-// thread still waiting when the time is up lets go of the lock as soon as
-// it has it.
+// descriptor that holds it, or -1. The wait runs on a thread of its own;
+// when the time is up, the thread is interrupted and joined: a refused write
+// leaves nothing behind.
 int waitForLock(const QByteArray& path, int waitMs)
 {
-    auto wait = std::make_shared<Wait>();
-    std::thread([wait, path] {
-        int fd = openLockFile(path);
-        if (fd >= 0) {
-            int status;
-            do
-                status = ::flock(fd, LOCK_EX);
-            while (status != 0 && errno == EINTR);
-            if (status != 0 && !withoutLocks(errno)) {
-                ::close(fd);
-                fd = -1;
-            }
-        }
-        const std::lock_guard<std::mutex> lock(wait->mutex);
-        if (wait->abandoned) {
-            if (fd >= 0)
-                ::close(fd);
-            return;
-        }
-        wait->fd = fd;
-        wait->finished = true;
-        wait->done.notify_one();
-    }).detach();
-    std::unique_lock<std::mutex> lock(wait->mutex);
-    if (!wait->done.wait_for(lock, std::chrono::milliseconds(qMax(waitMs, 0)), [&] { return wait->finished; })) {
-        wait->abandoned = true;
-        return -1;
+    Wait wait;
+    interruptSignal();
+    std::thread waiter(waitInThread, std::cref(path), std::ref(wait));
+    std::unique_lock<std::mutex> lock(wait.mutex);
+    const auto finished = [&wait] { return wait.finished; };
+    if (!wait.done.wait_for(lock, std::chrono::milliseconds(qMax(waitMs, 0)), finished)) {
+        wait.abandoned = true;
+        // A signal that comes before the thread is in its wait is lost: it
+        // is sent again until the thread is out.
+        do
+            ::pthread_kill(waiter.native_handle(), interruptSignal());
+        while (!wait.done.wait_for(lock, std::chrono::milliseconds(5), finished));
     }
-    return wait->fd;
+    lock.unlock();
+    waiter.join();
+    // A lock had just as the time was up is as good as any.
+    return wait.fd;
 }
 
 } // namespace

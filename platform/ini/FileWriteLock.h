@@ -2,8 +2,8 @@
 
 #include <QString>
 
-// Holds the right to change one file, between programs and between windows
-// of one program: an advisory lock on a hidden file beside it
+// Holds the right to change one of the data set's files, which several
+// programs write, between programs and between windows of one program: an advisory lock on a hidden file beside it
 // (".<name>.quelmar-lock"), taken for the whole read, change and replacement
 // of the file. The file itself cannot carry the lock, since its replacement
 // is a new file. The lock file stays; the lock dies with its holder, so a
@@ -17,7 +17,7 @@ public:
     };
 
     // Takes the lock of `fileName`, waiting up to `waitMs` for another writer
-    // to finish.
+    // to finish; a wait given up leaves no thread and no descriptor behind.
     explicit FileWriteLock(const QString& fileName, int waitMs = DefaultWaitMs);
     ~FileWriteLock();
     FileWriteLock(const FileWriteLock&) = delete;

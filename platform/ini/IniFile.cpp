@@ -1,7 +1,10 @@
 #include "platform/ini/IniFile.h"
 
+#include "common/RegularFile.h"
+#include "common/WriteAccess.h"
 #include "platform/ini/AtomicWrite.h"
 #include "platform/ini/FileWriteLock.h"
+#include "platform/ini/Utf16Text.h"
 #include "platform/text/Cp1252.h"
 
 #include <QByteArrayView>
@@ -30,6 +33,8 @@ QByteArrayView trimmed(QByteArrayView v)
 }
 
 const QByteArray Utf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+const QByteArray Utf16LeBom = QByteArrayLiteral("\xFF\xFE");
+const QByteArray Utf16BeBom = QByteArrayLiteral("\xFE\xFF");
 
 // Lines, sections and keys a document has room for beyond those it is read with.
 constexpr size_t WriteRoom = 64;
@@ -38,9 +43,26 @@ IniEncoding detectEncoding(QByteArrayView bytes)
 {
     if (bytes.startsWith(Utf8Bom))
         return IniEncoding::Utf8WithBom;
+    if (bytes.startsWith(Utf16LeBom))
+        return IniEncoding::Utf16LE;
+    if (bytes.startsWith(Utf16BeBom))
+        return IniEncoding::Utf16BE;
     // Pure ASCII reads the same either way and stays the programs' own format.
     const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return !ascii && bytes.isValidUtf8() ? IniEncoding::Utf8 : IniEncoding::Windows1252;
+}
+
+const QByteArray& byteOrderMark(IniEncoding encoding)
+{
+    static const QByteArray none;
+    switch (encoding) {
+    case IniEncoding::Utf8WithBom: return Utf8Bom;
+    case IniEncoding::Utf16LE: return Utf16LeBom;
+    case IniEncoding::Utf16BE: return Utf16BeBom;
+    case IniEncoding::Windows1252:
+    case IniEncoding::Utf8: break;
+    }
+    return none;
 }
 
 // Names compare without regard to letter case; most are ASCII, folded
@@ -70,6 +92,14 @@ bool isOwnKey(QStringView name)
 }
 
 bool isLineBreak(char32_t c) { return c == u'\r' || c == u'\n'; }
+
+// The name of the key a trimmed line of a section holds: the text before
+// its "=", or the whole line when it has none.
+QByteArrayView keyOf(QByteArrayView line)
+{
+    const qsizetype eq = line.indexOf('=');
+    return eq < 0 ? line : trimmed(line.first(eq));
+}
 
 // An ASCII name with nothing to trim or replace: its key is its lower case,
 // compared letter by letter without making it.
@@ -106,6 +136,14 @@ IniWriteError::IniWriteError(const QString&, const QString& text)
 {
 }
 
+IniEncodingError::IniEncodingError(const QString& fileName)
+    : IniWriteError(fileName,
+                    QStringLiteral("Impossible d'écrire dans %1 : le codage de ses caractères n'est pas reconnu, "
+                                   "un texte ajouté ne pourrait pas l'être dans le même codage.")
+                        .arg(fileName))
+{
+}
+
 IniBusyError::IniBusyError(const QString& fileName)
     : IniWriteError(fileName,
                     QCoreApplication::translate("IniFile", "Impossible d'écrire dans %1 : un autre programme est en train de l'écrire.\n"
@@ -119,7 +157,17 @@ IniDocument IniDocument::fromBytes(const QByteArray& file)
     IniDocument doc;
     doc.m_encoding = detectEncoding(file);
     // The byte-order mark is no part of the first line; toBytes() puts it back.
-    doc.m_source = doc.m_encoding == IniEncoding::Utf8WithBom ? file.sliced(Utf8Bom.size()) : file;
+    const qsizetype bom = byteOrderMark(doc.m_encoding).size();
+    if (doc.isUtf16()) {
+        const qsizetype units = (file.size() - bom) / 2;
+        doc.m_oddByte = file.sliced(bom + 2 * units);
+        doc.m_source = Utf16ToEightBit(QByteArrayView(file).sliced(bom, 2 * units), doc.m_encoding == IniEncoding::Utf16BE);
+        doc.m_encodingKnown = doc.m_oddByte.isEmpty();
+    } else {
+        doc.m_source = file.sliced(bom);
+        // UTF-16 or UTF-32 without a mark, or no text at all.
+        doc.m_encodingKnown = !file.contains('\0');
+    }
     const QByteArray& bytes = doc.m_source;
     // Lines point into the kept source until they are changed: no copy of
     // each line of a large file.
@@ -130,18 +178,30 @@ IniDocument IniDocument::fromBytes(const QByteArray& file)
     // Room for the lines of a few rows written after: the first write to a
     // large file then moves no line.
     doc.m_lines.reserve(size_t(bytes.count('\n')) + 1 + WriteRoom);
+    // A line ends at CR LF, LF or a lone CR. The next of each is looked for
+    // only once the reading has passed the last one found, so that a file of
+    // one kind of line end is not searched again for the other at each line.
+    qsizetype nextLf = -1, nextCr = -1;
+    const auto next = [&bytes, n](char c, qsizetype from) {
+        const qsizetype at = bytes.indexOf(c, from);
+        return at < 0 ? n : at;
+    };
     qsizetype pos = 0;
     while (pos < n) {
-        const qsizetype nl = bytes.indexOf('\n', pos);
-        if (nl < 0) {
+        if (nextLf < pos)
+            nextLf = next('\n', pos);
+        if (nextCr < pos)
+            nextCr = next('\r', pos);
+        const qsizetype textEnd = qMin(nextLf, nextCr);
+        if (textEnd == n) {
             doc.m_lines.push_back({slice(pos, n - pos), {}});
             break;
         }
-        qsizetype textEnd = nl;
-        if (textEnd > pos && bytes[textEnd - 1] == '\r')
-            --textEnd;
-        doc.m_lines.push_back({slice(pos, textEnd - pos), slice(textEnd, nl + 1 - textEnd)});
-        pos = nl + 1;
+        const qsizetype endSize = nextLf < n && nextCr + 1 == nextLf ? 2 : 1;
+        doc.m_lines.push_back({slice(pos, textEnd - pos), slice(textEnd, endSize)});
+        if (doc.m_lineEnd.isEmpty())
+            doc.m_lineEnd = QByteArray(bytes.constData() + textEnd, endSize);
+        pos = textEnd + endSize;
     }
     doc.reindex();
     return doc;
@@ -160,15 +220,25 @@ QList<QByteArrayView> IniDocument::pieces() const
         else
             pieces.append(bytes);
     };
-    if (m_encoding == IniEncoding::Utf8WithBom)
-        add(Utf8Bom);
+    if (!isUtf16())
+        add(byteOrderMark(m_encoding));
     for (const Line& line : m_lines) {
         if (line.erased)
             continue;
         add(line.text);
         add(line.end);
     }
-    return pieces;
+    if (!isUtf16())
+        return pieces;
+    // A UTF-16 file's text is made again from its 8-bit form, once a change.
+    if (!m_utf16Current) {
+        m_utf16 = byteOrderMark(m_encoding);
+        for (const QByteArrayView run : std::as_const(pieces))
+            m_utf16 += EightBitToUtf16(run, m_encoding == IniEncoding::Utf16BE);
+        m_utf16 += m_oddByte;
+        m_utf16Current = true;
+    }
+    return {QByteArrayView(m_utf16)};
 }
 
 namespace {
@@ -295,10 +365,7 @@ void IniDocument::reindex()
         }
         if (m_sections.empty())
             continue; // lines before the first section belong to none
-        const qsizetype eq = t.indexOf('=');
-        if (eq < 0)
-            continue;
-        const QByteArrayView keyBytes = trimmed(t.first(eq));
+        const QByteArrayView keyBytes = keyOf(t);
         auto known = keyNames.constFind(keyBytes);
         if (known == keyNames.constEnd())
             known = keyNames.insert(keyBytes, foldCase(decode(keyBytes)));
@@ -346,13 +413,14 @@ void IniDocument::insertLine(qsizetype at, QByteArray text)
 {
     // A last line without its line end gets one before anything follows it
     // (only the very last line can lack one).
+    const QByteArray& end = m_lineEnd.isEmpty() ? CrLf : m_lineEnd;
     if (at == qsizetype(m_lines.size()) && at > 0 && m_lines.back().end.isEmpty())
-        m_lines.back().end = CrLf;
+        m_lines.back().end = end;
     if (at == qsizetype(m_lines.size())) {
-        m_lines.push_back(Line{std::move(text), CrLf});
+        m_lines.push_back(Line{std::move(text), end});
         return;
     }
-    m_lines.insert(m_lines.begin() + at, Line{std::move(text), CrLf});
+    m_lines.insert(m_lines.begin() + at, Line{std::move(text), end});
     shiftLines(at, 1);
 }
 
@@ -396,10 +464,8 @@ QStringList IniDocument::keyNames(const QString& section) const
 {
     QStringList names;
     if (const Section* s = findSection(section)) {
-        for (const Key& key : keysOf(*s)) {
-            const QByteArrayView t = trimmed(m_lines[size_t(key.line)].text);
-            names.append(decode(trimmed(t.first(t.indexOf('=')))));
-        }
+        for (const Key& key : keysOf(*s))
+            names.append(decode(keyOf(trimmed(m_lines[size_t(key.line)].text))));
     }
     return names;
 }
@@ -426,7 +492,10 @@ QString IniDocument::readString(const QString& section, const QString& key, cons
 QString IniDocument::valueOf(const Key& key) const
 {
     const QByteArrayView t = trimmed(m_lines[size_t(key.line)].text);
-    QByteArrayView value = trimmed(t.sliced(t.indexOf('=') + 1));
+    const qsizetype eq = t.indexOf('=');
+    if (eq < 0)
+        return {};
+    QByteArrayView value = trimmed(t.sliced(eq + 1));
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') && value.back() == value.front())
         value = value.sliced(1, value.size() - 2);
     return decode(value.first(qMin<qsizetype>(value.size(), ValueBufferSize - 1)));
@@ -454,6 +523,7 @@ QStringList IniDocument::readSections(const QStringList& keys) const
 
 void IniDocument::writeString(const QString& section, const QString& key, const QString& value)
 {
+    changed();
     const QByteArray keyBytes = trimmed(lineSafe(key)).toByteArray();
     const QByteArray valueBytes = lineSafe(value);
     const QString foldedKey = nameKey(key);
@@ -476,7 +546,9 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
     Section& s = m_sections[size_t(k)];
     if (const Key* found = findKey(s, foldedKey)) {
         QByteArray& text = m_lines[size_t(found->line)].text;
-        text = text.left(text.indexOf('=') + 1) + valueBytes; // the key as it was written stays
+        // The key as it was written stays; a key without "=" gets one.
+        const qsizetype eq = text.indexOf('=');
+        text = (eq < 0 ? text + '=' : text.left(eq + 1)) + valueBytes;
         return;
     }
     const qsizetype at = s.keyCount == 0 ? s.header + 1 : m_keys[size_t(s.firstKey + s.keyCount - 1)].line + 1;
@@ -494,6 +566,7 @@ void IniDocument::writeString(const QString& section, const QString& key, const 
 
 void IniDocument::eraseSection(const QString& section)
 {
+    changed();
     const QString folded = nameKey(section);
     // Erased lines and sections stay in place, marked: nothing after them
     // moves, so erasing from a large file costs as little as its lines.
@@ -511,9 +584,15 @@ void IniDocument::eraseSection(const QString& section)
         m_firstSection.remove(folded);
 }
 
-IniFile::IniFile(QString fileName)
-    : m_fileName(std::move(fileName))
+IniFile::IniFile(QString fileName, IniFileKind kind)
+    : m_fileName(std::move(fileName)), m_kind(kind)
 {
+}
+
+QString IniFile::refusal() const
+{
+    document();
+    return m_refusal;
 }
 
 const IniDocument& IniFile::document() const
@@ -543,23 +622,23 @@ bool settled(const FileStamp& stamp)
 
 bool IniFile::refresh(bool mayKeep) const
 {
-    QFile file(m_fileName);
-    if (!file.open(QIODevice::ReadOnly)) {
-        const bool missing = !QFileInfo::exists(m_fileName);
-        m_doc = IniDocument();
-        m_stamp = {};
-        m_loaded = true;
-        return missing;
-    }
+    const qint64 maxBytes = m_kind == IniFileKind::DataSet ? DataFileMaxBytes : DocumentFileMaxBytes;
+    RegularFile file(m_fileName, maxBytes);
     const FileStamp stamp = StampOfOpenFile(file.handle());
     const bool keep = mayKeep && m_loaded;
-    if (keep && stamp == m_stamp && settled(stamp))
+    if (keep && file.result() == FileReadResult::Read && stamp == m_stamp && settled(stamp))
         return true;
     const QByteArray bytes = file.readAll();
+    m_refusal = FileRefusalText(m_fileName, file.result(), maxBytes);
+    m_loaded = true;
+    if (file.result() != FileReadResult::Read) {
+        m_doc = IniDocument();
+        m_stamp = {};
+        return file.result() == FileReadResult::Missing;
+    }
     if (!keep || !m_doc.holds(bytes))
         m_doc = IniDocument::fromBytes(bytes);
     m_stamp = stamp;
-    m_loaded = true;
     return true;
 }
 
@@ -568,6 +647,7 @@ void IniFile::forget() const
     m_doc = IniDocument();
     m_loaded = false;
     m_stamp = {};
+    m_refusal.clear();
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
@@ -580,36 +660,36 @@ void IniFile::eraseSection(const QString& section)
     update([&](IniDocument& doc) { doc.eraseSection(section); });
 }
 
-namespace {
-
-// Holds the file's lock for the rest of the change, or says why it cannot.
-void takeLock(const FileWriteLock& lock, const QString& fileName)
+void IniFile::takeLock(std::optional<FileWriteLock>& lock) const
 {
-    switch (lock.result()) {
-    case FileWriteLock::Result::Locked:
+    if (m_kind != IniFileKind::DataSet)
         return;
+    lock.emplace(FileToReplace(m_fileName));
+    switch (lock->result()) {
+    case FileWriteLock::Result::Locked:
+        break;
     case FileWriteLock::Result::Busy:
-        throw IniBusyError(fileName);
+        throw IniBusyError(m_fileName);
     case FileWriteLock::Result::Unwritable:
-        throw IniWriteError(fileName);
+        throw IniWriteError(m_fileName);
     }
 }
-
-} // namespace
 
 void IniFile::update(const std::function<void(IniDocument&)>& change)
 {
     // Start from what is on the disk now, so that nothing written there since
     // this file was opened is lost; the lock keeps it so until the write.
     checkWritable();
-    const FileWriteLock lock(FileToReplace(m_fileName));
-    takeLock(lock, m_fileName);
+    std::optional<FileWriteLock> lock;
+    takeLock(lock);
     // A large file is parsed again only when it is no longer the one in hand.
     if (!refresh(true)) {
         // A file that exists but cannot be read is never overwritten.
         forget();
         throw IniWriteError(m_fileName);
     }
+    if (!m_doc.encodingKnown())
+        throw IniEncodingError(m_fileName);
     // The change is made in place; if it or the write fails, what is in hand
     // is forgotten and read again from the file, which is as it was.
     try {
@@ -624,8 +704,8 @@ void IniFile::update(const std::function<void(IniDocument&)>& change)
 void IniFile::replace(IniDocument doc)
 {
     checkWritable();
-    const FileWriteLock lock(FileToReplace(m_fileName));
-    takeLock(lock, m_fileName);
+    std::optional<FileWriteLock> lock;
+    takeLock(lock);
     commit(doc);
     m_doc = std::move(doc);
     m_loaded = true;
@@ -633,13 +713,7 @@ void IniFile::replace(IniDocument doc)
 
 void IniFile::checkWritable() const
 {
-    const QFileInfo info(m_fileName);
-    // The permission bits, not what the process may do: a program run by an
-    // administrator still leaves a write-protected file or folder alone.
-    if (info.exists() && (info.isDir() || !(info.permissions() & QFileDevice::WriteOwner)))
-        throw IniWriteError(m_fileName);
-    const QFileInfo folder(info.absolutePath());
-    if (folder.exists() && !(folder.permissions() & QFileDevice::WriteOwner))
+    if (!MayReplaceFile(FileToReplace(m_fileName)))
         throw IniWriteError(m_fileName);
 }
 

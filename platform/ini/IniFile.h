@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ini/AtomicWrite.h"
+#include "platform/ini/FileWriteLock.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -9,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <vector>
@@ -31,28 +33,58 @@ public:
     explicit IniBusyError(const QString& fileName);
 };
 
-// How the text of a data file is stored. A file that is valid UTF-8 and
-// holds at least one multi-byte sequence, or that starts with the UTF-8
-// byte-order mark, is UTF-8 (as saved by a modern text editor); every other
-// file is Windows-1252, the programs' own format.
-enum class IniEncoding { Windows1252, Utf8, Utf8WithBom };
+// Raised when a file whose encoding cannot be told would be written: text
+// added to it could not be in the encoding of the rest.
+class IniEncodingError : public IniWriteError {
+public:
+    explicit IniEncodingError(const QString& fileName);
+};
+
+// How the text of a data file is stored, as the Windows profile functions
+// tell it: a file that starts with a byte-order mark is UTF-8 or UTF-16
+// (little- or big-endian) by that mark; a file without one that is valid
+// UTF-8 and holds at least one multi-byte sequence is UTF-8 (as saved by a
+// modern text editor); every other file is Windows-1252, the programs' own
+// format.
+enum class IniEncoding { Windows1252, Utf8, Utf8WithBom, Utf16LE, Utf16BE };
+
+// Who writes a file, which decides how a change of it is guarded and how
+// large it may be.
+enum class IniFileKind {
+    // A file of the data set, which Quelmar, Tessaron and the user's other
+    // programs may write at once: every change holds its FileWriteLock.
+    DataSet,
+    // The user's own document (".cal", ".cfg"), written by the one program
+    // that saves it: nothing is left beside it.
+    Document,
+};
 
 // The text of an INI file in the Windows private-profile conventions, kept as
 // its lines so that everything not asked to change stays byte for byte.
-// Section and key names are compared as the file reads them: ASCII blanks
-// around them removed, without regard to letter case. Texts keep the
-// encoding of the file they came from; a new document is Windows-1252.
+// Lines end at CR LF, LF or a lone CR; a new line ends as the file's first
+// line does (CR LF in a new document). Within a section every line other
+// than a header is a key: the text before its "=", or the whole line, which
+// is then a key without a value. Section and key names are compared as the
+// file reads them: ASCII blanks around them removed, without regard to
+// letter case; the first section, and the first key of a section, of a name
+// is the one that counts. Texts keep the encoding of the file they came
+// from; a new document is Windows-1252.
 class IniDocument {
 public:
     static IniDocument fromBytes(const QByteArray& bytes);
     QByteArray toBytes() const;
     // The same bytes as toBytes(), as a few runs in order: the lines not
-    // changed since the file was read are runs of the bytes read.
+    // changed since the file was read are runs of the bytes read. The runs
+    // stay valid until the document changes.
     QList<QByteArrayView> pieces() const;
     // Whether toBytes() would give exactly these bytes.
     bool holds(QByteArrayView bytes) const;
 
     IniEncoding encoding() const { return m_encoding; }
+    // False for a file whose encoding cannot be told (NUL bytes without a
+    // UTF-16 byte-order mark, or UTF-16 of an odd number of bytes): it is
+    // read as well as it can be, and never written.
+    bool encodingKnown() const { return m_encodingKnown; }
 
     // A section name as this file holds it once written: line breaks made
     // spaces, characters the encoding cannot hold made "?", ASCII blanks
@@ -72,7 +104,8 @@ public:
     // Keys of the section in file order.
     QStringList keyNames(const QString& section) const;
     // The key's value, blanks around it and one pair of enclosing quotes
-    // removed, up to 2047 characters; the default when absent.
+    // removed, up to 2047 characters; empty for a key without "="; the
+    // default when absent.
     QString readString(const QString& section, const QString& key, const QString& def = {}) const;
     // The values of `keys` in every section sectionNames() lists, in its
     // order, each as readString reads it (the first section of a name is
@@ -93,7 +126,7 @@ public:
 private:
     struct Line {
         QByteArray text; // without its line end; raw data of m_source until changed
-        QByteArray end;  // "\r\n", "\n" or empty for a last line without one; raw data of m_source as read
+        QByteArray end;  // "\r\n", "\n", "\r" or empty for a last line without one; raw data of m_source as read
         // An erased line stays in place, left out of the text, so that the
         // lines after it keep their indexes.
         bool erased = false;
@@ -126,9 +159,21 @@ private:
     const Key* findKey(const Section& section, const QString& foldedKey) const;
     QString valueOf(const Key& key) const;
 
+    bool isUtf16() const { return m_encoding == IniEncoding::Utf16LE || m_encoding == IniEncoding::Utf16BE; }
+    void changed() { m_utf16Current = false; }
+
     IniEncoding m_encoding = IniEncoding::Windows1252;
-    // The text read, never changed: unchanged lines are views of it.
+    bool m_encodingKnown = true;
+    // The text read, never changed: unchanged lines are views of it. A
+    // UTF-16 file's text is kept as 8-bit text (Utf16Text.h).
     QByteArray m_source;
+    // What ends a new line.
+    QByteArray m_lineEnd;
+    // A UTF-16 file's last byte when their count is odd, kept as it was.
+    QByteArray m_oddByte;
+    // A UTF-16 file's bytes as pieces() gives them, made again after a change.
+    mutable QByteArray m_utf16;
+    mutable bool m_utf16Current = false;
     std::vector<Line> m_lines;
     // Sections and keys in file order; an erased section stays, marked.
     std::vector<Section> m_sections;
@@ -140,16 +185,22 @@ private:
 // last written). Every change starts from the file as it is on the disk
 // (parsed again unless it still holds the content last read or written here),
 // applies itself and writes the result at once, atomically
-// (ReplaceFileContent), all under the file's FileWriteLock, so that changes
-// made by other programs or windows between the read and the write are never
-// lost. A missing file reads as a file without sections and is created by the
-// first write; a file without write permission is not written.
+// (ReplaceFileContent); a data set's file is changed under its FileWriteLock,
+// so that changes made by other programs or windows between the read and the
+// write are never lost. A missing file reads as a file without sections and
+// is created by the first write; a file the running user may not write
+// (MayReplaceFile) is not written. Only a regular file up to the size of its
+// kind is read (RegularFile.h): any other reads as empty, says why in
+// refusal(), and is never written.
 class IniFile {
 public:
-    explicit IniFile(QString fileName);
+    explicit IniFile(QString fileName, IniFileKind kind = IniFileKind::DataSet);
 
     const QString& fileName() const { return m_fileName; }
     const IniDocument& document() const;
+    // Why the file was not read: the French text that names it, or empty
+    // when it was read, or is missing or unreadable (which reads as empty).
+    QString refusal() const;
 
     QStringList sectionNames() const { return document().sectionNames(); }
     bool sectionExists(const QString& section) const { return document().sectionExists(section); }
@@ -171,6 +222,9 @@ public:
 private:
     // Raises IniWriteError when the file, or a new file in its folder, may not be written.
     void checkWritable() const;
+    // A data set's file's lock, held until the end of the change; raises
+    // IniWriteError when it cannot be had. Nothing for a document.
+    void takeLock(std::optional<FileWriteLock>& lock) const;
     // Writes the document as the file's whole content.
     void commit(const IniDocument& doc);
 
@@ -181,6 +235,8 @@ private:
     void forget() const;
 
     QString m_fileName;
+    IniFileKind m_kind;
+    mutable QString m_refusal;
     // Read on first use: a file opened only to be written is read once.
     mutable IniDocument m_doc;
     mutable bool m_loaded = false;

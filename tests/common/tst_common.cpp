@@ -3,12 +3,15 @@
 #include "common/IntText.h"
 #include "common/PlaceText.h"
 #include "common/ProgramFolder.h"
+#include "common/RegularFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 class TstCommon : public QObject {
     Q_OBJECT
@@ -23,6 +26,8 @@ private Q_SLOTS:
     void placeFromTexts();
     void fullDataPath();
     void exchangeSortMatchesTheProcedure();
+    void onlyRegularFilesOfBoundedSizeAreRead_data();
+    void onlyRegularFilesOfBoundedSizeAreRead();
 };
 
 void TstCommon::dateFromText_data()
@@ -216,6 +221,60 @@ void TstCommon::exchangeSortMatchesTheProcedure()
                 }
         QCOMPARE(ExchangeSortOrder(dates), expected);
     }
+}
+
+void TstCommon::onlyRegularFilesOfBoundedSizeAreRead_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("regular file") << "file" << int(FileReadResult::Read) << QByteArray("[a]\r\nk=v\r\n");
+    QTest::newRow("empty file") << "empty" << int(FileReadResult::Read) << QByteArray();
+    QTest::newRow("link to a file") << "link" << int(FileReadResult::Read) << QByteArray("[a]\r\nk=v\r\n");
+    QTest::newRow("at its limit") << "limit" << int(FileReadResult::Read) << QByteArray(64, 'x');
+    QTest::newRow("one byte more") << "over" << int(FileReadResult::TooLarge) << QByteArray();
+    QTest::newRow("missing") << "missing" << int(FileReadResult::Missing) << QByteArray();
+    QTest::newRow("link to nothing") << "dangling" << int(FileReadResult::Missing) << QByteArray();
+    QTest::newRow("folder") << "folder" << int(FileReadResult::Unreadable) << QByteArray();
+    QTest::newRow("pipe") << "fifo" << int(FileReadResult::NotRegular) << QByteArray();
+    QTest::newRow("link to /dev/zero") << "zero" << int(FileReadResult::NotRegular) << QByteArray();
+    QTest::newRow("kernel file of no told size") << "/proc/self/status" << int(FileReadResult::Read) << QByteArray("Name:");
+}
+
+void TstCommon::onlyRegularFilesOfBoundedSizeAreRead()
+{
+    QFETCH(QString, name);
+    QFETCH(int, result);
+    QFETCH(QByteArray, bytes);
+    QTemporaryDir dir;
+    const auto write = [&dir](const QString& file, const QByteArray& content) {
+        QFile f(dir.filePath(file));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(content) == content.size());
+    };
+    write(u"file"_qs, "[a]\r\nk=v\r\n");
+    write(u"empty"_qs, {});
+    write(u"limit"_qs, QByteArray(64, 'x'));
+    write(u"over"_qs, QByteArray(65, 'x'));
+    QVERIFY(QFile::link(dir.filePath(u"file"_qs), dir.filePath(u"link"_qs)));
+    QVERIFY(QFile::link(dir.filePath(u"nothing"_qs), dir.filePath(u"dangling"_qs)));
+    QVERIFY(QDir(dir.path()).mkdir(u"folder"_qs));
+    QVERIFY(::mkfifo(QFile::encodeName(dir.filePath(u"fifo"_qs)).constData(), 0644) == 0);
+    QVERIFY(QFile::link(u"/dev/zero"_qs, dir.filePath(u"zero"_qs)));
+
+    const QString path = name.startsWith(u'/') ? name : dir.filePath(name);
+    const qint64 limit = name.startsWith(u'/') ? DocumentFileMaxBytes : 64;
+    const RegularFileContent content = ReadRegularFile(path, limit);
+    QCOMPARE(int(content.result), result);
+    QVERIFY(content.bytes.startsWith(bytes));
+    if (!name.startsWith(u'/'))
+        QCOMPARE(content.bytes.size(), bytes.size());
+    const QString refusal = FileRefusalText(path, content.result, DataFileMaxBytes);
+    if (content.result == FileReadResult::NotRegular)
+        QCOMPARE(refusal, u"Le fichier "_qs + path + u" n'a pas été lu : ce n'est pas un fichier ordinaire."_qs);
+    else if (content.result == FileReadResult::TooLarge)
+        QCOMPARE(refusal, u"Le fichier "_qs + path + u" n'a pas été lu : il dépasse 256 Mo."_qs);
+    else
+        QVERIFY(refusal.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstCommon)

@@ -1,11 +1,15 @@
+#include "common/RegularFile.h"
 #include "platform/ini/IniFile.h"
 #include "platform/text/Cp1252.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -40,6 +44,14 @@ private Q_SLOTS:
     void writingKeepsOtherLines_data();
     void writingKeepsOtherLines();
     void lineBreaksNeverSpillIntoTheFile();
+    void lineEndsAsWindowsReadsThem_data();
+    void lineEndsAsWindowsReadsThem();
+    void lineWithoutEqualsIsAKey();
+    void utf16WithItsByteOrderMark_data();
+    void utf16WithItsByteOrderMark();
+    void fileOfUnknownEncodingIsNeverWritten_data();
+    void fileOfUnknownEncodingIsNeverWritten();
+    void onlyRegularFilesOfTheirSizeAreRead();
     void fileIsCreatedAndReread();
     void failedWriteLeavesFileAlone();
     void updateIsOneWrite();
@@ -322,6 +334,178 @@ void TstIni::lineBreaksNeverSpillIntoTheFile()
 
     doc.eraseSection(u"A"_qs);
     QCOMPARE(doc.toBytes(), QByteArray("[b]\r\nk=2\r\n"));
+}
+
+void TstIni::lineEndsAsWindowsReadsThem_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("after"); // k of [a] changed to 9, then [b] k=2 added
+    QTest::newRow("cr lf") << QByteArray("[a]\r\nk=1\r\nz=0\r\n") << QByteArray("[a]\r\nk=9\r\nz=0\r\n[b]\r\nk=2\r\n");
+    QTest::newRow("lf") << QByteArray("[a]\nk=1\nz=0\n") << QByteArray("[a]\nk=9\nz=0\n[b]\nk=2\n");
+    QTest::newRow("lone cr") << QByteArray("[a]\rk=1\rz=0\r") << QByteArray("[a]\rk=9\rz=0\r[b]\rk=2\r");
+    QTest::newRow("lone cr, no final end") << QByteArray("[a]\rk=1\rz=0") << QByteArray("[a]\rk=9\rz=0\r[b]\rk=2\r");
+    QTest::newRow("blank lines of lone cr") << QByteArray("\r\r[a]\r\rk=1\r\r\rz=0\r")
+                                            << QByteArray("\r\r[a]\r\rk=9\r\r\rz=0\r[b]\rk=2\r");
+    // Each line keeps its own end; new lines take the first line's.
+    QTest::newRow("mixed") << QByteArray("[a]\rk=1\r\nz=0\n") << QByteArray("[a]\rk=9\r\nz=0\n[b]\rk=2\r");
+    QTest::newRow("cr cr lf") << QByteArray("[a]\r\r\nk=1\nz=0") << QByteArray("[a]\r\r\nk=9\nz=0\r[b]\rk=2\r");
+}
+
+void TstIni::lineEndsAsWindowsReadsThem()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, after);
+    IniDocument doc = IniDocument::fromBytes(before);
+    QCOMPARE(doc.sectionNames(), QStringList{u"a"_qs});
+    QCOMPARE(doc.keyNames(u"a"_qs), QStringList({u"k"_qs, u"z"_qs}));
+    QCOMPARE(doc.readString(u"a"_qs, u"k"_qs), u"1"_qs);
+    QCOMPARE(doc.toBytes(), before);
+    doc.writeString(u"a"_qs, u"k"_qs, u"9"_qs);
+    doc.writeString(u"b"_qs, u"k"_qs, u"2"_qs);
+    QCOMPARE(doc.toBytes(), after);
+    const IniDocument reread = IniDocument::fromBytes(after);
+    QCOMPARE(reread.sectionNames(), QStringList({u"a"_qs, u"b"_qs}));
+    QCOMPARE(reread.readString(u"a"_qs, u"z"_qs), u"0"_qs);
+    QCOMPARE(reread.readString(u"b"_qs, u"k"_qs), u"2"_qs);
+}
+
+void TstIni::lineWithoutEqualsIsAKey()
+{
+    // As the Windows profile functions read it: a key whose value is empty,
+    // which hides a later line of the same key.
+    IniDocument doc = IniDocument::fromBytes("[-66]\r\n  Evenement  \r\nevenement=cachee\r\n; note\r\n[broken\r\nk=v\r\n");
+    QCOMPARE(doc.keyNames(u"-66"_qs), QStringList({u"Evenement"_qs, u"evenement"_qs, u"; note"_qs, u"[broken"_qs, u"k"_qs}));
+    QCOMPARE(doc.readString(u"-66"_qs, u"EVENEMENT"_qs, u"absent"_qs), QString());
+    QCOMPARE(doc.readSections({u"evenement"_qs, u"k"_qs}), QStringList({QString(), u"v"_qs}));
+    // Written, it gets its "=" and keeps its spelling; the hidden line stays.
+    doc.writeString(u"-66"_qs, u"evenement"_qs, u"Crise"_qs);
+    QCOMPARE(doc.toBytes(), QByteArray("[-66]\r\n  Evenement  =Crise\r\nevenement=cachee\r\n; note\r\n[broken\r\nk=v\r\n"));
+    QCOMPARE(IniDocument::fromBytes(doc.toBytes()).readString(u"-66"_qs, u"evenement"_qs), u"Crise"_qs);
+}
+
+void TstIni::utf16WithItsByteOrderMark_data()
+{
+    QTest::addColumn<bool>("bigEndian");
+    QTest::newRow("little-endian") << false;
+    QTest::newRow("big-endian") << true;
+}
+
+namespace {
+
+QByteArray utf16(const QString& text, bool bigEndian)
+{
+    QByteArray bytes = bigEndian ? QByteArray("\xfe\xff") : QByteArray("\xff\xfe");
+    for (const QChar c : text) {
+        const char high = char(c.unicode() >> 8), low = char(c.unicode() & 0xff);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
+} // namespace
+
+void TstIni::utf16WithItsByteOrderMark()
+{
+    QFETCH(bool, bigEndian);
+    const QString text = u"; Événements\r\n[-66]\r\nevenement=Fin des dinosaures 🦖\r\n[Été]\nk=v"_qs;
+    const QByteArray bytes = utf16(text, bigEndian);
+    IniDocument doc = IniDocument::fromBytes(bytes);
+    QCOMPARE(doc.encoding(), bigEndian ? IniEncoding::Utf16BE : IniEncoding::Utf16LE);
+    QVERIFY(doc.encodingKnown());
+    QCOMPARE(doc.sectionNames(), QStringList({u"-66"_qs, u"Été"_qs}));
+    QCOMPARE(doc.readString(u"-66"_qs, u"Evenement"_qs), u"Fin des dinosaures 🦖"_qs);
+    QCOMPARE(doc.readString(u"été"_qs, u"k"_qs), u"v"_qs);
+    QCOMPARE(doc.toBytes(), bytes);
+    QCOMPARE(doc.firstUnstorable(u"Été − 日"_qs), U'\0');
+
+    // Written back as UTF-16 of the same order, with the file's line end.
+    doc.writeString(u"-66"_qs, u"evenement"_qs, u"Crise − 日"_qs);
+    doc.writeString(u"-541"_qs, u"eon"_qs, u"Phanérozoïque"_qs);
+    const QString written = u"; Événements\r\n[-66]\r\nevenement=Crise − 日\r\n[Été]\nk=v\r\n[-541]\r\neon=Phanérozoïque\r\n"_qs;
+    QCOMPARE(doc.toBytes(), utf16(written, bigEndian));
+    QVERIFY(doc.holds(utf16(written, bigEndian)));
+    QCOMPARE(IniDocument::fromBytes(doc.toBytes()).readString(u"-541"_qs, u"eon"_qs), u"Phanérozoïque"_qs);
+
+    // Text that is no well-formed UTF-16 (a lone surrogate) comes back unit for unit.
+    const QByteArray odd = utf16(u"[a]\r\nk="_qs + QChar(0xD83E) + u"x\r\n"_qs, bigEndian);
+    IniDocument lone = IniDocument::fromBytes(odd);
+    QCOMPARE(lone.toBytes(), odd);
+    lone.writeString(u"b"_qs, u"k"_qs, u"1"_qs);
+    QCOMPARE(lone.toBytes(), odd + utf16(u"[b]\r\nk=1\r\n"_qs, bigEndian).sliced(2));
+}
+
+void TstIni::fileOfUnknownEncodingIsNeverWritten_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("utf-16 without its mark") << utf16(u"[a]\r\nk=v\r\n"_qs, false).sliced(2);
+    QTest::newRow("utf-16 of an odd size") << utf16(u"[a]\r\nk=v\r\n"_qs, false) + 'x';
+    QTest::newRow("utf-32") << QByteArray("\0\0\xfe\xff\0\0\0[", 8);
+}
+
+void TstIni::fileOfUnknownEncodingIsNeverWritten()
+{
+    // Nothing is added in an encoding other than the rest of the file's.
+    QFETCH(QByteArray, bytes);
+    QVERIFY(!IniDocument::fromBytes(bytes).encodingKnown());
+    QCOMPARE(IniDocument::fromBytes(bytes).toBytes(), bytes);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"unknown.ini"_qs);
+    QVERIFY(writeAll(path, bytes));
+    IniFile ini(path);
+    try {
+        ini.writeString(u"a"_qs, u"k"_qs, u"w"_qs);
+        QFAIL("a file of unknown encoding was written");
+    } catch (const IniEncodingError& e) {
+        QCOMPARE(e.message(), u"Impossible d'écrire dans "_qs + path
+                                  + u" : le codage de ses caractères n'est pas reconnu, un texte ajouté ne pourrait "
+                                    "pas l'être dans le même codage."_qs);
+    }
+    QCOMPARE(readAll(path), bytes);
+    // The whole content replaced keeps nothing of it: that is allowed.
+    ini.replace(IniDocument::fromBytes("[a]\r\nk=w\r\n"));
+    QCOMPARE(readAll(path), QByteArray("[a]\r\nk=w\r\n"));
+}
+
+void TstIni::onlyRegularFilesOfTheirSizeAreRead()
+{
+    // A pipe is never waited on, a device never read, a file past the size
+    // of its kind never read whole: each reads as empty, says why, and is
+    // never written in place.
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(u"Evenement.ini"_qs);
+    QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+    const QString zero = dir.filePath(u"Zero.ini"_qs);
+    QVERIFY(QFile::link(u"/dev/zero"_qs, zero));
+    const QString large = dir.filePath(u"Perso.cal"_qs);
+    QVERIFY(writeAll(large, "[a]\r\nk=v\r\n"));
+    QVERIFY(QFile::resize(large, DocumentFileMaxBytes + 1)); // sparse: no room taken
+    const struct {
+        QString path;
+        IniFileKind kind;
+        QString refusal;
+    } cases[] = {
+        {fifo, IniFileKind::DataSet, u"Le fichier "_qs + fifo + u" n'a pas été lu : ce n'est pas un fichier ordinaire."_qs},
+        {zero, IniFileKind::DataSet, u"Le fichier "_qs + zero + u" n'a pas été lu : ce n'est pas un fichier ordinaire."_qs},
+        {large, IniFileKind::Document, u"Le fichier "_qs + large + u" n'a pas été lu : il dépasse 64 Mo."_qs},
+    };
+    for (const auto& c : cases) {
+        IniFile ini(c.path, c.kind);
+        QCOMPARE(ini.refusal(), c.refusal);
+        QVERIFY(ini.sectionNames().isEmpty());
+        QVERIFY_THROWS_EXCEPTION(IniWriteError, ini.writeString(u"a"_qs, u"k"_qs, u"w"_qs));
+    }
+    // A pipe or a device is not replaced either (a large file may be: its
+    // content is not needed).
+    QVERIFY_THROWS_EXCEPTION(IniWriteError, IniFile(fifo).replace(IniDocument()));
+    QVERIFY_THROWS_EXCEPTION(IniWriteError, IniFile(zero).replace(IniDocument()));
+    QVERIFY(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    QCOMPARE(QFileInfo(large).size(), DocumentFileMaxBytes + 1);
+    // As a data set's file, the same size is well within bounds.
+    IniFile asData(large);
+    QVERIFY(asData.refusal().isEmpty());
+    QCOMPARE(asData.readString(u"a"_qs, u"k"_qs), u"v"_qs);
+    QVERIFY(IniFile(dir.filePath(u"missing.ini"_qs)).refusal().isEmpty());
 }
 
 void TstIni::fileIsCreatedAndReread()

@@ -16,6 +16,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -30,7 +31,9 @@ QString rowName(const QString& writer, int i) { return writer + u'-' + QString::
 //   --add-rows FILE WRITER   adds RowsPerWriter sections, each written alone;
 //   --hold-lock FILE         takes the file's lock, says "locked" and waits;
 //   --write-limited FILE     writes 64 KB to the file under a 4 KB file-size
-//                            limit and says what the write answered.
+//                            limit and says what the write answered;
+//   --write-as FILE UID      becomes that user (run as root) and writes the
+//                            file, then says "written" or what refused it.
 int childMain(int argc, char** argv)
 {
     const QString role = QString::fromLocal8Bit(argv[1]);
@@ -67,12 +70,25 @@ int childMain(int argc, char** argv)
         }
         return 1;
     }
+    if (role == u"--write-as" && argc > 3) {
+        const auto user = uid_t(QByteArray(argv[3]).toUInt());
+        if (::setgid(gid_t(user)) != 0 || ::setuid(user) != 0)
+            return 2;
+        try {
+            IniFile(file).writeString(QStringLiteral("Mars"), QStringLiteral("Echelle"), QStringLiteral("Mars.ini"));
+        } catch (const IniWriteError& error) {
+            std::fputs(error.what(), stdout);
+            return 0;
+        }
+        std::fputs("written", stdout);
+        return 0;
+    }
     return 3;
 }
 
 bool isChildRole(const char* argument)
 {
-    for (const char* role : {"--add-rows", "--hold-lock", "--write-limited"})
+    for (const char* role : {"--add-rows", "--hold-lock", "--write-limited", "--write-as"})
         if (std::strcmp(argument, role) == 0)
             return true;
     return false;
@@ -93,6 +109,10 @@ private Q_SLOTS:
     void temporaryFileNames();
     void replacedFileKeepsModeOwnerAndLinks();
     void fileSizeLimitIsAWriteError();
+    void refusedWritesLeaveNothingRunning();
+    void onlyWhatTheUserMayWriteIsWritten();
+    void onlyTheDataSetsFilesHaveALock();
+    void temporaryFileOfAWriterAtWorkIsKept();
 
 private:
     QString path(const QString& name) const { return m_dir->filePath(name); }
@@ -321,6 +341,105 @@ void TstIniWrite::fileSizeLimitIsAWriteError()
     QCOMPARE(QString::fromUtf8(writer.readAllStandardOutput()), QStringLiteral("Impossible d'écrire dans ") + file);
     QCOMPARE(readFile(file), content);
     QCOMPARE(folderEntries(), (QStringList{QStringLiteral(".Echelle.ini.quelmar-lock"), QStringLiteral("Echelle.ini")}));
+}
+
+namespace {
+
+qsizetype entriesOf(const char* folder)
+{
+    return QDir(QString::fromLatin1(folder)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
+}
+
+} // namespace
+
+void TstIniWrite::refusedWritesLeaveNothingRunning()
+{
+    // Writes refused while another program holds the lock: once refused,
+    // no thread still waits for the lock and no descriptor stays open.
+    const QString file = path(QStringLiteral("Evenement.ini"));
+    writeFile(file, "[-66]\r\nevenement=Crise\r\n");
+    QProcess holder;
+    startChild(holder, {QStringLiteral("--hold-lock"), file});
+    QVERIFY(holder.waitForReadyRead(10000));
+    const qsizetype threads = entriesOf("/proc/self/task"), descriptors = entriesOf("/proc/self/fd");
+    for (int i = 0; i < 10; ++i)
+        QCOMPARE(FileWriteLock(file, 20).result(), FileWriteLock::Result::Busy);
+    QVERIFY_THROWS_EXCEPTION(IniBusyError, IniFile(file).writeString(QStringLiteral("-1"), QStringLiteral("evenement"), QStringLiteral("x")));
+    QCOMPARE(entriesOf("/proc/self/task"), threads);
+    QCOMPARE(entriesOf("/proc/self/fd"), descriptors);
+    holder.kill();
+    QVERIFY(holder.waitForFinished());
+    QCOMPARE(FileWriteLock(file, 0).result(), FileWriteLock::Result::Locked);
+}
+
+void TstIniWrite::onlyWhatTheUserMayWriteIsWritten()
+{
+    // A file of root's, 0644, in a folder of the user's own: the user may
+    // not write it, so it is not replaced by a file of the user's.
+    if (::geteuid() != 0)
+        QSKIP("needs root to act as another user");
+    constexpr uid_t User = 65534;
+    const QByteArray folder = QFile::encodeName(m_dir->path());
+    QVERIFY(::chmod(folder.constData(), 0755) == 0 && ::chown(folder.constData(), User, User) == 0);
+    const QString theirs = path(QStringLiteral("Donnees.ini"));
+    const QByteArray content("[Terre]\r\nEchelle=Echelle.ini\r\n");
+    writeFile(theirs, content);
+    QVERIFY(::chmod(QFile::encodeName(theirs).constData(), 0644) == 0);
+    const QString own = path(QStringLiteral("Perso.ini"));
+    writeFile(own, content);
+    QVERIFY(::chown(QFile::encodeName(own).constData(), User, User) == 0);
+
+    const auto writeAs = [this](const QString& file) {
+        QProcess writer;
+        startChild(writer, {QStringLiteral("--write-as"), file, QString::number(User)});
+        writer.waitForFinished(30000);
+        return writer.exitCode() == 0 ? QString::fromUtf8(writer.readAllStandardOutput()) : QStringLiteral("failed");
+    };
+    QCOMPARE(writeAs(theirs), QStringLiteral("Impossible d'écrire dans ") + theirs);
+    QCOMPARE(readFile(theirs), content);
+    struct stat st {};
+    QVERIFY(::stat(QFile::encodeName(theirs).constData(), &st) == 0);
+    QCOMPARE(st.st_uid, uid_t(0));
+    QCOMPARE(writeAs(own), QStringLiteral("written"));
+
+    // Root may write the user's file, but not one marked read-only.
+    QVERIFY(::chmod(QFile::encodeName(own).constData(), 0444) == 0);
+    QVERIFY_THROWS_EXCEPTION(IniWriteError, IniFile(own).writeString(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")));
+}
+
+void TstIniWrite::onlyTheDataSetsFilesHaveALock()
+{
+    // The user's own documents leave nothing beside them; the data set's
+    // files, which two programs write, keep their lock file.
+    IniFile cal(path(QStringLiteral("Perso.cal")), IniFileKind::Document);
+    cal.writeString(QStringLiteral("-66"), QStringLiteral("Evenement"), QStringLiteral("Crise"));
+    cal.replace(IniDocument::fromBytes("[-1]\r\nEvenement=Hier\r\n"));
+    IniFile(path(QStringLiteral("Classe.cfg")), IniFileKind::Document)
+        .update([](IniDocument& doc) { doc.writeString(QStringLiteral("Interface"), QStringLiteral("Frise"), QStringLiteral("0")); });
+    QCOMPARE(folderEntries(), (QStringList{QStringLiteral("Classe.cfg"), QStringLiteral("Perso.cal")}));
+    IniFile(path(QStringLiteral("Evenement.ini"))).writeString(QStringLiteral("-66"), QStringLiteral("Evenement"), QStringLiteral("Crise"));
+    QCOMPARE(folderEntries(), (QStringList{QStringLiteral(".Evenement.ini.quelmar-lock"), QStringLiteral("Classe.cfg"),
+                                           QStringLiteral("Evenement.ini"), QStringLiteral("Perso.cal")}));
+}
+
+void TstIniWrite::temporaryFileOfAWriterAtWorkIsKept()
+{
+    // A writer holds its temporary file locked: without a lock file beside a
+    // document, that is what tells its file from a leftover.
+    const QString file = path(QStringLiteral("Perso.cal"));
+    const QString atWork = path(QStringLiteral(".Perso.cal.quelmar-tmp-AtWork12"));
+    const QString leftover = path(QStringLiteral(".Perso.cal.quelmar-tmp-Killed12"));
+    writeFile(atWork, "[-1]\r\n");
+    writeFile(leftover, "[-1]\r\n");
+    QFile held(atWork);
+    QVERIFY(held.open(QIODevice::ReadOnly));
+    QVERIFY(::flock(held.handle(), LOCK_EX | LOCK_NB) == 0);
+    IniFile cal(file, IniFileKind::Document);
+    cal.writeString(QStringLiteral("-66"), QStringLiteral("Evenement"), QStringLiteral("Crise"));
+    QCOMPARE(folderEntries(), (QStringList{QStringLiteral(".Perso.cal.quelmar-tmp-AtWork12"), QStringLiteral("Perso.cal")}));
+    held.close();
+    cal.writeString(QStringLiteral("-65"), QStringLiteral("Evenement"), QStringLiteral("Crise"));
+    QCOMPARE(folderEntries(), QStringList{QStringLiteral("Perso.cal")});
 }
 
 int main(int argc, char** argv)

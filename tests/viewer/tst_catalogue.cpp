@@ -23,6 +23,7 @@
 
 #include <cmath>
 #include <memory>
+#include <sys/stat.h>
 
 namespace {
 
@@ -243,6 +244,29 @@ private Q_SLOTS:
         QVERIFY(w->State().ListBox4.isEmpty());
         QVERIFY(c.Donnes1->actions().isEmpty());
         QCOMPARE(boxes->texts(), QStringList());
+    }
+
+    // A data file that is a pipe or a device neither stops the start nor is
+    // read: each is named in an error, and the files of the set that are
+    // files show.
+    void dataFilesThatAreNoFilesAreRefused()
+    {
+        const QString fifo = fixture->folder + "Evenement.ini";
+        QVERIFY(QFile::remove(fifo));
+        QVERIFY(::mkfifo(QFile::encodeName(fifo).constData(), 0644) == 0);
+        const QString zero = fixture->folder + "Sets/Evenement 4.ini";
+        QVERIFY(QFile::remove(zero));
+        QVERIFY(QFile::link("/dev/zero", zero));
+        const auto refusal = [](const QString& path) -> QString {
+            return "Le fichier " + path + " n'a pas été lu : ce n'est pas un fichier ordinaire.";
+        };
+        auto w = window();
+        const MainWindowControls c(*w);
+        QCOMPARE(boxes->texts(TMessageKind::Error), QStringList{refusal(fifo)});
+        QCOMPARE(c.Label1->text(), " EON : Depart");
+        choose(*w, 4);
+        QCOMPARE(boxes->texts(TMessageKind::Error), QStringList({refusal(fifo), refusal(zero)}));
+        QCOMPARE(c.Label1->text(), " EON : Set 4");
     }
 
     // Personal events not saved and kept by the user: nothing changes.

@@ -7,11 +7,13 @@
 #include "viewer/interface/UnlockSecret.h"
 #include "tests/TestFiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cstdio>
+#include <sys/stat.h>
 #include <memory>
 
 Q_DECLARE_METATYPE(InterfaceSwitches)
@@ -92,8 +94,15 @@ private Q_SLOTS:
 
     void missingFileShowsEverything()
     {
-        QCOMPARE(ReadConfiguration(path("nothing.cfg")), InterfaceSwitches{});
-        QCOMPARE(ReadConfiguration(dir.path()), InterfaceSwitches{}); // a folder
+        QString refusal;
+        QCOMPARE(ReadConfiguration(path("nothing.cfg"), &refusal), InterfaceSwitches{});
+        QVERIFY(refusal.isEmpty());
+        QCOMPARE(ReadConfiguration(dir.path(), &refusal), InterfaceSwitches{}); // a folder
+        QVERIFY(refusal.isEmpty());
+        // A pipe is neither waited on nor read, and says so.
+        QVERIFY(::mkfifo(QFile::encodeName(path("tube.cfg")).constData(), 0644) == 0);
+        QCOMPARE(ReadConfiguration(path("tube.cfg"), &refusal), InterfaceSwitches{});
+        QCOMPARE(refusal, "Le fichier " + path("tube.cfg") + " n'a pas été lu : ce n'est pas un fichier ordinaire.");
     }
 
     void writingAConfiguration()
@@ -105,6 +114,8 @@ private Q_SLOTS:
                  QByteArray("[Interface]\r\nFrise=1\r\nBouton Strati=0\r\nEre=1\r\nCouleur Ere=1\r\nDate 1 an=0\r\n"
                             "Evenement=1\r\nAffichage Bio=1\r\nAffichage Paleo=0\r\n"));
         QCOMPARE(ReadConfiguration(path("new.cfg")), s);
+        // The user's own document: nothing is left beside it.
+        QCOMPARE(QDir(dir.path()).entryList({".*"}, QDir::Files | QDir::Hidden | QDir::System), QStringList());
     }
 
     // Other sections and keys stay as they were; the eight keys are replaced

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <clocale>
+#include <sys/stat.h>
 
 namespace {
 
@@ -52,6 +53,7 @@ private Q_SLOTS:
     void eventsOfTheSameDateBothSurvive();
     void placesAreWrittenAndReadBack();
     void writingReplacesTheWholeFile();
+    void fileThatIsNoFileLeavesTheEvents();
     void failedWriteLeavesTheOldFile_data();
     void failedWriteLeavesTheOldFile();
 };
@@ -210,7 +212,21 @@ void TstPersonal::writingReplacesTheWholeFile()
     writeAll(path, "; notes\r\n[-65,000]\r\nEvenement=Ancien\r\nautre=1\r\n[-10]\r\nEvenement=Disparu\r\n");
     QVERIFY(WriteCalFile(path, table({"-65,000"}, {"Nouveau"})));
     QCOMPARE(readAll(path), QByteArray("[-65,000]\r\nEvenement=Nouveau\r\n"));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{"ancien.cal"}); // no temporary file left
+    // The user's own document: no temporary file left, and no lock file.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"ancien.cal"});
+}
+
+void TstPersonal::fileThatIsNoFileLeavesTheEvents()
+{
+    // A pipe is neither waited on nor read: the events in hand stay.
+    QTemporaryDir dir;
+    const QString path = dir.filePath("tube.cal");
+    QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0644) == 0);
+    EventTable events = table({"-65"}, {"Gardé"});
+    QCOMPARE(LoadCalFile(path, events), "Le fichier " + path + " n'a pas été lu : ce n'est pas un fichier ordinaire.");
+    QCOMPARE(events.ListBox3, QStringList{"Gardé"});
+    QVERIFY(LoadCalFile(dir.filePath("absent.cal"), events).isEmpty());
+    QCOMPARE(events.count(), 0);
 }
 
 void TstPersonal::failedWriteLeavesTheOldFile_data()

@@ -3,9 +3,12 @@
 #include "common/DataKeys.h"
 #include "platform/ini/IniFile.h"
 
-QStringList CatalogueNames(const QString& catalogueFileName)
+QStringList CatalogueNames(const QString& catalogueFileName, QString* refusal)
 {
-    return IniFile(catalogueFileName).sectionNames();
+    const IniFile ini(catalogueFileName);
+    if (refusal)
+        *refusal = ini.refusal();
+    return ini.sectionNames();
 }
 
 DataSetFiles ReadDataSetFiles(const QString& catalogueFileName, const QString& section)

@@ -7,8 +7,9 @@
 // The catalogue of data sets ("Donnees.ini"): one section per data set, named
 // as the menu shows it, with the stored names of its scale and event files.
 
-// The data-set names in file order; none when the file is missing.
-QStringList CatalogueNames(const QString& catalogueFileName);
+// The data-set names in file order; none when the file is missing or refused
+// for what it is, which `refusal` then says in French.
+QStringList CatalogueNames(const QString& catalogueFileName, QString* refusal = nullptr);
 
 // The stored file names of one data set, as written in the catalogue (empty
 // when a key is absent).

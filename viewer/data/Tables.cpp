@@ -3,7 +3,7 @@
 #include "common/DateSort.h"
 #include "platform/ini/IniFile.h"
 
-void LoadScale(const QString& scaleFileName, ScaleTable& table)
+QString LoadScale(const QString& scaleFileName, ScaleTable& table)
 {
     const IniFile ini(scaleFileName);
     const IniDocument& doc = ini.document();
@@ -27,12 +27,18 @@ void LoadScale(const QString& scaleFileName, ScaleTable& table)
         for (size_t k = 0; k < ScaleKeys.size(); ++k)
             row[k + 1] = values[listed * qsizetype(ScaleKeys.size()) + qsizetype(k)];
     }
+    return ini.refusal();
 }
 
-void LoadEvents(const QString& eventFileName, EventTable& table)
+QString LoadEvents(const QString& eventFileName, EventTable& table)
 {
     const IniFile ini(eventFileName);
-    const IniDocument& doc = ini.document();
+    ReadEvents(ini.document(), table);
+    return ini.refusal();
+}
+
+void ReadEvents(const IniDocument& doc, EventTable& table)
+{
     table.ListBox2 = doc.sectionNames();
     const QStringList values = doc.readSections(
         {QLatin1String(EventKey), QLatin1String(PlaceLatitudeKey), QLatin1String(PlaceLongitudeKey)});

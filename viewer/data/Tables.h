@@ -9,6 +9,8 @@
 #include <array>
 #include <optional>
 
+class IniDocument;
+
 // One row of the scale table: column 0 the start date text, columns 1..12 the
 // values of the scale keys (see ScaleColumn).
 using ScaleRow = std::array<QString, ScaleColumnCount>;
@@ -36,9 +38,14 @@ struct EventTable {
 };
 
 // Reads a scale file into the table, replacing what it held. A missing file
-// gives an empty table.
-void LoadScale(const QString& scaleFileName, ScaleTable& table);
+// gives an empty table; so does a file refused for what it is (not a regular
+// file, or too large), and the French text that says so is returned (empty
+// otherwise).
+QString LoadScale(const QString& scaleFileName, ScaleTable& table);
 
 // Reads an event file into the table, in file order, replacing what it held;
-// an event's place from its keys "Latitude" and "Longitude" (PlaceFromTexts).
-void LoadEvents(const QString& eventFileName, EventTable& table);
+// an event's place from its keys "Latitude" and "Longitude" (PlaceFromTexts);
+// missing or refused as LoadScale.
+QString LoadEvents(const QString& eventFileName, EventTable& table);
+// The events of a document already read.
+void ReadEvents(const IniDocument& doc, EventTable& table);

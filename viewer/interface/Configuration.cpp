@@ -20,9 +20,11 @@ const char* ConfigurationKey(InterfaceSwitch s)
     return "Affichage Paleo";
 }
 
-InterfaceSwitches ReadConfiguration(const QString& fileName)
+InterfaceSwitches ReadConfiguration(const QString& fileName, QString* refusal)
 {
-    const IniFile file(fileName);
+    const IniFile file(fileName, IniFileKind::Document);
+    if (refusal)
+        *refusal = file.refusal();
     const QString section = QString::fromLatin1(ConfigurationSection);
     InterfaceSwitches switches;
     for (InterfaceSwitch s : AllInterfaceSwitches) {
@@ -35,7 +37,7 @@ InterfaceSwitches ReadConfiguration(const QString& fileName)
 void WriteConfiguration(const QString& fileName, const InterfaceSwitches& switches)
 {
     const QString section = QString::fromLatin1(ConfigurationSection);
-    IniFile(fileName).update([&](IniDocument& doc) {
+    IniFile(fileName, IniFileKind::Document).update([&](IniDocument& doc) {
         for (InterfaceSwitch s : AllInterfaceSwitches)
             doc.writeString(section, QString::fromLatin1(ConfigurationKey(s)),
                             switches[s] ? QStringLiteral("1") : QStringLiteral("0"));

@@ -15,7 +15,9 @@ const char* ConfigurationKey(InterfaceSwitch s);
 // The switches a file asks for. Each key is read as an integer text: non-zero
 // is shown, 0 hidden; a value that is not an integer, an empty one, a missing
 // key, section or file all mean shown. Other sections and keys are ignored.
-InterfaceSwitches ReadConfiguration(const QString& fileName);
+// A file refused for what it is (not a regular file, or too large) is not
+// read: `refusal` then holds the French text that says so.
+InterfaceSwitches ReadConfiguration(const QString& fileName, QString* refusal = nullptr);
 
 // Writes the eight keys, in their order, as "1" or "0", into the "Interface"
 // section of the file, created when missing; every other line of an existing

@@ -6,6 +6,7 @@
 #include "common/ProgramFolder.h"
 #include "platform/controls/Colors.h"
 #include "platform/controls/TPanel.h"
+#include "platform/dialogs/MessageBoxes.h"
 #include "viewer/data/Catalogue.h"
 #include "viewer/interface/UnlockSecret.h"
 #include "viewer/knob/TBtnRot.h"
@@ -41,7 +42,9 @@ void TQuelmarF1::FillDataSetMenu()
     // The menu lists the catalogue of the language in use, anew at a change.
     for (QAction* old : Donnes1->actions())
         delete old;
-    m_state.ListBox4 = CatalogueNames(BundledSet().catalogue);
+    QString refusal;
+    m_state.ListBox4 = CatalogueNames(BundledSet().catalogue, &refusal);
+    ShowErrorMessageIfAny(refusal, this);
     // The caption is the section name as written: a "&" in it underlines the
     // next letter, as the menu has always shown it.
     for (int i = 0; i < m_state.ListBox4.size(); ++i) {

@@ -1,12 +1,14 @@
 // The main window's tables: scale and events.
 #include "viewer/mainwindow/QuelmarU1.h"
 
+#include "platform/dialogs/MessageBoxes.h"
+
 void TQuelmarF1::LoadScale()
 {
-    ::LoadScale(m_state.ScaleFileName, m_state.Scale);
+    ShowErrorMessageIfAny(::LoadScale(m_state.ScaleFileName, m_state.Scale), this);
 }
 
 void TQuelmarF1::LoadEvents()
 {
-    ::LoadEvents(m_state.EventFileName, m_state.Events);
+    ShowErrorMessageIfAny(::LoadEvents(m_state.EventFileName, m_state.Events), this);
 }

@@ -79,7 +79,12 @@ void TQuelmarF1::ApplyConfiguration(const QString& fileName)
 {
     if (fileName.isEmpty())
         return;
-    const InterfaceSwitches switches = ReadConfiguration(fileName);
+    QString refusal;
+    const InterfaceSwitches switches = ReadConfiguration(fileName, &refusal);
+    if (!refusal.isEmpty()) {
+        ShowErrorMessage(refusal, this);
+        return;
+    }
     for (InterfaceSwitch s : AllInterfaceSwitches)
         SetInterfacePart(s, switches[s]);
     // A setup window made later starts from the switches in effect.

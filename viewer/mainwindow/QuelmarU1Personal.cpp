@@ -118,10 +118,14 @@ void TQuelmarF1::Ouvrir1Click(QObject*)
 
 void TQuelmarF1::OpenPersonalFile(const QString& fileName)
 {
-    m_state.Events = EventTable();
+    EventTable events;
+    const QString refusal = LoadCalFile(fileName, events);
+    if (!refusal.isEmpty()) {
+        ShowErrorMessage(refusal, this);
+        return;
+    }
+    m_state.Events = std::move(events);
     FreeEventSpheres();
-    // A personal event file reads as an event file.
-    ::LoadEvents(fileName, m_state.Events);
     CreateEventSpheres();
     BtnRot1AngleChange(BtnRot3);
     // The events shown are those of the file: nothing is left to save.

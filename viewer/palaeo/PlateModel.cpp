@@ -25,6 +25,8 @@ PlateModel LoadPlateModel(const QString& programFolder)
     if (!QFileInfo(iniPath).isFile())
         throw PalaeoError(QStringLiteral("Fichier %1 introuvable dans le dossier du programme.").arg(QLatin1String(PlateModelFileName)));
     const IniFile file(iniPath);
+    if (!file.refusal().isEmpty())
+        throw PalaeoError(file.refusal());
     const IniDocument& ini = file.document();
     if (!ini.sectionExists(Section))
         fail(QStringLiteral("section [%1] absente").arg(Section));

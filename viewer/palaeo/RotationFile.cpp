@@ -1,10 +1,10 @@
 #include "viewer/palaeo/RotationFile.h"
 
+#include "common/RegularFile.h"
 #include "viewer/palaeo/NumberText.h"
 #include "viewer/palaeo/PalaeoError.h"
 #include "viewer/palaeo/RotationModel.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <algorithm>
 #include <string_view>
@@ -116,11 +116,10 @@ void ReadRotationText(const QByteArray& text, const QString& displayName, Rotati
 void ReadRotationFile(const QString& path, RotationModel& model)
 {
     const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFileContent file = ReadRegularFile(path, DataFileMaxBytes);
+    if (file.result == FileReadResult::NotRegular || file.result == FileReadResult::TooLarge)
+        throw PalaeoError(FileRefusalText(name, file.result, DataFileMaxBytes));
+    if (file.result != FileReadResult::Read)
         throw PalaeoError(QStringLiteral("Fichier de rotations %1 introuvable ou illisible.").arg(name));
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw PalaeoError(QStringLiteral("Fichier de rotations %1 illisible.").arg(name));
-    ReadRotationText(text, name, model);
+    ReadRotationText(file.bytes, name, model);
 }

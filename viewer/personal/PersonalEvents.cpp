@@ -89,6 +89,15 @@ QStringList CalSectionNames(const QStringList& dateTexts)
     return names;
 }
 
+QString LoadCalFile(const QString& fileName, EventTable& events)
+{
+    const IniFile file(fileName, IniFileKind::Document);
+    const QString refusal = file.refusal();
+    if (refusal.isEmpty())
+        ReadEvents(file.document(), events);
+    return refusal;
+}
+
 bool WriteCalFile(const QString& fileName, const EventTable& events)
 {
     const QStringList names = CalSectionNames(events.ListBox2);
@@ -102,7 +111,7 @@ bool WriteCalFile(const QString& fileName, const EventTable& events)
         }
     }
     try {
-        IniFile(fileName).replace(std::move(doc));
+        IniFile(fileName, IniFileKind::Document).replace(std::move(doc));
     } catch (const IniWriteError&) {
         return false;
     }

@@ -8,7 +8,13 @@
 // The personal event file (".cal"): one section per event in list order,
 // named by the event's date text, holding the key Evenement with its text
 // and, for an event given a place, the keys Latitude and Longitude.
-// It is read like any event file (LoadEvents).
+// It is the user's own document: read like any event file, up to the size
+// of a document, and written without a lock file beside it.
+
+// Reads a personal event file into the table, replacing what it held. A file
+// refused for what it is (not a regular file, or too large) leaves the table
+// as it was, and the French text that says so is returned (empty otherwise).
+QString LoadCalFile(const QString& fileName, EventTable& events);
 
 // The date text of an event added at a date, also the date the event dialog
 // shows: exactly three decimals with a decimal comma, whatever the user's
