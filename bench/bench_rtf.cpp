@@ -2,8 +2,11 @@
 // one paragraph and against the file's size. Each document has a layout
 // attached, as the credits window's text box has. The processor time of the
 // reading is printed beside the elapsed time: on a shared machine it is the
-// steadier figure. Then the credits window itself with the same files: the
-// time to make it (it reads the file) and to show it with its text laid out.
+// steadier figure. Then the credits window itself with the same files and
+// with hostile ones: the time to make it (it reads the file) and to show it,
+// the longest pause of its event loop in the 1.5 s after it is shown (while
+// its text is laid out), and the program's peak memory so far (the cases run
+// from the smallest file to the largest).
 //
 //   bench_rtf [repetitions]
 #include "platform/text/RtfReader.h"
@@ -16,9 +19,11 @@
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
+#include <sys/resource.h>
 
 namespace {
 
@@ -73,6 +78,32 @@ void measure(const char* what, const QByteArray& rtf, int repetitions)
                 qlonglong(rtf.size()), qlonglong(characters), ms[ms.size() / 2], cpu[cpu.size() / 2]);
 }
 
+double peakMegabytes()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024.0;
+}
+
+// The longest time the event loop does not answer while it runs for `ms`.
+double longestPauseMs(int ms)
+{
+    QElapsedTimer clock, sinceTick;
+    clock.start();
+    sinceTick.start();
+    double longest = 0;
+    QTimer tick;
+    tick.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&tick, &QTimer::timeout, [&] {
+        longest = std::max(longest, sinceTick.nsecsElapsed() / 1e6);
+        sinceTick.restart();
+    });
+    tick.start(5);
+    while (clock.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    return longest;
+}
+
 // The credits window made over a program folder holding `rtf` as its
 // credits, then shown until its text box has been painted.
 void measureWindow(const char* what, const QByteArray& rtf, int repetitions)
@@ -82,7 +113,7 @@ void measureWindow(const char* what, const QByteArray& rtf, int repetitions)
     file.open(QIODevice::WriteOnly);
     file.write(rtf);
     file.close();
-    QList<double> made, shown;
+    QList<double> made, shown, pauses;
     for (int i = 0; i < repetitions; ++i) {
         QElapsedTimer t;
         t.start();
@@ -94,11 +125,15 @@ void measureWindow(const char* what, const QByteArray& rtf, int repetitions)
         window.RichEdit1->viewport()->repaint();
         QCoreApplication::processEvents();
         shown << t.nsecsElapsed() / 1e6;
+        pauses << longestPauseMs(1500);
     }
     std::sort(made.begin(), made.end());
     std::sort(shown.begin(), shown.end());
-    std::printf("  %-22s made in %8.1f ms, shown after %8.1f ms (median)\n", what, made[made.size() / 2],
-                shown[shown.size() / 2]);
+    std::sort(pauses.begin(), pauses.end());
+    std::printf("  %-26s %9lld bytes: made in %7.1f ms, shown after %7.1f ms, longest pause %6.1f ms (median), "
+                "peak memory %6.1f MB  (targets: 1000 ms, 200 MB)\n",
+                what, qlonglong(rtf.size()), made[made.size() / 2], shown[shown.size() / 2], pauses[pauses.size() / 2],
+                peakMegabytes());
 }
 
 } // namespace
@@ -120,6 +155,11 @@ int main(int argc, char* argv[])
     bundled.open(QIODevice::ReadOnly);
     measureWindow("bundled credits", bundled.readAll(), repetitions);
     measureWindow("200,000 bold toggles", toggles(200000), repetitions);
+    measureWindow("500,000 empty paragraphs", "{\\rtf1 " + QByteArray("\\par").repeated(500000) + '}', repetitions);
+    measureWindow("500,000 short paragraphs", "{\\rtf1 " + QByteArray("x\\par ").repeated(500000) + '}', repetitions);
     measureWindow("4 MB of credits", largeFile(4 << 20), repetitions);
+    measureWindow("4 MB of empty paragraphs", "{\\rtf1 " + QByteArray("\\par").repeated(1 << 20) + '}', repetitions);
+    measureWindow("16 MB of credits", largeFile((16 << 20) - 8192), repetitions);
+    measureWindow("16 MB of one word", "{\\rtf1 " + QByteArray((16 << 20) - 8, 'a') + '}', repetitions);
     return 0;
 }

@@ -92,6 +92,112 @@ private:
     int m_wordLength = 0;
 };
 
+// What one document is given to lay out (see RtfReader). Empty paragraphs
+// past the first few of a run are left out; once a bound is reached, nothing
+// more is written.
+class LayoutBudget {
+public:
+    // How many of `count` characters may be written in the paragraph: fewer
+    // when it reaches MaxParagraphLength (the caller then ends it and goes
+    // on in the next) or when the budget is spent.
+    qsizetype characters(qsizetype count)
+    {
+        if (m_characters == 0 && count > 0)
+            m_spent = true;
+        const qsizetype wanted = qMin(count, RtfReader::MaxParagraphLength - m_paragraphLength);
+        const qsizetype allowed = m_spent ? 0 : qMin(wanted, m_characters);
+        m_characters -= allowed;
+        if (allowed < wanted)
+            m_spent = true;
+        m_paragraphLength += allowed;
+        if (allowed > 0)
+            m_paragraphHasText = true;
+        return allowed;
+    }
+
+    // Whether the paragraph has reached its length while characters are left.
+    bool paragraphFull() const
+    {
+        return !m_spent && m_characters > 0 && m_paragraphLength >= RtfReader::MaxParagraphLength;
+    }
+
+    // Whether a paragraph end is written.
+    bool paragraphEnd()
+    {
+        if (m_paragraphHasText)
+            m_emptyInARow = 0;
+        else if (++m_emptyInARow > RtfReader::MaxEmptyParagraphsInARow)
+            return false;
+        if (!line())
+            return false;
+        m_paragraphHasText = false;
+        m_paragraphLength = 0;
+        return true;
+    }
+
+    // Whether a line break within a paragraph is written.
+    bool lineBreak()
+    {
+        if (!line())
+            return false;
+        if (m_characters == 0) {
+            m_spent = true;
+            return false;
+        }
+        --m_characters;
+        m_paragraphHasText = true;
+        return true;
+    }
+
+    bool spent() const { return m_spent; }
+    qsizetype charactersLeft() const { return m_spent ? 0 : m_characters; }
+
+private:
+    bool line()
+    {
+        if (m_lines == 0)
+            m_spent = true;
+        if (m_spent)
+            return false;
+        --m_lines;
+        return true;
+    }
+
+    qsizetype m_characters = RtfReader::MaxCharacters;
+    qsizetype m_paragraphLength = 0;
+    int m_lines = RtfReader::MaxLines;
+    int m_emptyInARow = 0;
+    bool m_paragraphHasText = false;
+    bool m_spent = false;
+};
+
+// Input that is not RTF, as plain Windows-1252 text whose lines end at CR LF,
+// LF or a lone CR, within the budget.
+QString plainText(const QByteArray& bytes, LayoutBudget& budget)
+{
+    ShownText shown;
+    const char* p = bytes.constData();
+    const char* const end = p + bytes.size();
+    while (p < end && !budget.spent()) {
+        const char* lineEnd = p;
+        while (lineEnd < end && *lineEnd != '\r' && *lineEnd != '\n')
+            ++lineEnd;
+        for (const char* q = p; q < lineEnd && !budget.spent();) {
+            if (budget.paragraphFull() && budget.paragraphEnd())
+                shown.append(u'\n');
+            const qsizetype taken = budget.characters(lineEnd - q);
+            shown.appendCp1252(q, taken);
+            q += taken;
+        }
+        if (lineEnd == end)
+            break;
+        p = lineEnd + (lineEnd[0] == '\r' && lineEnd + 1 < end && lineEnd[1] == '\n' ? 2 : 1);
+        if (budget.paragraphEnd())
+            shown.append(u'\n');
+    }
+    return shown.text();
+}
+
 bool isAsciiLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
 bool isAsciiDigit(char c) { return c >= '0' && c <= '9'; }
 bool isHexDigit(char c) { return isAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
@@ -229,7 +335,8 @@ public:
     {
     }
 
-    void run()
+    // True when the text was cut short.
+    bool run()
     {
         m_cursor.beginEditBlock();
         // Cleared inside the edit block: the document is then laid out as a
@@ -238,7 +345,7 @@ public:
         m_blockAlign = m_cursor.blockFormat().alignment();
         m_lastFormat = m_cursor.charFormat();
         m_stack.push_back(State{});
-        while (m_p < m_end) {
+        while (m_p < m_end && !m_budget.spent()) {
             const char c = *m_p;
             if (c == '{') {
                 ++m_p;
@@ -266,6 +373,7 @@ public:
         flush();
         applyAlignment();
         m_cursor.endEditBlock();
+        return m_budget.spent();
     }
 
 private:
@@ -275,16 +383,27 @@ private:
     // in one piece when they are shown text.
     void plainText()
     {
+        // Shown text is looked at no further than the budget can take.
+        const bool visible = m_skipChars == 0 && st().dest == State::Text;
+        const char* const scanEnd = visible ? m_p + qMin<qsizetype>(m_end - m_p, m_budget.charactersLeft() + 1) : m_end;
         const char* end = m_p;
-        while (end < m_end && !kEndsPlainText[uchar(*end)])
+        while (end < scanEnd && !kEndsPlainText[uchar(*end)])
             ++end;
-        if (m_skipChars > 0 || st().dest != State::Text) {
-            for (; m_p < end; ++m_p)
+        if (!visible) {
+            for (; m_p < end && !m_budget.spent(); ++m_p)
                 text(fromCp1252(uchar(*m_p)));
             return;
         }
-        startRun();
-        m_pending.appendCp1252(m_p, end - m_p);
+        while (m_p < end && !m_budget.spent()) {
+            if (m_budget.paragraphFull())
+                paragraph();
+            const qsizetype shown = m_budget.characters(end - m_p);
+            if (shown > 0) {
+                startRun();
+                m_pending.appendCp1252(m_p, shown);
+            }
+            m_p += shown;
+        }
         m_p = end;
     }
 
@@ -308,6 +427,10 @@ private:
         }
         switch (st().dest) {
         case State::Text:
+            if (c != QChar::LineSeparator && m_budget.paragraphFull())
+                paragraph();
+            if (c == QChar::LineSeparator ? !m_budget.lineBreak() : m_budget.characters(1) == 0)
+                break;
             startRun();
             m_pending.append(c);
             break;
@@ -401,6 +524,8 @@ private:
     // written with that text when the alignment stays.
     void paragraph()
     {
+        if (st().dest != State::Text || !m_budget.paragraphEnd())
+            return;
         if (st().align != m_blockAlign) {
             flush();
             applyAlignment();
@@ -649,6 +774,7 @@ private:
     QTextCharFormat m_lastFormat;
     State m_lastLook;
     int m_runsInParagraph = 0;
+    LayoutBudget m_budget;
     QHash<LookKey, QTextCharFormat> m_formats;
     Qt::Alignment m_blockAlign;
     QMap<int, QString> m_fonts;
@@ -662,13 +788,12 @@ private:
 
 } // namespace
 
-void RtfReader::read(const QByteArray& rtf, QTextDocument& document)
+bool RtfReader::read(const QByteArray& rtf, QTextDocument& document)
 {
     if (!rtf.startsWith("{\\rtf")) {
-        ShownText text;
-        text.appendCp1252(rtf.constData(), rtf.size());
-        document.setPlainText(text.text());
-        return;
+        LayoutBudget budget;
+        document.setPlainText(plainText(rtf, budget));
+        return budget.spent();
     }
     // One edit block: the document is laid out once, at its end, and not
     // again after every piece of text, which made reading quadratic in the
@@ -676,6 +801,7 @@ void RtfReader::read(const QByteArray& rtf, QTextDocument& document)
     const bool undo = document.isUndoRedoEnabled();
     document.setUndoRedoEnabled(false);
     Parser parser(rtf, document);
-    parser.run();
+    const bool shortened = parser.run();
     document.setUndoRedoEnabled(undo);
+    return shortened;
 }

@@ -19,11 +19,23 @@ class QTextDocument;
 // - the layout looks for the end of the word for every line it breaks inside
 //   a word; a word longer than MaxUnbrokenWord characters (no real word is)
 //   gets an invisible break opportunity, a zero width space, after each
-//   MaxUnbrokenWord characters.
+//   MaxUnbrokenWord characters;
+// - each paragraph and each line break costs the layout a block or a line of
+//   its own, and a paragraph is laid out whole before any of it is shown: a
+//   run of empty paragraphs keeps only its first MaxEmptyParagraphsInARow, a
+//   paragraph goes on in a new one after MaxParagraphLength characters, and
+//   the text stops at MaxLines paragraph ends and line breaks or at
+//   MaxCharacters characters, far beyond any text meant to be read in a
+//   window. The rest of the input is not read.
 class RtfReader {
 public:
     static constexpr int MaxRunsPerParagraph = 2000;
     static constexpr int MaxUnbrokenWord = 200;
+    static constexpr int MaxEmptyParagraphsInARow = 3;
+    static constexpr int MaxLines = 5000;
+    static constexpr qsizetype MaxCharacters = 200000;
+    static constexpr qsizetype MaxParagraphLength = 10000;
 
-    static void read(const QByteArray& rtf, QTextDocument& document);
+    // Replaces the document's content; true when the text was cut short.
+    static bool read(const QByteArray& rtf, QTextDocument& document);
 };

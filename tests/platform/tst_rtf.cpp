@@ -21,6 +21,8 @@ private Q_SLOTS:
     void crowdedParagraphKeepsOneLook();
     void longWordsGetABreakOpportunity_data();
     void longWordsGetABreakOpportunity();
+    void whatIsLaidOutIsBounded_data();
+    void whatIsLaidOutIsBounded();
 };
 
 namespace {
@@ -222,6 +224,45 @@ void TstRtf::longWordsGetABreakOpportunity()
     QFETCH(QByteArray, input);
     QFETCH(QString, text);
     QCOMPARE(read(input), text);
+}
+
+void TstRtf::whatIsLaidOutIsBounded_data()
+{
+    const int lines = RtfReader::MaxLines;
+    QTest::addColumn<QByteArray>("input");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("three empty paragraphs kept") << QByteArray("{\\rtf1 a\\par\\par\\par\\par b}") << "a\n\n\n\nb" << false;
+    QTest::newRow("more merged") << "{\\rtf1 a" + QByteArray("\\par").repeated(50) + " b\\par\\par c}" << "a\n\n\n\nb\n\nc" << false;
+    QTest::newRow("empty plain lines merged") << QByteArray("a\r\n\r\n\r\n\r\n\r\n\rb\nc") << "a\n\n\n\nb\nc" << false;
+    QTest::newRow("paragraph end of a skipped group") << QByteArray("{\\rtf1 a{\\*\\x b\\\n}c}") << "ac" << false;
+    QTest::newRow("as many paragraphs as allowed") << QByteArray("x\\par ").repeated(lines).prepend("{\\rtf1 ") + '}'
+                                                   << QString(u"x\n"_qs).repeated(lines) << false;
+    QTest::newRow("one more") << QByteArray("x\\par ").repeated(lines + 1).prepend("{\\rtf1 ") + "y}"
+                              << QString(u"x\n"_qs).repeated(lines) + u'x' << true;
+    // Long paragraphs go on in new ones, which the layout takes apart.
+    const qsizetype length = RtfReader::MaxParagraphLength;
+    const QString fullParagraph(length, u' ');
+    QTest::newRow("paragraph longer than allowed") << "{\\rtf1 " + QByteArray(length + 5, ' ') + "\\par x}"
+                                                   << fullParagraph + u'\n' + QString(5, u' ') + u"\nx" << false;
+    QTest::newRow("plain line longer than allowed") << QByteArray(length + 5, ' ') + "\nx"
+                                                    << fullParagraph + u'\n' + QString(5, u' ') + u"\nx" << false;
+    const qsizetype paragraphs = RtfReader::MaxCharacters / length;
+    const QString allCharacters = QString(fullParagraph + u'\n').repeated(paragraphs).chopped(1);
+    QTest::newRow("as many characters as allowed") << "{\\rtf1 " + QByteArray(RtfReader::MaxCharacters, ' ') + '}'
+                                                   << allCharacters << false;
+    QTest::newRow("one more character") << "{\\rtf1 " + QByteArray(RtfReader::MaxCharacters, ' ') + "{\\b x}}"
+                                        << allCharacters << true;
+}
+
+void TstRtf::whatIsLaidOutIsBounded()
+{
+    QFETCH(QByteArray, input);
+    QFETCH(QString, text);
+    QFETCH(bool, shortened);
+    QTextDocument doc;
+    QCOMPARE(RtfReader::read(input, doc), shortened);
+    QCOMPARE(doc.toRawText().replace(QChar::ParagraphSeparator, u'\n'), text);
 }
 
 QTEST_MAIN(TstRtf)

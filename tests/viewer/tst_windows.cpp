@@ -1,9 +1,14 @@
 // The scale window and the "Aller à..." dialog on their own, with a
-// recorded "go to date" action in place of the main window.
+// recorded "go to date" action in place of the main window; the credits
+// window over a folder of its own.
 #include "platform/controls/TScrewPanel.h"
+#include "platform/dialogs/MessageBoxes.h"
+#include "platform/text/RtfReader.h"
 #include "viewer/data/Tables.h"
 #include "viewer/windows/AllerA.h"
+#include "viewer/windows/QuelmarU4.h"
 #include "viewer/windows/QuelmarU7.h"
+#include "tests/TestFiles.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,8 +19,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QElapsedTimer>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -63,6 +73,8 @@ EventTable fixtureEvents()
     e.ListBox3 = {"Extinction des dinosaures", "Grande extinction du Permien"};
     return e;
 }
+
+constexpr int CreditsBytes = 16 << 20;
 
 // Types a text into a box, letter by letter, accents included.
 void type(QWidget* box, const QString& text)
@@ -340,6 +352,68 @@ private Q_SLOTS:
         QTest::keyClick(allerA->Edit1, Qt::Key_Escape);
         QVERIFY(!allerA->isVisible());
         QCOMPARE(wentTo.size(), 1);
+    }
+
+    void longCreditsOpenAndAnswer_data()
+    {
+        QTest::addColumn<QByteArray>("rtf");
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<bool>("shortened");
+        QTest::newRow("500,000 empty paragraphs")
+            << "{\\rtf1\\ansi Cr\\'e9dits" + QByteArray("\\par").repeated(500000) + " Fin}" << "Crédits\n\n\n\nFin" << false;
+        QTest::newRow("500,000 short paragraphs") << "{\\rtf1 " + QByteArray("x\\par ").repeated(500000) + '}'
+                                                  << "x\nx\nx\n" << true;
+        QTest::newRow("a million line breaks") << "{\\rtf1 a" + QByteArray("\\line").repeated(1000000) + '}'
+                                               << "a" + QString(QChar::LineSeparator).repeated(3) << true;
+        QTest::newRow("16 MB of one word") << "{\\rtf1 " + QByteArray(CreditsBytes - 8, 'a') + '}' << "aaaa" << true;
+        QTest::newRow("16 MB of plain lines") << QByteArray("Cr\xe9" "dits\r\n").repeated(CreditsBytes / 9) << "Crédits\nCrédits\n"
+                                              << true;
+    }
+
+    // Credits far longer than any real ones: the window opens, answers a key
+    // while the text is being laid out, and shows only what a window can lay
+    // out, saying so when the text was cut short.
+    void longCreditsOpenAndAnswer()
+    {
+        QFETCH(QByteArray, rtf);
+        QFETCH(QString, start);
+        QFETCH(bool, shortened);
+        QTemporaryDir folder;
+        writeFile(folder.filePath(QStringLiteral("Credits.rtf")), rtf);
+        TMessageBoxHook boxes;
+        QElapsedTimer clock;
+        clock.start();
+        TQuelmarRTF credits(folder.path() + u'/');
+        qint64 shownAfter = -1, keyAnsweredAfter = -1;
+        QTimer::singleShot(0, &credits, [&] {
+            shownAfter = clock.elapsed();
+            QTimer::singleShot(200, &credits, [&] {
+                QCoreApplication::postEvent(&credits, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+            });
+        });
+        connect(&credits, &QDialog::finished, this, [&] { keyAnsweredAfter = clock.elapsed(); });
+        credits.exec(); // as "Crédits" shows it; Escape closes it
+        qInfo("shown after %lld ms, Escape answered after %lld ms", shownAfter, keyAnsweredAfter);
+        QVERIFY(keyAnsweredAfter >= shownAfter + 200);
+        QVERIFY(boxes.Shown.isEmpty());
+
+        const QTextDocument* doc = credits.RichEdit1->document();
+        QVERIFY(doc->toRawText().replace(QChar::ParagraphSeparator, u'\n').startsWith(start));
+        QVERIFY(doc->blockCount() <= RtfReader::MaxLines + 2);
+        QVERIFY(doc->characterCount() <= RtfReader::MaxCharacters * 101 / 100 + 200);
+        QCOMPARE(doc->lastBlock().text() == TQuelmarRTF::ShortenedText(), shortened);
+    }
+
+    // A pipe or a device in the credits' place is never read, nor waited on.
+    void creditsThatAreNoFile()
+    {
+        QTemporaryDir folder;
+        const QString path = folder.filePath(QStringLiteral("Credits.rtf"));
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), path));
+        TMessageBoxHook boxes;
+        TQuelmarRTF credits(folder.path() + u'/');
+        QCOMPARE(boxes.texts(), QStringList{u"Le fichier "_qs + path + u" n'a pas été lu : ce n'est pas un fichier ordinaire."_qs});
+        QVERIFY(credits.RichEdit1->toPlainText().isEmpty());
     }
 };
 

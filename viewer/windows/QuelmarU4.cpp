@@ -1,6 +1,7 @@
 #include "viewer/windows/QuelmarU4.h"
 
 #include "common/BundledDataSet.h"
+#include "common/RegularFile.h"
 #include "common/Translations.h"
 #include "platform/controls/Fonts.h"
 #include "platform/controls/TScrewPanel.h"
@@ -9,7 +10,6 @@
 #include "platform/text/RtfReader.h"
 
 #include <QEvent>
-#include <QFile>
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTextEdit>
@@ -76,13 +76,26 @@ void TQuelmarRTF::FormCreate()
 {
     // The credits of the bundled data set in the language in use.
     const QString path = BundledDataSetOf(LanguageCode(CurrentLanguage()), m_programFolder).credits;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    const RegularFileContent file = ReadRegularFile(path, CreditsFileMaxBytes);
+    const QString refusal = FileRefusalText(path, file.result, CreditsFileMaxBytes);
+    if (!refusal.isEmpty())
+        throw std::runtime_error(refusal.toStdString());
+    if (file.result != FileReadResult::Read)
         throw std::runtime_error(tr("Impossible d'ouvrir le fichier %1").arg(path).toStdString());
-    // Credits are a page or two; a huge file is not a credits text.
-    const QByteArray rtf = file.read(4 * 1024 * 1024);
-    RtfReader::read(rtf, *RichEdit1->document());
+    // Credits are a page or two: the reader keeps a long text to what a
+    // window can lay out at once, and says so at its end.
+    if (RtfReader::read(file.bytes, *RichEdit1->document())) {
+        QTextCursor end(RichEdit1->document());
+        end.movePosition(QTextCursor::End);
+        end.insertBlock(QTextBlockFormat(), QTextCharFormat());
+        end.insertText(ShortenedText());
+    }
     RichEdit1->moveCursor(QTextCursor::Start); // shown from its first line
+}
+
+QString TQuelmarRTF::ShortenedText()
+{
+    return QStringLiteral("(Texte raccourci : le fichier est trop long pour être affiché en entier.)");
 }
 
 void TQuelmarRTF::showEvent(QShowEvent* e)

@@ -17,8 +17,12 @@ public:
     QTextEdit* RichEdit1 = nullptr;
     QPushButton* Button1 = nullptr;
 
-    // Loads the credits; raises an error naming the file when it cannot be read.
+    // Loads the credits; raises an error naming the file when it cannot be
+    // read or is no credits text (not a regular file, or over 16 MB).
     void FormCreate();
+
+    // The line that ends a text too long to be shown whole.
+    static QString ShortenedText();
 
 protected:
     void changeEvent(QEvent* event) override;
