@@ -40,6 +40,7 @@
 #include <QTextEdit>
 #include <QTimer>
 #include <QWindow>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <QToolButton>
@@ -83,6 +84,7 @@ private Q_SLOTS:
     void instanceFolderIsPrivate();
     void activateMessageInPieces();
     void unansweredInstanceSaysWhy();
+    void frozenFirstInstanceSaysWhy();
 
 private:
     static QString binFolder() { return QStringLiteral(QUELMAR_BIN_DIR "/"); }
@@ -800,6 +802,37 @@ void TstStartup::unansweredInstanceSaysWhy()
     QVERIFY(held.tryLock(0));
     QCOMPARE(probe.claim(), TSingleInstance::Claim::NotAnswering);
     QVERIFY(TSingleInstance::NotAnsweringText().startsWith("Quelmar ne peut pas démarrer"));
+}
+
+void TstStartup::frozenFirstInstanceSaysWhy()
+{
+    // The real program runs first, then is stopped: the system still takes
+    // the connection on its behalf, but no answer comes. A second start
+    // waits for one, then says why it cannot start.
+    QTemporaryDir runtime; // private, as the session's runtime folder is
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    QProcess first;
+    first.setProcessEnvironment(environment);
+    first.start(binFolder() + "Quelmar", {});
+    QVERIFY(first.waitForStarted());
+    const QString socket = runtime.path() + u'/' + InstanceKey(QStringLiteral("Quelmar")) + QStringLiteral(".instance");
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 30000);
+    QVERIFY(::kill(pid_t(first.processId()), SIGSTOP) == 0);
+
+    const bool hadRuntime = qEnvironmentVariableIsSet("XDG_RUNTIME_DIR");
+    const QByteArray runtimeBefore = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const int code = RunQuelmar(*qApp, binFolder(), {}, StartupOptions());
+    if (hadRuntime)
+        qputenv("XDG_RUNTIME_DIR", runtimeBefore);
+    else
+        qunsetenv("XDG_RUNTIME_DIR");
+    ::kill(pid_t(first.processId()), SIGCONT);
+    first.kill();
+    first.waitForFinished();
+    QCOMPARE(code, 1);
+    QCOMPARE(m_boxes->texts(TMessageKind::Error), QStringList{TSingleInstance::NotAnsweringText()});
 }
 
 QTEST_MAIN(TstStartup)

@@ -1,5 +1,6 @@
 #include "viewer/startup/SingleInstance.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -13,6 +14,8 @@
 namespace {
 
 const QByteArray kActivate = "activate\n";
+// The first process's answer, once it has brought its window to the front.
+const QByteArray kActivated = "activated\n";
 
 } // namespace
 
@@ -107,9 +110,12 @@ TSingleInstance::Claim TSingleInstance::claim()
                         socket->disconnectFromServer(); // not ours
                     return;
                 }
-                if (socket->readLine(64) == kActivate)
+                if (socket->readLine(64) == kActivate) {
                     Q_EMIT activateRequested();
-                socket->disconnectFromServer();
+                    socket->write(kActivated);
+                    socket->flush(); // at once, whatever the event loop does next
+                }
+                socket->disconnectFromServer(); // once the answer is written
             });
         }
     });
@@ -120,17 +126,25 @@ bool TSingleInstance::askRunningOneToActivate() const
 {
     // The first process may still be starting: it listens only after taking
     // the lock, so the connection is tried a few times.
-    for (int attempt = 0; attempt < 20; ++attempt) {
-        QLocalSocket socket;
+    QLocalSocket socket;
+    bool connected = false;
+    for (int attempt = 0; attempt < 20 && !connected; ++attempt) {
         socket.connectToServer(socketPath());
-        if (socket.waitForConnected(100)) {
-            socket.write(kActivate);
-            socket.waitForBytesWritten(500);
-            socket.waitForDisconnected(500);
-            return true;
+        connected = socket.waitForConnected(100);
+        if (!connected) {
+            socket.abort();
+            QThread::msleep(50);
         }
-        socket.abort();
-        QThread::msleep(50);
     }
-    return false;
+    if (!connected)
+        return false;
+    // The system accepts the connection on the first process's behalf even
+    // when it is stopped or stuck: only its answer says that it runs.
+    socket.write(kActivate);
+    const QDeadlineTimer deadline(AnswerWaitMs);
+    while (!socket.canReadLine()) {
+        if (deadline.hasExpired() || !socket.waitForReadyRead(int(deadline.remainingTime())))
+            return false;
+    }
+    return socket.readLine(64) == kActivated;
 }

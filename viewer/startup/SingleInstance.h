@@ -26,7 +26,7 @@ QStringList InstanceFolderCandidates();
 // listens on a local socket, both in a private folder of the user (no other
 // user can reach them, nor stop Quelmar with a file of theirs); a later
 // process finds the lock taken, asks the first one through the socket to come
-// to the front, and ends.
+// to the front, waits for its answer, and ends.
 class TSingleInstance : public QObject {
     Q_OBJECT
 public:
@@ -35,6 +35,10 @@ public:
         HandedOver,   // another one runs and has been asked to come to the front
         NotAnswering, // another one holds the lock but does not answer
     };
+
+    // How long a later process waits for the first one's answer: the first
+    // one answers from its event loop, which its start-up may hold a moment.
+    static constexpr int AnswerWaitMs = 5000;
 
     // `key` names the lock and the socket (the program file's name); the
     // folder is the first private one of InstanceFolderCandidates() unless
