@@ -1,6 +1,6 @@
 // The window "Paléogéographie" over the bundled plate model: it follows the
 // date it is handed, draws nothing where the model says nothing, turns and
-// flattens, and saves its view.
+// flattens, saves its view and films it.
 #include "platform/controls/TPaintBox.h"
 #include "platform/controls/TScrewPanel.h"
 #include "platform/dialogs/MessageBoxes.h"
@@ -8,17 +8,23 @@
 #include "viewer/palaeo/PalaeoExport.h"
 #include "viewer/palaeo/PalaeoLayer.h"
 #include "viewer/palaeo/TPaleogeographie.h"
+#include "viewer/play/TExportFilm.h"
+#include "tests/platform/FilmDecoding.h"
 
 #include <QCheckBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QXmlStreamReader>
 
 namespace {
@@ -71,6 +77,8 @@ private Q_SLOTS:
     void exportFormatOfTheDialog();
     void failedExportShowsTheErrorBox();
     void layersDrawThroughThePictureProjection();
+    void filmOfTheContinents_data();
+    void filmOfTheContinents();
 };
 
 void TstPalaeoWin::initTestCase()
@@ -91,6 +99,7 @@ void TstPalaeoWin::controlsHaveTheirNames()
     QCOMPARE(w.findChild<QCheckBox*>(QStringLiteral("CheckBox1"))->text(), QStringLiteral("Carte à plat"));
     QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->text(), QStringLiteral("Exporter..."));
     QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("Origine"));
+    QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("BtnFilm"))->text(), QStringLiteral("Exporter un film..."));
 }
 
 void TstPalaeoWin::followsTheDateOnlyWhenShown()
@@ -345,6 +354,98 @@ void TstPalaeoWin::layersDrawThroughThePictureProjection()
     picture.frameImage(-5000.0, QSize(200, 200));
     QVERIFY(!mark->frames.back().reconstruction);
     QVERIFY(!mark->frames.back().model);
+}
+
+namespace {
+
+// A layer that marks the middle of the drawing with a red square.
+struct CentreMark : PalaeoLayer {
+    void paint(QPainter& painter, const PalaeoFrame& frame) override
+    {
+        painter.fillRect(QRectF(frame.drawing.center() - QPointF(6, 6), QSizeF(12, 12)), Qt::red);
+    }
+};
+
+// The mean difference of grey between two pictures of one size, in a part.
+double greyDifference(const QImage& a, const QImage& b, const QRect& part)
+{
+    qint64 sum = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            sum += qAbs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y)));
+    return double(sum) / (part.width() * part.height());
+}
+
+} // namespace
+
+// "Exporter un film..." films the picture as the window shows it (the globe
+// or the map, the layers it has) from the dialog's start date to the current
+// date, the date written on every frame.
+void TstPalaeoWin::filmOfTheContinents_data()
+{
+    QTest::addColumn<bool>("flat");
+    QTest::newRow("globe") << false;
+    QTest::newRow("map") << true;
+}
+
+void TstPalaeoWin::filmOfTheContinents()
+{
+    QFETCH(bool, flat);
+    TMessageBoxHook boxes;
+    QTemporaryDir dir;
+    TPaleogeographie w(ProgramFolder, dir.path());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.FollowDate(-150);
+    if (flat)
+        QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+    w.AddLayer(std::make_unique<CentreMark>());
+    const QString name = dir.filePath(QStringLiteral("film.gif"));
+    bool ran = false;
+    QTimer::singleShot(0, &w, [&] {
+        auto* dialog = w.findChild<TExportFilm*>(QStringLiteral("ExportFilm"));
+        QVERIFY(dialog);
+        QCOMPARE(dialog->EditFin->value(), -150.0);
+        QCOMPARE(dialog->EditDebut->value(), -250.0);
+        QVERIFY(dialog->LabelVue->text().startsWith(flat ? "Carte à plat" : "Globe"));
+        dialog->EditImages->setValue(4);
+        dialog->EditLargeur->setValue(160);
+        dialog->EditHauteur->setValue(160);
+        ran = dialog->MakeFilmTo(name).outcome == FilmResult::Written;
+        dialog->reject();
+    });
+    w.BtnFilm->click();
+    QVERIFY(ran);
+    QVERIFY(boxes.Shown.isEmpty());
+    QCOMPARE(w.picture().date(), -150.0);
+    const DecodedFilm film = DecodeGifFilm(name);
+    QVERIFY(film.ok);
+    QCOMPARE(film.frameCount, 4);
+    QCOMPARE(film.size, QSize(160, 160));
+    QVERIFY(film.first != film.last);
+
+    // The first frame is the picture at the start date in the view shown:
+    // its date band matches that picture's, not the end's, and its drawing
+    // matches that view's, not the other one's.
+    const auto reference = [&](double date, bool map) {
+        PalaeoPicture picture;
+        picture.loadModel(ProgramFolder);
+        picture.setFlat(map);
+        picture.addLayer(std::make_unique<CentreMark>());
+        return picture.frameImage(date, QSize(160, 160));
+    };
+    const QRect band(0, 0, 160, 16);
+    const QRect whole(0, 0, 160, 160);
+    QVERIFY(greyDifference(film.first, reference(-250, flat), band) * 4
+            < greyDifference(film.first, reference(-150, flat), band));
+    QVERIFY(greyDifference(film.first, reference(-250, flat), whole) * 4
+            < greyDifference(film.first, reference(-250, !flat), whole));
+    // The layer added to the window is on every frame.
+    const QPoint centre = FrameOf(QRectF(whole), w.picture().projection()).drawing.center().toPoint();
+    for (const QImage& frame : {film.first, film.last}) {
+        const QColor c = frame.pixelColor(centre);
+        QVERIFY2(c.red() > 200 && c.green() < 60 && c.blue() < 60, qPrintable(c.name()));
+    }
 }
 
 QTEST_MAIN(TstPalaeoWin)

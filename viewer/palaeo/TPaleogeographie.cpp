@@ -5,6 +5,8 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "viewer/palaeo/TLayerPanel.h"
 #include "viewer/palaeo/TMonLieu.h"
+#include "viewer/play/TExportFilm.h"
+#include "viewer/time/KnobDate.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -16,9 +18,12 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& documentsFolder, QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool)
     , m_programFolder(programFolder)
+    , m_documentsFolder(documentsFolder)
     , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("Paleogeographie"));
@@ -50,6 +55,9 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
     BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Exporter..."), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
     BitBtn1->setToolTip(QStringLiteral("Enregistre la vue en image PNG ou en dessin SVG"));
+    BtnFilm = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Exporter un film..."), Panel1);
+    BtnFilm->setObjectName(QStringLiteral("BtnFilm"));
+    BtnFilm->setToolTip(QStringLiteral("Enregistre le mouvement des continents entre deux dates, en GIF animé ou en vidéo MP4"));
 
     auto* band = new QHBoxLayout(Panel1);
     band->setContentsMargins(18, 6, 18, 6);
@@ -57,6 +65,7 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
     band->addStretch();
     band->addWidget(BitBtn2);
     band->addWidget(BitBtn1);
+    band->addWidget(BtnFilm);
     auto* picture = new QHBoxLayout;
     picture->setSpacing(0);
     picture->addWidget(PaintBox1, 1);
@@ -84,6 +93,7 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
         PaintBox1->update();
     });
     connect(Panel2, &TLayerPanel::myPlaceAsked, this, &TPaleogeographie::BtnMonLieuClick);
+    connect(BtnFilm, &QPushButton::clicked, this, &TPaleogeographie::BtnFilmClick);
     updateCursor();
 }
 
@@ -296,4 +306,28 @@ void TPaleogeographie::updateCursor()
         PaintBox1->unsetCursor();
     else
         PaintBox1->setCursor(m_dragging ? Qt::ClosedHandCursor : Qt::OpenHandCursor);
+}
+
+PalaeoLayer* TPaleogeographie::AddLayer(std::unique_ptr<PalaeoLayer> layer)
+{
+    PalaeoLayer* added = m_picture.addLayer(std::move(layer));
+    PaintBox1->update();
+    return added;
+}
+
+void TPaleogeographie::BtnFilmClick()
+{
+    FilmSource source;
+    // Every frame is painted by the picture the window shows, at the frame's
+    // date: the globe turned as it is or the map, and whatever layers the
+    // picture has at that moment, the date written on it.
+    source.paintFrame = [this](double date, QSize size) { return m_picture.frameImage(date, size); };
+    source.endDate = m_picture.date();
+    source.startDate = std::max(EarliestDate, source.endDate - 100);
+    source.viewText = (m_picture.flat() ? QStringLiteral("Carte à plat") : QStringLiteral("Globe tourné comme à l'écran"))
+        + QStringLiteral(", calques comme affichés ; ") + m_picture.modelText();
+    source.fileStem = QStringLiteral("Paléogéographie");
+    TExportFilm dialog(m_documentsFolder, this);
+    dialog.setSource(source);
+    dialog.exec();
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <QWidget>
 
+#include <memory>
+
 class QCheckBox;
 class QLabel;
 class TLayerPanel;
@@ -24,9 +26,9 @@ class TScrewPanel;
 // date, on a globe turned by dragging it or on a flat map of the whole world,
 // with layers of fossil finds, events and places carried back to the date
 // (hovering a mark says what it is, a click keeps that said), saved as PNG
-// or SVG. The main window hands it the date through FollowDate;
-// it draws only when shown, the last date given, and reads the plate model
-// the first time it is shown.
+// or SVG, or filmed between two dates. The main window hands it the date
+// through FollowDate; it draws only when shown, the last date given, and
+// reads the plate model the first time it is shown.
 class TPaleogeographie : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +42,7 @@ public:
     QCheckBox* CheckBox1;  // "Carte à plat"
     QPushButton* BitBtn2;  // "Origine": the globe's first view
     QPushButton* BitBtn1;  // "Exporter..."
+    QPushButton* BtnFilm;  // "Exporter un film..."
     TFileDialog SaveDialog1{TFileDialog::Save, QStringLiteral("SaveDialog1")};
 
     // The date (Ma) to show. Costs nothing while hidden; while shown the
@@ -57,9 +60,14 @@ public:
     void BitBtn2Click();
     void BtnMonLieuClick();
     void BitBtn1Click();
+    // The dialog "Exporter un film", over the picture as shown.
+    void BtnFilmClick();
     // Saves the view as shown; false, after the error box, when it failed.
     bool SaveView(const QString& fileName, PalaeoFileFormat format);
 
+    // Adds a layer over the continents: drawn on screen, in the exported
+    // pictures and in the films.
+    PalaeoLayer* AddLayer(std::unique_ptr<PalaeoLayer> layer);
     const PalaeoPicture& picture() const { return m_picture; }
 
 Q_SIGNALS:
@@ -79,6 +87,7 @@ private:
     bool globeShowsToday() const;
 
     QString m_programFolder;
+    QString m_documentsFolder;
     QWidget* m_mainWindow;
     PalaeoPicture m_picture;
     bool m_modelRead = false;
