@@ -9,10 +9,14 @@
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/time/KnobDate.h"
+#include "viewer/windows/AllerA.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -105,6 +109,46 @@ private Q_SLOTS:
         QVERIFY(playing());
         QTRY_VERIFY_WITH_TIMEOUT(w->State().CurrentDate < -101, 5000);
         QTest::keyClick(w.get(), Qt::Key_Space);
+        QVERIFY(!playing());
+    }
+
+    // Space plays and pauses wherever the keyboard focus is in the main
+    // window: on a knob or any other control that takes the focus.
+    void spaceWhereverTheFocusIs()
+    {
+        w->GoToDate(-300);
+        QList<QWidget*> focusable;
+        for (QWidget* c : w->findChildren<QWidget*>())
+            if (c->focusPolicy() != Qt::NoFocus && c->isVisible() && c->isEnabled() && c->window() == w.get())
+                focusable << c;
+        QVERIFY(focusable.size() >= 3);
+        for (QWidget* c : focusable) {
+            c->setFocus(Qt::TabFocusReason);
+            QTRY_COMPARE(QApplication::focusWidget(), c);
+            QTest::keyClick(c, Qt::Key_Space);
+            QVERIFY2(playing(), qPrintable(c->objectName()));
+            QTest::keyClick(c, Qt::Key_Space);
+            QVERIFY2(!playing(), qPrintable(c->objectName()));
+        }
+    }
+
+    // A space typed in the text box of "Aller à..." is text: time does not
+    // start.
+    void spaceTypedInAllerAIsText()
+    {
+        auto* allerA = new TAllerA(w->State().Scale, w->State().Events, [this](double d) { w->GoToDate(d); }, w.get());
+        w->Windows().AllerA = allerA;
+        bool typed = false;
+        QTimer::singleShot(0, allerA, [&] {
+            QTRY_VERIFY(allerA->isActiveWindow());
+            QTest::keyClicks(allerA->Edit1, QStringLiteral("fin du"));
+            QTest::keyClick(allerA->Edit1, Qt::Key_Space);
+            QCOMPARE(allerA->Edit1->text(), QStringLiteral("fin du "));
+            typed = !playing();
+            allerA->reject();
+        });
+        choose("Allera1");
+        QVERIFY(typed);
         QVERIFY(!playing());
     }
 
