@@ -10,7 +10,6 @@
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QPainter>
 #include <QTemporaryDir>
 
 #include <cstdio>
@@ -61,14 +60,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", qPrintable(error));
         return 1;
     }
-    const auto paint = [&picture](double date, QSize size) {
-        QImage frame(size, QImage::Format_RGB32);
-        frame.fill(Qt::white);
-        QPainter painter(&frame);
-        picture.setDate(date);
-        picture.paint(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-        return frame;
-    };
+    // Each frame painted off screen as the window's export paints it.
+    const auto paint = [&picture](double date, QSize size) { return picture.frameImage(date, size); };
     QTemporaryDir dir;
     const double startPeak = peakMegabytes();
     for (const FilmFormat format : formats) {

@@ -4,6 +4,9 @@
 // each second of play. Prints the median and the worst second of each.
 // It needs a display (the main window holds the 3D view):
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_play [--seconds N] [--speed MA_PER_S]
+//     [--without-palaeo]
+// The last option leaves the window "Paléogéographie" closed, to tell its
+// share of an update from the main window's.
 #include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/palaeo/TPaleogeographie.h"
 #include "platform/dialogs/MessageBoxes.h"
@@ -53,11 +56,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     int seconds = 10;
     double speed = 10;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--seconds") == 0)
+    bool palaeo = true;
+    for (int i = 1; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
             seconds = std::max(2, std::atoi(argv[++i]));
-        else if (std::strcmp(argv[i], "--speed") == 0)
+        else if (std::strcmp(argv[i], "--speed") == 0 && i + 1 < argc)
             speed = std::atof(argv[++i]);
+        else if (std::strcmp(argv[i], "--without-palaeo") == 0)
+            palaeo = false;
     }
     const TMessageBoxHook boxes;
     const QString folder = QStringLiteral(QUELMAR_BIN_DIR "/");
@@ -66,7 +72,8 @@ int main(int argc, char** argv)
     auto continents = std::make_unique<TPaleogeographie>(folder, QDir::tempPath(), &w);
     continents->resize(600, 644);
     w.Windows().Paleogeographie = continents.get();
-    continents->show();
+    if (palaeo)
+        continents->show();
     QCoreApplication::processEvents();
 
     // From the present towards the past, through the model's ages.
@@ -101,8 +108,8 @@ int main(int argc, char** argv)
     }
     const PerSecond u = perSecond(updates, played);
     const PerSecond p = perSecond(pictures, played);
-    std::printf("play at %g Ma/s for %d s, window \"Paléogéographie\" at 600 x 600, from 0 to %.3f Ma\n", speed,
-                played, w.State().CurrentDate);
+    std::printf("play at %g Ma/s for %d s, window \"Paléogéographie\" %s, from 0 to %.3f Ma\n", speed, played,
+                palaeo ? "at 600 x 600" : "closed", w.State().CurrentDate);
     std::printf("  date and displays brought up to date: median %d a second, worst second %d\n", u.median, u.worst);
     std::printf("  continents drawn at a new date:       median %d a second, worst second %d\n", p.median, p.worst);
     const double perUpdate = updates.empty() ? 0 : cpuMs / double(updates.size());
