@@ -1,5 +1,6 @@
 #include "viewer/palaeo/FossilFinds.h"
 
+#include "common/RegularFile.h"
 #include "viewer/palaeo/PalaeoError.h"
 
 #include <QFile>
@@ -185,19 +186,15 @@ FossilFinds FossilFinds::fromBytes(const QByteArray& bytes, const QString& displ
 FossilFinds FossilFinds::read(const QString& path)
 {
     const QString name = QFileInfo(path).fileName();
+    // A data file, judged as every data file is before it is opened.
+    const FileReadResult judged = RegularFile(path, DataFileMaxBytes).result();
+    if (judged == FileReadResult::NotRegular || judged == FileReadResult::TooLarge)
+        throw PalaeoError(FileRefusalText(name, judged, DataFileMaxBytes));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw PalaeoError(QStringLiteral("Fichier de fossiles %1 introuvable ou illisible.").arg(name));
-    // Mapped rather than copied: the tables are made straight from the
-    // file's pages.
-    const qint64 size = file.size();
-    if (size > 0) {
-        if (uchar* mapped = file.map(0, size)) {
-            FossilFinds finds = fromBytes(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), qsizetype(size)), name);
-            file.unmap(mapped);
-            return finds;
-        }
-    }
+    // Read into memory rather than mapped: a file shortened by another
+    // program while it is mapped would end the program on a bus error.
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw PalaeoError(QStringLiteral("Fichier de fossiles %1 illisible.").arg(name));
