@@ -152,18 +152,28 @@ private Q_SLOTS:
         QCOMPARE(accepted.count(), 1);
     }
 
-    // With no password anywhere every try is refused, the empty one too.
+    // With no password anywhere every try is refused, the empty one too,
+    // and the answer says that none is set and where one is set.
     void passwordDialogWithoutPassword()
     {
         TMessageBoxHook boxes;
-        TPasswordDlg d;
+        TPasswordDlg d(UnlockSecret::Missing(QStringLiteral("/opt/quelmar/MotDePasse.ini")));
+        QSignalSpy accepted(&d, &QDialog::accepted);
         d.show();
         QVERIFY(QTest::qWaitForWindowExposed(&d));
         QTest::mouseClick(d.OKBtn, Qt::LeftButton);
         QTest::keyClicks(d.Password, QStringLiteral("x"));
         QTest::mouseClick(d.OKBtn, Qt::LeftButton);
-        QCOMPARE(boxes.texts(), QStringList({"Erreur de mot de passe", "Erreur de mot de passe"}));
+        const QString none = QStringLiteral(
+            "Aucun mot de passe de déblocage n'est défini pour cette installation : le paramétrage de l'interface "
+            "reste bloqué.\n\nPour en définir un, écrivez-le dans le fichier /opt/quelmar/MotDePasse.ini, section "
+            "[Mot de passe], clé Mdp (« Mdp=mot de passe »), puis relancez Quelmar. Le fichier README dit aussi "
+            "comment le donner à l'installation.");
+        QCOMPARE(boxes.texts(TMessageKind::Error), QStringList({none, none}));
         QVERIFY(d.isVisible());
+        QVERIFY(d.Password->text().isEmpty());
+        QCOMPARE(accepted.count(), 0);
+        QVERIFY(NoUnlockPasswordText(UnlockSecret()).contains(QStringLiteral("MotDePasse.ini du dossier du programme")));
     }
 };
 

@@ -234,6 +234,9 @@ private Q_SLOTS:
             writeFile(settings, settingsFile);
         const UnlockSecret secret = ReadUnlockPassword(passwords, settings);
         QCOMPARE(secret.kind(), kind);
+        // Without a password, the file that would set one is named.
+        if (kind == UnlockSecret::Kind::None)
+            QCOMPARE(secret.passwordFile(), passwords);
         for (const QString& typed : opening)
             QVERIFY2(secret.Matches(typed), qPrintable(typed));
         for (const QString& typed : refused)

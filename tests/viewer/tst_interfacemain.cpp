@@ -488,7 +488,12 @@ private Q_SLOTS:
         QVERIFY(v.show());
         v.unlockWith(typed);
         checkLocked(v, !unlocks);
-        QCOMPARE(boxes->texts(), unlocks ? QStringList() : QStringList{QStringLiteral("Erreur de mot de passe")});
+        // With no password anywhere, the refusal says so and names the file
+        // that would set one.
+        const bool none = passwordFile.isEmpty() && settingValue.isEmpty();
+        const QString refusal = none ? NoUnlockPasswordText(UnlockSecret::Missing(folder->file(QStringLiteral("MotDePasse.ini"))))
+                                     : QStringLiteral("Erreur de mot de passe");
+        QCOMPARE(boxes->texts(), unlocks ? QStringList() : QStringList{refusal});
         QVERIFY(v.passwordDialog()->Password->text().isEmpty());
     }
 

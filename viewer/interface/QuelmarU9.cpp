@@ -86,6 +86,10 @@ void TPasswordDlg::OKBtnClick(QObject*)
 {
     const bool right = m_expected.Matches(Password->text());
     Password->clear();
+    if (m_expected.kind() == UnlockSecret::Kind::None) {
+        ShowErrorMessage(NoUnlockPasswordText(m_expected), this);
+        return;
+    }
     if (!right) {
         ShowErrorMessage(tr("Erreur de mot de passe"), this);
         return;

@@ -12,8 +12,10 @@ class QPushButton;
 
 // The unlock password dialog "Mot de passe". OK closes it only when the typed
 // password opens the lock; otherwise it says "Erreur de mot de passe" and
-// stays open for another try. The box is emptied after each try and when the
-// dialog is cancelled, so that nothing typed waits for the next user.
+// stays open for another try. With no password set for the installation, no
+// try can open it: it says so, and where a password is set. The box is
+// emptied after each try and when the dialog is cancelled, so that nothing
+// typed waits for the next user.
 class TPasswordDlg : public QDialog {
     Q_OBJECT
 public:

@@ -1,8 +1,10 @@
 #include "viewer/interface/UnlockSecret.h"
 
+#include "common/DataKeys.h"
 #include "platform/ini/IniFile.h"
 
 #include <QByteArray>
+#include <QDir>
 #include <sodium.h>
 
 namespace {
@@ -48,6 +50,26 @@ UnlockSecret UnlockSecret::FromStored(const QString& value)
     return p;
 }
 
+UnlockSecret UnlockSecret::Missing(const QString& passwordFile)
+{
+    UnlockSecret p;
+    p.m_passwordFile = passwordFile;
+    return p;
+}
+
+QString NoUnlockPasswordText(const UnlockSecret& secret)
+{
+    const QString file = secret.passwordFile().isEmpty()
+        ? QLatin1String(PasswordFileName) + QStringLiteral(" du dossier du programme")
+        : QDir::toNativeSeparators(secret.passwordFile());
+    return QStringLiteral("Aucun mot de passe de déblocage n'est défini pour cette installation : "
+                          "le paramétrage de l'interface reste bloqué.\n\n"
+                          "Pour en définir un, écrivez-le dans le fichier %1, section [%2], clé %3 "
+                          "(« %3=mot de passe »), puis relancez Quelmar. Le fichier README dit aussi comment "
+                          "le donner à l'installation.")
+        .arg(file, QLatin1String(PasswordSection), QLatin1String(PasswordKey));
+}
+
 bool UnlockSecret::Matches(const QString& typed) const
 {
     if (m_kind == Kind::None || !sodiumReady())
@@ -76,7 +98,7 @@ UnlockSecret ReadUnlockPassword(const QString& passwordFile, const QString& inst
     const QString setting = IniFile(installationSettingsFile)
                                 .readString(QString::fromLatin1(InstallationSection),
                                             QString::fromLatin1(DefaultUnlockPasswordKey));
-    return setting.isEmpty() ? UnlockSecret() : UnlockSecret::FromStored(setting);
+    return setting.isEmpty() ? UnlockSecret::Missing(passwordFile) : UnlockSecret::FromStored(setting);
 }
 
 QString HashUnlockPassword(const QString& password)

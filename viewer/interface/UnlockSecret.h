@@ -29,8 +29,12 @@ public:
     UnlockSecret() = default;
     // A stored value: a hash when it carries the mark, plain text otherwise.
     static UnlockSecret FromStored(const QString& value);
+    // No password, which the password file named would set.
+    static UnlockSecret Missing(const QString& passwordFile);
 
     Kind kind() const { return m_kind; }
+    // Where a password is set: the password file looked in (empty when not known).
+    const QString& passwordFile() const { return m_passwordFile; }
 
     // Whether the typed text opens the lock. The comparison takes the same
     // time wherever the texts differ.
@@ -39,11 +43,16 @@ public:
 private:
     Kind m_kind = Kind::None;
     QString m_value;
+    QString m_passwordFile;
 };
+
+// What the unlock dialog answers when no password is set: the lock stays
+// closed, and where a password is set, in French.
+QString NoUnlockPasswordText(const UnlockSecret& secret);
 
 // The password of an installation: "Mdp" of the password file when the key is
 // there, even empty; otherwise a non-empty DefaultUnlockPassword of the
-// settings file; otherwise none.
+// settings file; otherwise none (Missing, naming the password file).
 UnlockSecret ReadUnlockPassword(const QString& passwordFile, const QString& installationSettingsFile);
 
 // Letters a to z upper-cased, every other character left as it is.
