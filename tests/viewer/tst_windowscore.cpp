@@ -55,6 +55,30 @@ private Q_SLOTS:
         QCOMPARE(ListedScaleRows(t), (QList<int>{1, 0}));
     }
 
+    // The line of a date's period: the line of the run its row is in.
+    void lineOfDate_data()
+    {
+        QTest::addColumn<double>("date");
+        QTest::addColumn<int>("line"); // -1: none
+        // Rows -100..-92 with letters abcdeeefg: listed 8 7 4 3 2 1 0.
+        QTest::newRow("before every period") << -101.0 << -1;
+        QTest::newRow("the first period's start") << -100.0 << 6;
+        QTest::newRow("inside the run, its first row") << -95.5 << 2;
+        QTest::newRow("inside the run, its last row") << -93.5 << 2;
+        QTest::newRow("the most recent period, on for ever") << 30.0 << 0;
+        QTest::newRow("a start") << -93.0 << 1;
+    }
+    void lineOfDate()
+    {
+        QFETCH(double, date);
+        QFETCH(int, line);
+        ScaleTable t = tableOf("abcdeeefg");
+        for (const ScaleRow& row : std::as_const(t.StringGrid1))
+            t.ListBox1 << row[ColDate];
+        const std::optional<int> found = ListedLineOfDate(t, ListedScaleRows(t), date);
+        QCOMPARE(found.value_or(-1), line);
+    }
+
     // The empty table still has its one empty row, listed.
     void emptyTable()
     {

@@ -80,6 +80,7 @@ void TQuelmarF1::BtnStratiClick(QObject*)
     TEchelleStrati* scale = m_windows.EchelleStrati.get();
     if (!scale)
         return;
+    scale->SetCurrentDate(m_state.CurrentDate);
     scale->exec();
     WinUtil1->WaitFor(300);
     GLSceneViewer1->repaint();

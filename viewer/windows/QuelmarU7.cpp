@@ -186,6 +186,15 @@ void TEchelleStrati::FormShow()
             StringGrid1->setItem(g, c, new QTableWidgetItem(row[size_t(c)]));
     }
     StringGrid1->scrollToTop();
+
+    // The period of the current date selected, in the middle of the view.
+    const std::optional<int> line = m_date ? ListedLineOfDate(m_scale, listed, *m_date) : std::nullopt;
+    if (line) {
+        const QModelIndex at = StringGrid1->model()->index(*line, 0);
+        StringGrid1->selectionModel()->setCurrentIndex(
+            at, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+        StringGrid1->scrollTo(at, QAbstractItemView::PositionAtCenter);
+    }
 }
 
 void TEchelleStrati::StringGrid1SelectCell(int, int ARow, bool& CanSelect)

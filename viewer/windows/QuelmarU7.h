@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QStyle>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -25,6 +26,10 @@ public:
     // middle knob would.
     TEchelleStrati(const ScaleTable& scale, std::function<void(double date)> goToDate, QWidget* parent = nullptr);
 
+    // The date of the knobs, handed over as the window is opened: the next
+    // showing selects the period of that date and brings it into view.
+    void SetCurrentDate(double date) { m_date = date; }
+
     TScrewPanel* ScrewPanel1 = nullptr;
     // Row 0 of the grid is its header; the periods are rows 1 and on.
     QTableWidget* StringGrid1 = nullptr;
@@ -36,8 +41,8 @@ public:
     QAction* Atteindrelapriode2 = nullptr;
     QAction* Quitter2 = nullptr;
 
-    // The grid row the user selected last; 0 (the header) when none has
-    // been since the window was shown.
+    // The grid row the user selected last, or the row of the current period
+    // as the window was shown; 0 (the header) when there is none.
     int SelectedRow = 0;
 
     void FormShow();
@@ -63,4 +68,5 @@ private:
 
     const ScaleTable& m_scale;
     std::function<void(double)> m_goToDate;
+    std::optional<double> m_date;
 };

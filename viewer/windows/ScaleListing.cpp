@@ -1,5 +1,7 @@
 #include "viewer/windows/ScaleListing.h"
 
+#include "viewer/time/PeriodFinder.h"
+
 #include <QColor>
 #include <QFont>
 #include <QFontMetrics>
@@ -27,6 +29,19 @@ QList<int> ListedScaleRows(const ScaleTable& scale)
         if (r == 0 || !sameNames(rows[r], rows[r - 1]))
             listed.append(r);
     return listed;
+}
+
+std::optional<int> ListedLineOfDate(const ScaleTable& scale, const QList<int>& listed, double date)
+{
+    const std::optional<int> row = ScanPeriodRow(scale.ListBox1, date);
+    if (!row)
+        return std::nullopt;
+    // A run is listed by its oldest row, and the lines run from the most
+    // recent: the first line at or before the row is the row's run.
+    for (int line = 0; line < listed.size(); ++line)
+        if (listed[line] <= *row)
+            return line;
+    return std::nullopt;
 }
 
 std::array<int, ScaleGridColumns> ScaleColumnWidths(int gridWidth, int clientWidth)

@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <array>
+#include <optional>
 
 class QColor;
 class QFont;
@@ -19,6 +20,11 @@ class QString;
 // row, whose start is the start of the whole run; the oldest row of the
 // table is always listed.
 QList<int> ListedScaleRows(const ScaleTable& scale);
+
+// The line of the listing (an index into `listed`, which ListedScaleRows
+// gave) that holds the period of a date: the line of the run its row is in.
+// None for a date before every period.
+std::optional<int> ListedLineOfDate(const ScaleTable& scale, const QList<int>& listed, double date);
 
 // The widths of the grid's seven columns from its outer width W and its
 // client width: 9 %, 16 %, 23 %, 14 % and 16 % of W (fractions cut off),
