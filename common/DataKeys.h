@@ -43,11 +43,14 @@ inline constexpr const char* EventKey = "Evenement";
 inline constexpr const char* PlaceLatitudeKey = "Latitude";
 inline constexpr const char* PlaceLongitudeKey = "Longitude";
 
-// Columns of an event file as a table: the section's date, then its text.
+// Columns of an event file as a table: the section's date, its text, then
+// its place.
 enum EventColumn : int {
     ColEventDate = 0,
     ColEventText = 1,
-    EventColumnCount = 2,
+    ColEventLatitude = 2,
+    ColEventLongitude = 3,
+    EventColumnCount = 4,
 };
 
 // The keys of a catalogue section.

@@ -10,9 +10,19 @@ struct GeoPlace {
     double longitude = 0.0;
 };
 
-// The place a data file gives by the texts of two keys (an event's "Latitude"
-// and "Longitude"), each read by the rule of the data files' numbers (the
-// date text rule: either decimal separator). None when either text is
-// missing or unreadable, or out of range (latitude -90..90, longitude
-// -180..180): a data file either places a fact or says nothing of its place.
+// The place of a fact in a data file: the keys Latitude and Longitude (an
+// event's optional place, a city's place), in decimal degrees, read by the
+// date text rule of the data files (either decimal separator, never the
+// locale). A text that does not read or lies out of range is no place.
+
+inline constexpr double LatitudeLimit = 90;
+inline constexpr double LongitudeLimit = 180;
+
+// -90 (south pole) to 90 (north pole).
+std::optional<double> ReadLatitudeText(QStringView text);
+// -180 (west) to 180 (east).
+std::optional<double> ReadLongitudeText(QStringView text);
+
+// Both texts read, or none: a data file either places a fact or says nothing
+// of its place.
 std::optional<GeoPlace> PlaceFromTexts(QStringView latitude, QStringView longitude);

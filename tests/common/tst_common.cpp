@@ -1,3 +1,4 @@
+#include "common/ColourText.h"
 #include "common/DateSort.h"
 #include "common/DateText.h"
 #include "common/IntText.h"
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include <sys/stat.h>
+#include <limits>
 
 class TstCommon : public QObject {
     Q_OBJECT
@@ -24,6 +26,9 @@ private Q_SLOTS:
     void intFromText();
     void placeFromTexts_data();
     void placeFromTexts();
+    void placeTexts_data();
+    void placeTexts();
+    void colourTexts();
     void fullDataPath();
     void exchangeSortMatchesTheProcedure();
     void onlyRegularFilesOfBoundedSizeAreRead_data();
@@ -163,6 +168,46 @@ void TstCommon::placeFromTexts()
         QCOMPARE(place->latitude, lat);
         QCOMPARE(place->longitude, lon);
     }
+}
+
+void TstCommon::placeTexts_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("latitude"); // NaN: no place
+    QTest::addColumn<double>("longitude");
+    const double none = std::numeric_limits<double>::quiet_NaN();
+    QTest::newRow("decimal comma") << "48,85" << 48.85 << 48.85;
+    QTest::newRow("decimal point") << "-33.9" << -33.9 << -33.9;
+    QTest::newRow("the poles") << "-90" << -90.0 << -90.0;
+    QTest::newRow("past a pole") << "90,5" << none << 90.5;
+    QTest::newRow("the date line") << "180" << none << 180.0;
+    QTest::newRow("past it") << "-180,01" << none << none;
+    QTest::newRow("a word") << "Paris" << none << none;
+    QTest::newRow("empty") << "" << none << none;
+    QTest::newRow("degrees and minutes") << "48°51'" << none << none;
+}
+
+void TstCommon::placeTexts()
+{
+    QFETCH(QString, text);
+    QFETCH(double, latitude);
+    QFETCH(double, longitude);
+    QCOMPARE(ReadLatitudeText(text).value_or(std::numeric_limits<double>::quiet_NaN()), latitude);
+    QCOMPARE(ReadLongitudeText(text).value_or(std::numeric_limits<double>::quiet_NaN()), longitude);
+}
+
+// Colours are Windows colour references: red in the low byte.
+void TstCommon::colourTexts()
+{
+    QCOMPARE(RgbOfColourText(u"255"), std::optional<quint32>(0xFF0000));
+    QCOMPARE(RgbOfColourText(u"16711680"), std::optional<quint32>(0x0000FF));
+    QCOMPARE(RgbOfColourText(u"$00FF00"), std::optional<quint32>(0x00FF00));
+    QCOMPARE(RgbOfColourText(u"8258222"), std::optional<quint32>(0xAE027E));
+    QVERIFY(!RgbOfColourText(u"rouge"));
+    QVERIFY(!RgbOfColourText(u""));
+    for (const quint32 rgb : {0x000000u, 0xFF0000u, 0x123456u, 0xFFFFFFu})
+        QCOMPARE(RgbOfColourText(ColourTextOfRgb(rgb)), std::optional<quint32>(rgb));
+    QCOMPARE(ColourTextOfRgb(0xFF0000), QStringLiteral("255"));
 }
 
 void TstCommon::fullDataPath()

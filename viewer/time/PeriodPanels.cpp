@@ -1,7 +1,7 @@
 #include "viewer/time/PeriodPanels.h"
 
 #include "common/Extended.h"
-#include "common/IntText.h"
+#include "common/ColourText.h"
 
 #include <cmath>
 
@@ -31,13 +31,10 @@ std::optional<QColor> PeriodColour(const QString& couleur)
 
 std::optional<QColor> ColourOfText(const QString& couleur)
 {
-    const std::optional<qint32> value = IntFromText(couleur);
-    if (!value)
+    const std::optional<quint32> rgb = RgbOfColourText(couleur);
+    if (!rgb)
         return std::nullopt;
-    // The colour value is 0x00BBGGRR; the editor writes it from a colour
-    // dialog, so the top byte is 0.
-    const quint32 v = quint32(*value);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+    return QColor::fromRgb(QRgb(*rgb));
 }
 
 PictureFit FitPicture(QSize picture, QSize inner, int bevel)
