@@ -1,17 +1,40 @@
 #include "editor/CellDelegate.h"
 
+#include "common/ColourText.h"
+
 #include <QAbstractItemView>
+#include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QStyle>
 #include <QToolTip>
 
 namespace {
+
 const char* const OriginalTextProperty = "originalText";
+constexpr int SwatchSize = 12;
+
+// A square of the colour a text stands for, framed so that white shows on
+// white; an empty frame for a text that is no colour.
+QIcon colourSwatch(const QString& text)
+{
+    QPixmap pixmap(SwatchSize, SwatchSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    const std::optional<quint32> rgb = RgbOfColourText(text);
+    if (rgb)
+        painter.fillRect(pixmap.rect(), QColor::fromRgb(QRgb(*rgb)));
+    painter.setPen(QColor(96, 96, 96));
+    painter.drawRect(pixmap.rect().adjusted(0, 0, -1, -1));
+    return QIcon(pixmap);
 }
+
+} // namespace
 
 TCellDelegate::TCellDelegate(TCellEditorHost& host, QObject* parent)
     : QStyledItemDelegate(parent), m_host(host)
@@ -36,11 +59,19 @@ QWidget* TCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
             editor->setText(kept);
             editor->setCursorPosition(qBound(0, cursor, int(kept.size())));
             editor->setToolTip(hint);
-            QToolTip::showText(editor->mapToGlobal(QPoint(0, editor->height())), hint, editor);
+            host->showHint(cell, hint);
             return;
         }
         host->editorTextChanged(cell, text);
     });
+    if (m_host.isColourCell(index)) {
+        // The swatch of the typed colour, which opens the colour chooser.
+        QAction* swatch = editor->addAction(colourSwatch(index.data(Qt::EditRole).toString()), QLineEdit::LeadingPosition);
+        swatch->setObjectName(QStringLiteral("ChoisirCouleurCellule"));
+        swatch->setToolTip(QStringLiteral("Choisir la couleur"));
+        connect(editor, &QLineEdit::textChanged, swatch, [swatch](const QString& text) { swatch->setIcon(colourSwatch(text)); });
+        connect(swatch, &QAction::triggered, this, [host] { host->chooseColour(); });
+    }
     m_host.editorCreated(editor, index);
     return editor;
 }
@@ -65,6 +96,16 @@ void TCellDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, con
 {
     if (auto* line = qobject_cast<QLineEdit*>(editor))
         model->setData(index, line->text(), Qt::EditRole);
+}
+
+void TCellDelegate::initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const
+{
+    QStyledItemDelegate::initStyleOption(option, index);
+    if (!m_host.isColourCell(index) || option->text.isEmpty())
+        return;
+    option->features |= QStyleOptionViewItem::HasDecoration;
+    option->icon = colourSwatch(option->text);
+    option->decorationSize = QSize(SwatchSize, SwatchSize);
 }
 
 bool TCellDelegate::isTextCut(const QStyleOptionViewItem& option, const QModelIndex& index, const QWidget* view) const

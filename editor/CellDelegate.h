@@ -18,6 +18,12 @@ public:
     virtual QString storableText(const QString& text, QString& hint) = 0;
     virtual void editorCreated(QLineEdit* editor, const QModelIndex& cell) = 0;
     virtual void editorDestroyed(QWidget* editor) = 0;
+    // A French hint to show under a cell.
+    virtual void showHint(const QModelIndex& cell, const QString& hint) = 0;
+    // Whether the cell holds a colour: it shows a swatch of it beside its
+    // number, and its editor a swatch that opens the colour chooser.
+    virtual bool isColourCell(const QModelIndex& cell) const = 0;
+    virtual void chooseColour() = 0;
 
 protected:
     ~TCellEditorHost() = default;
@@ -28,7 +34,8 @@ protected:
 // reports each key to the grid before it acts, as the grid's own keys are.
 // Escape puts back the text the cell had when the editor entered it. A
 // character the file cannot hold is replaced or refused as it is typed or
-// pasted, with a hint under the editor saying which (also its tool tip).
+// pasted, with a hint under the editor saying which (also its tool tip). A
+// colour cell shows a swatch of its colour beside its number.
 class TCellDelegate : public QStyledItemDelegate {
     Q_OBJECT
 public:
@@ -45,6 +52,7 @@ public:
 
 protected:
     bool eventFilter(QObject* object, QEvent* event) override;
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override;
 
 private:
     TCellEditorHost& m_host;

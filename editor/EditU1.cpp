@@ -68,6 +68,7 @@ TForm1::TForm1(const QString& programFolder, QWidget* parent)
         const IniFile* ini = currentIni();
         return ini ? StorableCellText(*ini, text, &hint) : text;
     };
+    StringGrid1->OnChooseColour = [this] { Choisircouleur1Click(); };
 
     ListBox1 = new QListView(this);
     // A list of texts without an item object each: a large file lists fast.
@@ -336,7 +337,11 @@ void TForm1::LoadGrid(IniFile* ini)
     for (const QStringList& row : std::as_const(rows))
         sorted.append(row.first());
     static_cast<QStringListModel*>(ListBox1->model())->setStringList(sorted);
+    StringGrid1->setColourColumn(FileKind == TFileKind::Scale ? ColCouleur : -1);
     StringGrid1->cells()->reset(KindHeaders(FileKind), std::move(rows));
+    // The columns are sized by what they hold as the file opens; editing
+    // and resizing the window keep that measure.
+    m_columnContent = StringGrid1->contentWidths();
     FitColumns();
 
     // Nothing of the previous grid survives, not even a pending row.
@@ -358,7 +363,7 @@ void TForm1::FitColumns()
     if (rowsHeight > room)
         width -= StringGrid1->verticalScrollBar()->sizeHint().width();
 
-    const auto widths = ColumnWidths(FileKind, width);
+    const auto widths = ColumnWidths(FileKind, width, m_columnContent);
     for (int c = 0; c < GridColumnCount; ++c) {
         // A column of width 0 is hidden, so that Tab never goes into it.
         StringGrid1->setColumnHidden(c, widths[size_t(c)] <= 0);

@@ -93,7 +93,8 @@ public:
     void FitColumns();
     void UpdateMenus();
     // Writes a row back to the open file; raises IniWriteError or
-    // RowNameTaken when it cannot.
+    // RowNameTaken when it cannot, and CellValueRefused, writing nothing,
+    // when a changed cell does not read as its column's kind.
     void SaveRow(int row);
 
     // Handlers.
@@ -150,6 +151,13 @@ private:
     void rememberSelectedRow(int row);
     // The stored name of a file the user chose: relative to the program folder.
     QString storedNameOf(const QString& chosenFile) const;
+    // A file chosen in `dialog`, from `directory`, under `title` with the
+    // row's name for its %1, stored into `column` of the current row, which is
+    // written at once.
+    void chooseFileForCell(QFileDialog* dialog, const QString& directory, const QString& title, int column);
+    // The scale or event file named by the current catalogue row, opened
+    // once the pending row is written.
+    void openDataSetFile(TFileKind kind);
     // The same question, asked once the grid's own handling of a move is over.
     void offerToAbandonRowLater(const QString& error);
     // The titles of the columns of the pending row that differ from its file.
@@ -180,4 +188,6 @@ private:
     // left unchanged is not written again.
     int m_selectedRow = 0;
     QStringList m_selectedCells;
+    // What the columns of the open file hold, measured when it was opened.
+    ColumnContent m_columnContent{};
 };

@@ -4,8 +4,8 @@
 // in the folder that the chosen name will be relative to.
 #include "editor/EditU1.h"
 
+#include "common/ColourText.h"
 #include "common/DataKeys.h"
-#include "common/IntText.h"
 #include "editor/EditorGrid.h"
 #include "editor/GridCells.h"
 #include "editor/RelativePath.h"
@@ -18,19 +18,6 @@
 #include <QFileInfo>
 
 namespace {
-
-// Colours are stored as the Windows colour reference: red in the lowest byte,
-// then green, then blue.
-QColor colorFromReference(qint32 reference)
-{
-    const auto bits = quint32(reference);
-    return QColor(int(bits & 0xFF), int((bits >> 8) & 0xFF), int((bits >> 16) & 0xFF));
-}
-
-qint32 referenceFromColor(const QColor& color)
-{
-    return qint32(quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16));
-}
 
 // Runs a file dialog from `directory` with no file name; the chosen file, or
 // empty when cancelled.
@@ -61,65 +48,56 @@ void TForm1::Choisircouleur1Click()
 {
     const int row = StringGrid1->Row();
     const QString text = StringGrid1->cells()->cell(ColCouleur, row);
-    qint32 reference = 0;
+    quint32 rgb = 0;
     if (!text.isEmpty()) {
-        const std::optional<qint32> value = IntFromText(text);
-        if (!value) {
+        const std::optional<quint32> colour = RgbOfColourText(text);
+        if (!colour) {
             ShowException(tr("'%1' n'est pas une valeur entière correcte").arg(text), this);
             return;
         }
-        reference = *value;
+        rgb = *colour;
     }
     if (!mayWriteData())
         return;
-    ColorDialog1->setCurrentColor(colorFromReference(reference));
+    ColorDialog1->setCurrentColor(QColor::fromRgb(QRgb(rgb)));
     if (ColorDialog1->exec() != QDialog::Accepted)
         return;
-    StringGrid1->cells()->setCell(ColCouleur, row, QString::number(referenceFromColor(ColorDialog1->selectedColor())));
+    StringGrid1->cells()->setCell(ColCouleur, row, ColourTextOfRgb(ColorDialog1->selectedColor().rgb() & 0xFFFFFF));
+    saveChosenRow(row);
+}
+
+void TForm1::chooseFileForCell(QFileDialog* dialog, const QString& directory, const QString& title, int column)
+{
+    const int row = StringGrid1->Row();
+    if (!mayWriteData())
+        return;
+    const QString file = chooseFile(dialog, directory, title.arg(StringGrid1->cells()->cell(SectionColumn, row)));
+    if (file.isEmpty())
+        return;
+    StringGrid1->cells()->setCell(column, row, storedNameOf(file));
     saveChosenRow(row);
 }
 
 void TForm1::Choisirimage1Click(QObject* Sender)
 {
-    const int row = StringGrid1->Row();
     const bool biosphere = Sender == Choisirimage1 || Sender == ChoisirImage2;
-    const QString title = (biosphere ? tr("Image biosphère pour %1") : tr("Image Paléo. pour %1"))
-                              .arg(StringGrid1->cells()->cell(SectionColumn, row));
-    if (!mayWriteData())
-        return;
-    const QString file = chooseFile(OpenPictureDialog1, folder() + QStringLiteral("Images"), title);
-    if (file.isEmpty())
-        return;
-    StringGrid1->cells()->setCell(biosphere ? ColImageBio : ColImagePaleo, row, storedNameOf(file));
-    saveChosenRow(row);
+    chooseFileForCell(OpenPictureDialog1, folder() + QStringLiteral("Images"),
+                      biosphere ? tr("Image biosphère pour %1") : tr("Image Paléo. pour %1"),
+                      biosphere ? ColImageBio : ColImagePaleo);
 }
 
 void TForm1::ChoisirLienBiosphre1Click(QObject* Sender)
 {
-    const int row = StringGrid1->Row();
     const bool biosphere = Sender == ChoisirLienBiosphre1 || Sender == ChoisirlienBiosphre2;
-    const QString title = (biosphere ? tr("Lien pour image biosphère%1") : tr("Lien pour Image Paléo.%1"))
-                              .arg(StringGrid1->cells()->cell(SectionColumn, row));
-    if (!mayWriteData())
-        return;
-    const QString file = chooseFile(OpenDialog1, folder() + QStringLiteral("Html"), title);
-    if (file.isEmpty())
-        return;
-    StringGrid1->cells()->setCell(biosphere ? ColLienBio : ColLienPaleo, row, storedNameOf(file));
-    saveChosenRow(row);
+    chooseFileForCell(OpenDialog1, folder() + QStringLiteral("Html"),
+                      biosphere ? tr("Lien pour image biosphère%1") : tr("Lien pour Image Paléo.%1"),
+                      biosphere ? ColLienBio : ColLienPaleo);
 }
 
 void TForm1::ChoisirfichierEchelle1Click(QObject* Sender)
 {
-    const int row = StringGrid1->Row();
     const bool scale = Sender == ChoisirfichierEchelle1 || Sender == ChoisirFichierEchelle2;
-    const QString title = (scale ? tr("Fichier Echelle pour %1") : tr("Fichier Evénement pour %1"))
-                              .arg(StringGrid1->cells()->cell(SectionColumn, row));
-    if (!mayWriteData())
-        return;
-    const QString file = chooseFile(OpenDialog2, folder(), title);
-    if (file.isEmpty())
-        return;
-    StringGrid1->cells()->setCell(scale ? ColCatalogueScale : ColCatalogueEvent, row, storedNameOf(file));
-    saveChosenRow(row);
+    chooseFileForCell(OpenDialog2, folder(),
+                      scale ? tr("Fichier Echelle pour %1") : tr("Fichier Evénement pour %1"),
+                      scale ? ColCatalogueScale : ColCatalogueEvent);
 }

@@ -3,6 +3,7 @@
 #include "editor/EditU1.h"
 
 #include "common/DataKeys.h"
+#include "editor/CellValues.h"
 #include "editor/EditorGrid.h"
 #include "editor/FileKind.h"
 #include "editor/GridCells.h"
@@ -25,6 +26,8 @@ void TForm1::SaveRow(int row)
         RowModified = false;
         return;
     }
+    // A value the viewer could not read is not written.
+    CheckRowValues(FileKind, cells, row == m_selectedRow ? m_selectedCells : QStringList());
     WriteRow(*ini, FileKind, SectionName, cells);
     RowModified = false;
     if (row == m_selectedRow) {
@@ -61,6 +64,12 @@ void TForm1::StringGrid1SelectCell(int, int ARow, bool& CanSelect)
         }
         try {
             SaveRow(EditedRow);
+        } catch (const CellValueRefused& refused) {
+            // Said under the cell; the cell stays where it is for the
+            // value to be mended, and nothing is written.
+            CanSelect = false;
+            StringGrid1->showCellHint(refused.column(), EditedRow, refused.hint());
+            return;
         } catch (const std::runtime_error& error) {
             // The row stays pending and the cell where it is, unless the
             // user abandons the row's changes; else the next move tries again.
@@ -194,26 +203,24 @@ void TForm1::Supprimer1Click()
 
 void TForm1::EditerlefichierEchelle1Click()
 {
-    if (!savePendingRow(TRowWriteFor::OpenFile))
-        return;
-    const QString name = StringGrid1->cells()->cell(ColCatalogueScale, StringGrid1->Row());
-    if (name.isEmpty()) {
-        ShowErrorMessage(tr("Le nom du fichier n'est pas défini !"), this);
-        return;
-    }
-    OpenScaleFile(name);
 }
 
 void TForm1::EditerlefichierEvnement1Click()
 {
+    openDataSetFile(TFileKind::Event);
+}
+
+void TForm1::openDataSetFile(TFileKind kind)
+{
     if (!savePendingRow(TRowWriteFor::OpenFile))
         return;
-    const QString name = StringGrid1->cells()->cell(ColCatalogueEvent, StringGrid1->Row());
+    const QString name = StringGrid1->cells()->cell(kind == TFileKind::Scale ? ColCatalogueScale : ColCatalogueEvent,
+                                                    StringGrid1->Row());
     if (name.isEmpty()) {
         ShowErrorMessage(tr("Le nom du fichier n'est pas défini !"), this);
         return;
     }
-    OpenEventFile(name);
+    openFile(kind, name);
 }
 
 void TForm1::OuvrirDonnes1Click()

@@ -23,9 +23,22 @@ QStringList KindHeaders(TFileKind kind);
 // The keys read into columns 1.. and written back from them, in column order.
 QStringList KindKeys(TFileKind kind);
 
-// The column widths for a kind when the grid is `gridWidth` pixels wide:
-// fixed widths for some columns, the rest of the width shared by the others,
-// which are never narrower than LeastSharedColumnWidth (a narrow grid
-// scrolls). Unused columns are 0 wide; every used column has a width.
-std::array<int, GridColumnCount> ColumnWidths(TFileKind kind, int gridWidth);
+// Whether a row written back writes the key of a column even when its cell
+// is empty. The place of an event is optional: an empty latitude or
+// longitude writes no key, so that files without places keep none.
+bool KeyWrittenWhenEmpty(TFileKind kind, int column);
+
+// The widths the texts of each column need, header included, as the grid
+// measured them when the file was opened; 0 for a column not measured.
+using ColumnContent = std::array<int, GridColumnCount>;
+
+// The column widths for a kind when the grid is `gridWidth` pixels wide.
+// Some columns (names, dates, colours, captions, places) are as wide as their
+// content; together they take no more than the room they have always had
+// or half the grid, whichever is more, the widest narrowed first; a column
+// not measured takes the width it has always had. The other columns (files,
+// event texts) share the rest of the width alike. No used column is narrower
+// than LeastSharedColumnWidth: a narrow grid scrolls. Unused columns are 0
+// wide.
+std::array<int, GridColumnCount> ColumnWidths(TFileKind kind, int gridWidth, const ColumnContent& content = {});
 inline constexpr int LeastSharedColumnWidth = 40;

@@ -61,8 +61,11 @@ void WriteRow(IniFile& ini, TFileKind kind, const QString& oldName, const QStrin
             throw RowNameTaken(doc.storedName(newName), ini.fileName());
         if (!oldName.isEmpty())
             doc.eraseSection(oldName);
-        for (qsizetype k = 0; k < keys.size(); ++k)
-            doc.writeString(newName, keys[k], cells.value(k + 1));
+        for (qsizetype k = 0; k < keys.size(); ++k) {
+            const QString value = cells.value(k + 1);
+            if (!value.isEmpty() || KeyWrittenWhenEmpty(kind, int(k + 1)))
+                doc.writeString(newName, keys[k], value);
+        }
     });
 }
 

@@ -26,11 +26,12 @@ QList<QStringList> ReadRowsByDate(const IniFile& ini, TFileKind kind);
 
 // Writes a row back: the section `oldName` (empty for a row that has none
 // yet) is erased and the kind's keys are written from cells 1.. into the
-// section named by cell 0, every key, empty ones included, as one update of
-// the file, so a failed write leaves the file as it was. The section
-// therefore moves to the end of the file. Names are compared and written
-// in the one form the file holds them in (IniDocument::storedName); a name of
-// blanks only writes nothing. Raises RowNameTaken when cell 0 names another
+// section named by cell 0, every key, empty ones included (but for the
+// optional keys, KeyWrittenWhenEmpty), as one update of the file, so a
+// failed write leaves the file as it was. The section therefore moves to
+// the end of the file. Names are compared and written in the one form the
+// file holds them in (IniDocument::storedName); a name of blanks only
+// writes nothing. Raises RowNameTaken when cell 0 names another
 // existing section, and IniWriteError when the file cannot be written.
 void WriteRow(IniFile& ini, TFileKind kind, const QString& oldName, const QStringList& cells);
 

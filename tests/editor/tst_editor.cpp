@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QHeaderView>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -197,6 +198,10 @@ private Q_SLOTS:
     void readOnlyDataIsCopiedAtTheFirstChange();
     void refusedCopyDropsTheChange();
     void choiceAndDeletionAskBeforeChanging();
+    void unreadableValuesAreRefusedUnderTheCell();
+    void eventsHaveTheirPlaceColumns();
+    void colourCellsShowTheirColourAndOfferTheChooser();
+    void columnsFitTheirContentAtOpening();
 
 private:
     QString path(const QString& name) const { return m_programFolder + name; }
@@ -475,14 +480,15 @@ void TstEditor::narrowGridScrollsToEveryColumn()
     // Once the window has its place (the window manager's frame is awaited
     // for half a second).
     QTest::qWait(600);
-    w.resize(700, w.height());
+    const int nameWidth = grid->columnWidth(1);
+    w.resize(600, w.height());
     QTRY_COMPARE(grid->columnWidth(8), LeastSharedColumnWidth);
     QTRY_VERIFY(grid->horizontalScrollBar()->isVisible());
     for (int c : {9, 11, 12}) {
         QVERIFY(!grid->isColumnHidden(c));
         QCOMPARE(grid->columnWidth(c), LeastSharedColumnWidth);
     }
-    QCOMPARE(grid->columnWidth(1), 80);
+    QCOMPARE(grid->columnWidth(1), nameWidth);
     const int row = rowOf(QStringLiteral("-541,0"));
     clickCell(12, row);
     QVERIFY(grid->viewport()->rect().contains(grid->visualRect(grid->cells()->index(row, 12))));
@@ -500,7 +506,7 @@ void TstEditor::narrowGridScrollsToEveryColumn()
     grid->cells()->setCell(8, row, longPath);
     grid->scrollTo(grid->cells()->index(row, 8));
     QTRY_COMPARE(hintOver(8, row), longPath);
-    grid->cells()->setCell(3, row, QStringLiteral("Cambrien"));
+    grid->cells()->setCell(3, row, QStringLiteral("Néo"));
     QTRY_COMPARE(hintOver(3, row), QStringLiteral("Clic droit pour éditer"));
 
     // A double click on the column's right border fits it to its content.
@@ -922,6 +928,159 @@ void TstEditor::choiceAndDeletionAskBeforeChanging()
     QCOMPARE(sectionsOf(copy + QStringLiteral("Echelle.ini")), (QStringList{"-541,0", "-4569"}));
     QCOMPARE(sectionsOf(path(QStringLiteral("Echelle.ini"))), (QStringList{"-541,0", "-4569", "-66,0"}));
     QCOMPARE(m_window->StringGrid1->cells()->rowCount(), 2);
+}
+
+// A value the viewer could not read is refused where it was typed: a hint
+// under the cell, the cell kept, nothing written; once mended, the row goes.
+void TstEditor::unreadableValuesAreRefusedUnderTheCell()
+{
+    showWindow();
+    openScale();
+    TEditorGrid* grid = m_window->StringGrid1;
+    const QString file = path(QStringLiteral("Echelle.ini"));
+    const QByteArray before = readBytes(file);
+    const auto hint = [grid] { return grid->viewport()->findChild<QLabel*>(QStringLiteral("CellHint")); };
+    const int row = rowOf(QStringLiteral("-541,0"));
+
+    clickCell(6, row);
+    editor()->selectAll();
+    type(QStringLiteral("rouge"));
+    press(Qt::Key_Down);
+    QVERIFY(hint()->isVisible());
+    QVERIFY(hint()->text().startsWith(QStringLiteral("« rouge » n'est pas une couleur.")));
+    const QRect cell = grid->visualRect(grid->cells()->index(row, 6));
+    QCOMPARE(hint()->y(), cell.bottom() + 1);
+    QCOMPARE(grid->currentIndex(), grid->cells()->index(row, 6));
+    QCOMPARE(readBytes(file), before);
+    QVERIFY(m_boxes->Shown.isEmpty());
+    // Tab is refused the same way, and the editor comes back on the cell
+    // with the hint.
+    press(Qt::Key_Tab);
+    QCOMPARE(grid->Col(), 6);
+    waitForEditor();
+    QCOMPARE(editor()->text(), QStringLiteral("rouge"));
+    QVERIFY(hint()->isVisible());
+
+    // Mending the value answers the hint and lets the row go.
+    editor()->selectAll();
+    type(QStringLiteral("65280"));
+    QVERIFY(!hint()->isVisible());
+    press(Qt::Key_Down);
+    QCOMPARE(grid->Row(), row + 1);
+    QVERIFY(lastSection(file).contains(QStringLiteral("couleur=65280")));
+
+    // Leaving the file with a value that does not read: the hint says why,
+    // and the row may be abandoned.
+    clickCell(0, row + 1);
+    editor()->selectAll();
+    type(QStringLiteral("fin"));
+    const QByteArray written = readBytes(file);
+    m_boxes->Answers = {TMessageAnswer::Ok};
+    m_window->OuvrirDonnes1->trigger();
+    QCOMPARE(m_boxes->Shown.size(), 1);
+    QVERIFY(m_boxes->Shown.first().text.startsWith(QStringLiteral("« fin » n'est pas une date.")));
+    QCOMPARE(m_window->FileKind, TFileKind::Catalogue);
+    QCOMPARE(readBytes(file), written);
+}
+
+// The event grid shows each event's place; a file without places keeps
+// none, and a typed place is checked and written.
+void TstEditor::eventsHaveTheirPlaceColumns()
+{
+    showWindow();
+    m_window->EditerlefichierEvnement1Click();
+    QTRY_VERIFY(editor() != nullptr);
+    TEditorGrid* grid = m_window->StringGrid1;
+    const QString file = path(QStringLiteral("Evenement.ini"));
+    const QByteArray before = readBytes(file);
+    QCOMPARE(grid->model()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("Latitude"));
+    QCOMPARE(grid->model()->headerData(3, Qt::Horizontal).toString(), QStringLiteral("Longitude"));
+    QVERIFY(!grid->isColumnHidden(2) && !grid->isColumnHidden(3) && grid->isColumnHidden(4));
+
+    // Through every cell of a row and on: nothing written.
+    for (int i = 0; i < 4; ++i)
+        press(Qt::Key_Tab);
+    press(Qt::Key_Down);
+    QCOMPARE(readBytes(file), before);
+
+    // An edited text writes no empty place.
+    const int row = rowOf(QStringLiteral("-66"));
+    clickCell(1, row);
+    editor()->end(false);
+    type(QStringLiteral(" (K-Pg)"));
+    press(Qt::Key_Up);
+    QCOMPARE(lastSection(file), (QStringList{"[-66]", "evenement=Extinction des dinosaures (K-Pg)"}));
+
+    // A latitude past the pole is refused; one in range is written.
+    clickCell(2, row);
+    type(QStringLiteral("95"));
+    press(Qt::Key_Tab);
+    QCOMPARE(grid->Col(), 2);
+    QVERIFY(grid->viewport()->findChild<QLabel*>(QStringLiteral("CellHint"))->text().contains(QStringLiteral("latitude")));
+    waitForEditor();
+    editor()->selectAll();
+    type(QStringLiteral("21.4"));
+    press(Qt::Key_Tab);
+    type(QStringLiteral("-89,5"));
+    press(Qt::Key_Up);
+    QCOMPARE(lastSection(file), (QStringList{"[-66]", "evenement=Extinction des dinosaures (K-Pg)", "Latitude=21.4",
+                                             "Longitude=-89,5"}));
+}
+
+// A colour cell shows a swatch of its colour beside its number; its editor's
+// swatch opens the colour chooser.
+void TstEditor::colourCellsShowTheirColourAndOfferTheChooser()
+{
+    showWindow();
+    openScale();
+    TEditorGrid* grid = m_window->StringGrid1;
+    // The swatch of the Hadean's blue (16711680), in a cell not being edited.
+    clickCell(1, rowOf(QStringLiteral("-66,0")));
+    const QRect hadean = grid->visualRect(grid->cells()->index(rowOf(QStringLiteral("-4569")), 6));
+    const QImage shot = grid->viewport()->grab(hadean).toImage();
+    int blue = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x)
+            blue += shot.pixelColor(x, y) == QColor(0, 0, 255);
+    QVERIFY2(blue >= 50, qPrintable(QString::number(blue)));
+
+    const int row = rowOf(QStringLiteral("-541,0"));
+    clickCell(6, row);
+    QAction* swatch = editor()->findChild<QAction*>(QStringLiteral("ChoisirCouleurCellule"));
+    QVERIFY(swatch);
+    QColor preset;
+    whenModal([&preset](QWidget* modal) {
+        auto* dialog = qobject_cast<QColorDialog*>(modal);
+        QVERIFY(dialog);
+        preset = dialog->currentColor();
+        dialog->setCurrentColor(QColor(0, 128, 0));
+        dialog->accept();
+    });
+    swatch->trigger();
+    QCOMPARE(preset, QColor(255, 0, 0));
+    QCOMPARE(grid->cells()->cell(6, row), QStringLiteral("32768"));
+    QVERIFY(lastSection(path(QStringLiteral("Echelle.ini"))).contains(QStringLiteral("couleur=32768")));
+}
+
+// The name of a data set is as wide as the longest name, and the file
+// columns share what is left.
+void TstEditor::columnsFitTheirContentAtOpening()
+{
+    const QString longName = QStringLiteral("Échelle complète et tous les événements");
+    writeData(path(QStringLiteral("Donnees.ini")),
+              Catalogue + u'[' + longName + QStringLiteral("]\nEchelle=Echelle.ini\nEvenement=Evenement.ini\n"));
+    showWindow();
+    TEditorGrid* grid = m_window->StringGrid1;
+    QVERIFY(grid->columnWidth(0) > grid->fontMetrics().horizontalAdvance(longName));
+    QVERIFY(grid->columnWidth(0) < grid->width() / 2);
+    QCOMPARE(grid->columnWidth(1), grid->columnWidth(2));
+    const int used = grid->columnWidth(0) + grid->columnWidth(1) + grid->columnWidth(2);
+    QVERIFY2(used >= grid->width() - 7 && used <= grid->width() - 6, qPrintable(QString::number(used)));
+    // The measure of the opening holds when the window is resized.
+    const int nameWidth = grid->columnWidth(0);
+    m_window->resize(m_window->width() - 100, m_window->height());
+    QTRY_VERIFY(grid->columnWidth(1) < (used - nameWidth) / 2);
+    QCOMPARE(grid->columnWidth(0), nameWidth);
 }
 
 QTEST_MAIN(TstEditor)
