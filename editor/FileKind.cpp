@@ -73,7 +73,7 @@ QStringList KindKeys(TFileKind kind)
     case TFileKind::Event:
         // The event key is written in lower case, as the data sets have
         // always been written; names are compared without regard to case.
-        keys = {QStringLiteral("evenement"), QString::fromLatin1(EventLatitudeKey), QString::fromLatin1(EventLongitudeKey)};
+        keys = {QStringLiteral("evenement"), QString::fromLatin1(PlaceLatitudeKey), QString::fromLatin1(PlaceLongitudeKey)};
         break;
     case TFileKind::Catalogue:
         keys = {QString::fromLatin1(CatalogueScaleKey), QString::fromLatin1(CatalogueEventKey)};

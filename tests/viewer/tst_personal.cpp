@@ -50,6 +50,8 @@ private Q_SLOTS:
     void calSectionNames();
 
     void writtenFileReadsBackInOrder();
+    void onlyEventFilesAreRead_data();
+    void onlyEventFilesAreRead();
     void eventsOfTheSameDateBothSurvive();
     void placesAreWrittenAndReadBack();
     void writingReplacesTheWholeFile();
@@ -67,15 +69,21 @@ void TstPersonal::eventDateText_data()
     QTest::newRow("-4569") << -4569.0 << "-4569,000";
     QTest::newRow("+30") << 30.0 << "30,000";
     QTest::newRow("present") << 0.0 << "0,000";
+    // The digits the displays show: cut after the third decimal, once the
+    // noise of the 64-bit real is taken away.
     QTest::newRow("three decimals") << -541.12345 << "-541,123";
-    QTest::newRow("half rounds up") << -0.0005 << "-0,001";
-    QTest::newRow("rounds to zero, no sign") << -0.0004 << "0,000";
+    QTest::newRow("between two thousandths") << -0.0005 << "0,000";
+    QTest::newRow("no thousandth, no sign") << -0.0004 << "0,000";
     QTest::newRow("a thousandth") << -0.001 << "-0,001";
     QTest::newRow("knob step") << -1.01 << "-1,010";
     QTest::newRow("just under a half") << 1.0004996 << "1,000";
-    // Never more than seven significant digits.
-    QTest::newRow("seven digits") << -12345.6789 << "-12345,680";
-    QTest::newRow("beyond seven digits") << -12345678.9 << "-12345680,000";
+    QTest::newRow("-143.1, stored a hair above") << -143.1 << "-143,100";
+    QTest::newRow("-123.456") << -123.456 << "-123,456";
+    QTest::newRow("a hair short of -4569") << -4568.999999999999 << "-4569,000";
+    QTest::newRow("a dragged -0.9995") << -0.9995 << "-0,999";
+    // Never more than seven significant digits, cut too.
+    QTest::newRow("seven digits") << -12345.6789 << "-12345,670";
+    QTest::newRow("beyond seven digits") << -12345678.9 << "-12345670,000";
 }
 
 void TstPersonal::eventDateText()
@@ -164,6 +172,48 @@ void TstPersonal::writtenFileReadsBackInOrder()
 
     QVERIFY(WriteCalFile(path, EventTable()));
     QCOMPARE(readAll(path), QByteArray());
+}
+
+// A file is an event file when one of its sections holds an event text;
+// anything else is refused and the events in hand stay.
+void TstPersonal::onlyEventFilesAreRead_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QStringList>("texts"); // empty: refused
+    QTest::newRow("an event file") << QByteArray("[-65,000]\r\nEvenement=Ma m\xe9t\xe9orite\r\n[x]\r\n")
+                                   << QStringList{"Ma météorite", ""};
+    QTest::newRow("one event text among others") << QByteArray("[a]\r\nautre=1\r\n[-1]\r\nevenement=Moi\r\n")
+                                                 << QStringList{"", "Moi"};
+    QTest::newRow("an empty spiral") << QByteArray() << QStringList{};
+    QTest::newRow("blank lines only") << QByteArray("\r\n  \r\n") << QStringList{};
+    QTest::newRow("a text") << QByteArray("Liste de courses\r\npain, lait\r\n") << QStringList{"-"};
+    QTest::newRow("sections without event text")
+        << QByteArray("[Mot de passe]\r\nMdp=secret\r\n[-10]\r\nEvenement=  \r\n") << QStringList{"-"};
+    QByteArray binary(3000, '\0');
+    for (int i = 0; i < binary.size(); ++i)
+        binary[i] = char((i * 7919 + 13) % 256);
+    QTest::newRow("a binary file") << binary << QStringList{"-"};
+}
+
+void TstPersonal::onlyEventFilesAreRead()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QStringList, texts);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("mes notes.cal");
+    writeAll(path, content);
+    EventTable events = table({"-4000"}, {"En main"});
+    const bool refused = texts == QStringList{"-"};
+    const QString error = LoadCalFile(path, events);
+    QCOMPARE(error.isEmpty(), !refused);
+    if (refused) {
+        QCOMPARE(error, QStringLiteral("Le fichier « %1 » n'est pas un fichier d'événements : aucune de ses "
+                                       "sections ne porte le texte d'un événement (clé Evenement).").arg(path));
+        QCOMPARE(events.ListBox3, QStringList{"En main"});
+    } else {
+        QCOMPARE(events.ListBox3, texts);
+        QCOMPARE(events.ListBox2.size(), texts.size());
+    }
 }
 
 void TstPersonal::eventsOfTheSameDateBothSurvive()

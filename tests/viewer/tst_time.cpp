@@ -77,11 +77,21 @@ private Q_SLOTS:
         QTest::newRow("-4569") << -4569.0 << "-" << qint64(4569) << 0 << false;
         QTest::newRow("+30") << 30.0 << "+" << qint64(30) << 0 << true;
         QTest::newRow("-541.0099") << -541.0099 << "-" << qint64(541) << 9 << false;
-        QTest::newRow("-5.332, stored a hair above") << -5.332 << "-" << qint64(5) << 331 << false;
-        QTest::newRow("0.3, stored a hair below") << 0.3 << "+" << qint64(0) << 299 << true;
-        QTest::newRow("lower limit of the coarse knob") << -4568.999999999999 << "-" << qint64(4568) << 999 << false;
-        QTest::newRow("29.999999999999996") << 29.999999999999996 << "+" << qint64(29) << 999 << true;
+        // The digits of the decimal, not of its 64-bit real a hair beside it.
+        QTest::newRow("-5.332, stored a hair above") << -5.332 << "-" << qint64(5) << 332 << false;
+        QTest::newRow("0.3, stored a hair below") << 0.3 << "+" << qint64(0) << 300 << true;
+        QTest::newRow("-143.1, stored a hair above") << -143.1 << "-" << qint64(143) << 100 << false;
+        QTest::newRow("-0.99 a few units above") << -0.98999999999999999 << "-" << qint64(0) << 990 << false;
+        QTest::newRow("a hair short of -4569") << -4568.999999999999 << "-" << qint64(4569) << 0 << false;
+        QTest::newRow("a hair short of 30") << 29.999999999999996 << "+" << qint64(30) << 0 << true;
+        // Between two thousandths, still cut.
+        QTest::newRow("-0.9995") << -0.9995 << "-" << qint64(0) << 999 << false;
+        QTest::newRow("-0.9999995") << -0.9999995 << "-" << qint64(0) << 999 << false;
+        QTest::newRow("-123.4559999") << -123.4559999 << "-" << qint64(123) << 455 << false;
         QTest::newRow("-0.0001") << -0.0001 << "-" << qint64(0) << 0 << false;
+        QTest::newRow("far past the knobs") << -2.5e12 << "-" << qint64(2500000000000) << 0 << false;
+        QTest::newRow("held") << 1e300 << "+" << qint64(1000000000000000) << 0 << true;
+        QTest::newRow("not a number") << std::numeric_limits<double>::quiet_NaN() << "-" << qint64(0) << 0 << false;
     }
     void digits()
     {
@@ -100,16 +110,16 @@ private Q_SLOTS:
         QTest::addColumn<QString>("min");
         QTest::addColumn<double>("dateAtMax");
         QTest::addColumn<double>("dateAtMin");
-        // The coarse knob stops a hair past both ends; it still shows +0030,000.
+        // The coarse knob stops a hair past both ends, which the date grid
+        // takes back to the limits themselves.
         QTest::newRow("BtnRot1") << int(TimeKnob::Coarse) << "1.884955592153876" << "-287.0787366850353"
-                                 << 30.000000000000004 << -4568.999999999999;
+                                 << 30.0 << -4569.0;
         QTest::newRow("BtnRot2") << int(TimeKnob::Middle) << "188.4955592153876" << "-28707.87366850353" << 30.0
                                  << -4569.0;
         QTest::newRow("BtnRot3") << int(TimeKnob::Fine) << "18849.55592153876" << "-2870787.366850353" << 30.0
                                  << -4569.0;
     }
-    // The limits, and the dates a knob stopped at them stands for: the
-    // coarse knob's lower limit is a hair after -4569.
+    // The limits, and the dates a knob stopped at them stands for.
     void knobLimits()
     {
         QFETCH(int, knob);
@@ -155,33 +165,41 @@ private Q_SLOTS:
         QCOMPARE(KnobAngleOfDate(TimeKnob::Fine, -540.0), -540.0 * 2 * M_PI * 100);
     }
 
-    // Set to a date, a knob stands for the date or the nearest date after
-    // it, never a hair before (which is in the period before a start). The
-    // plain angle falls short for some of these starts.
-    void knobAngleReaching()
+    // Set to a decimal date, every knob stands for exactly that date, so
+    // that a jump, a key step or a refresh from the fine knob never shows a
+    // neighbour of it (-3500 read -3499,999). A date finer than the knobs
+    // keep is reached at the nearest date after it, never a hair before
+    // (which is in the period before a start).
+    void knobsGiveBackTheDateAskedFor()
     {
-        const QStringList starts = {"-125,77", "-445,2", "-1400", "-2800", "-7,246", "-56", "-241,464",
-                                    "-443,1", "-1000", "-65,5", "-4569", "30", "0", "-0,0042"};
-        int shortOfIt = 0;
-        for (const QString& text : starts) {
+        QStringList texts = {"-125,77", "-445,2", "-1400", "-2800", "-7,246", "-56", "-241,464", "-443,1",
+                             "-1000", "-65,5", "-4569", "30", "0", "-0,0042", "-3500", "-7,3", "-143,1",
+                             "-123,456", "-0,99", "-0,03", "29,99", "-4568,999"};
+        QRandomGenerator random(7);
+        for (int i = 0; i < 2000; ++i)
+            texts << QString::number(random.bounded(-4569000, 30001) / 1000.0, 'f', 3).replace('.', ',');
+        const auto dateAt = [](TimeKnob k, double angle) {
+            int tour = 0;
+            double teta0 = 0;
+            if (!SplitAngle(angle, tour, teta0))
+                return std::numeric_limits<double>::quiet_NaN();
+            return DateOfKnob(k, tour, teta0);
+        };
+        for (const QString& text : std::as_const(texts)) {
             const double date = DateFromText(text);
             for (TimeKnob k : {TimeKnob::Coarse, TimeKnob::Middle, TimeKnob::Fine}) {
-                const auto dateAt = [k](double angle) {
-                    int tour = 0;
-                    double teta0 = 0;
-                    if (!SplitAngle(angle, tour, teta0))
-                        return std::numeric_limits<double>::quiet_NaN();
-                    return DateOfKnob(k, tour, teta0);
-                };
-                const double reached = dateAt(KnobAngleReaching(k, date));
-                QVERIFY2(reached >= date && reached - date < 1e-12 * std::max(1.0, std::fabs(date)),
+                const double reached = dateAt(k, KnobAngleReaching(k, date));
+                QVERIFY2(reached == date && dateAt(k, KnobAngleOfDate(k, date)) == date,
                          qPrintable(QString("%1, knob %2: %3").arg(text).arg(int(k)).arg(reached, 0, 'g', 17)));
-                if (k == TimeKnob::Middle)
-                    QCOMPARE(reached, date);
-                shortOfIt += dateAt(KnobAngleOfDate(k, date)) < date;
             }
         }
-        QVERIFY(shortOfIt > 0);
+        for (const double finer : {-1.0000000000003, -65.49999999999997, 12.3456789012}) {
+            for (TimeKnob k : {TimeKnob::Coarse, TimeKnob::Middle, TimeKnob::Fine}) {
+                const double reached = dateAt(k, KnobAngleReaching(k, finer));
+                QVERIFY2(reached >= finer && reached - finer <= 1e-9,
+                         qPrintable(QString("%1, knob %2: %3").arg(finer, 0, 'g', 17).arg(int(k)).arg(reached, 0, 'g', 17)));
+            }
+        }
     }
 
     void gauge()

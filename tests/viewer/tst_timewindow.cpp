@@ -186,7 +186,7 @@ private Q_SLOTS:
         QTest::newRow("-4569") << -4569.0 << "-" << "4569" << "000" << "01 Janvier 00h00:00" << -4550;
         QTest::newRow("+30") << 30.0 << "+" << "0030" << "000" << "03 Janvier 09h31:04 FUTUR" << 30;
         QTest::newRow("-541.0099") << -541.0099 << "-" << "0541" << "009" << "18 Novembre 18h44:19" << -541;
-        QTest::newRow("-5.332") << -5.332 << "-" << "0005" << "331" << "31 Decembre 13h46:37" << -5;
+        QTest::newRow("-5.332") << -5.332 << "-" << "0005" << "332" << "31 Decembre 13h46:37" << -5;
         QTest::newRow("-4560") << -4560.0 << "-" << "4560" << "000" << "01 Janvier 17h15:19" << -4550;
         QTest::newRow("-2.5") << -2.5 << "-" << "0002" << "500" << "31 Decembre 19h12:24" << -2;
         QTest::newRow("-3.5") << -3.5 << "-" << "0003" << "500" << "31 Decembre 17h17:22" << -4;
@@ -235,7 +235,8 @@ private Q_SLOTS:
     }
 
     // The coarse knob dragged counterclockwise past -4569 stops at its
-    // limit and ends the drag by itself; the date is what that angle gives.
+    // limit and ends the drag by itself; the date is what that angle gives,
+    // a hair after -4569, which the knobs keep as -4569 itself.
     void coarseKnobLowerLimit()
     {
         auto w = window();
@@ -247,9 +248,9 @@ private Q_SLOTS:
         for (int d = 70; d >= 0 && c.BtnRot1->Dragging(); d -= 10)
             QTest::mouseMove(c.BtnRot1, at(d));
         QVERIFY(!c.BtnRot1->Dragging());
-        QCOMPARE(w->State().CurrentDate, -4568.999999999999);
-        QCOMPARE(c.LEDDisplay1->text(), "4568");
-        QCOMPARE(c.LEDDisplay2->text(), "999");
+        QCOMPARE(w->State().CurrentDate, -4569.0);
+        QCOMPARE(c.LEDDisplay1->text(), "4569");
+        QCOMPARE(c.LEDDisplay2->text(), "000");
         QCOMPARE(c.DateLabel1->Caption(), "01 Janvier 00h00:00");
         QCOMPARE(c.RxSlider1->value(), -4550);
         // The block's release set the finer knobs to the date; the second
@@ -259,10 +260,10 @@ private Q_SLOTS:
         QVERIFY(std::fabs(totalAngle(c.BtnRot3) - w->State().CurrentDate * TwoPi * 100) < 1e-6);
         QCOMPARE(c.BtnRot1->BevelBtn(), 2);
         QTest::mouseMove(c.BtnRot1, at(120));
-        QCOMPARE(w->State().CurrentDate, -4568.999999999999);
+        QCOMPARE(w->State().CurrentDate, -4569.0);
         QTest::mouseRelease(c.BtnRot1, Qt::LeftButton, {}, at(120));
         QVERIFY(!c.BtnRot2->DiodeBlink() && !c.BtnRot3->DiodeBlink());
-        QCOMPARE(w->State().CurrentDate, -4568.999999999999);
+        QCOMPARE(w->State().CurrentDate, -4569.0);
     }
 
     void upperLimit_data()

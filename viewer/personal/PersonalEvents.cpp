@@ -3,11 +3,13 @@
 #include "common/DataKeys.h"
 #include "common/DateText.h"
 #include "platform/ini/IniFile.h"
+#include "viewer/time/DateDigits.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 
@@ -21,31 +23,29 @@ QString nameKey(const QString& name)
     return newFile.nameKey(name);
 }
 
+// Whether a file holds nothing but blanks; its first bytes tell. A file that
+// cannot be opened holds nothing either.
+bool isBlankFile(const QString& fileName)
+{
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    return file.read(4096).trimmed().isEmpty() && file.atEnd();
+}
+
 } // namespace
 
 QString EventDateText(double date)
 {
-    // The decimal digits of the date, "d.dddddddddddddddde+x", rounded once
-    // at whichever comes first: the third decimal or the seventh
-    // significant digit; half away from zero, on those digits.
-    const QString scientific = QString::number(std::abs(date), 'e', 16);
-    const qsizetype e = scientific.indexOf(u'e');
-    const QString digits = scientific.left(e).remove(u'.');
-    const int exponent = scientific.mid(e + 1).toInt(); // of the first digit
-    const int kept = std::min(exponent + 1 + Decimals, SignificantDigits);
-
-    // The value in thousandths: the kept digits, rounded, then zeros down to
-    // the third decimal.
-    QString thousandths = QStringLiteral("0");
-    if (date != 0 && kept >= 0) {
-        const qint64 rounded = digits.left(kept).toLongLong() + (digits.at(kept) >= u'5' ? 1 : 0);
-        thousandths = QString::number(rounded) + QString(exponent + 1 + Decimals - kept, u'0');
-    }
-    if (thousandths.size() <= Decimals)
-        thousandths.prepend(QString(Decimals + 1 - thousandths.size(), u'0'));
-
-    const bool zero = thousandths.count(u'0') == thousandths.size();
-    QString text = thousandths.insert(thousandths.size() - Decimals, u',');
+    // The thousandths the displays show, cut further at the seventh
+    // significant digit, which only dates beyond 9999 Ma have.
+    QString digits = QString::number(ThousandthsOfDate(date));
+    if (digits.size() > SignificantDigits)
+        digits = digits.left(SignificantDigits) + QString(digits.size() - SignificantDigits, u'0');
+    const bool zero = digits == u"0";
+    if (digits.size() <= Decimals)
+        digits.prepend(QString(Decimals + 1 - digits.size(), u'0'));
+    QString text = digits.insert(digits.size() - Decimals, u',');
     if (date < 0 && !zero)
         text.prepend(u'-');
     return text;
@@ -93,9 +93,21 @@ QString LoadCalFile(const QString& fileName, EventTable& events)
 {
     const IniFile file(fileName, IniFileKind::Document);
     const QString refusal = file.refusal();
-    if (refusal.isEmpty())
-        ReadEvents(file.document(), events);
-    return refusal;
+    if (!refusal.isEmpty())
+        return refusal;
+    EventTable read;
+    ReadEvents(file.document(), read);
+    // A file with nothing in it is an empty spiral, as one is saved; one with
+    // something in it but no event text anywhere (a text, a picture, any
+    // other file) is no event file.
+    const bool anyText = std::any_of(read.ListBox3.cbegin(), read.ListBox3.cend(),
+                                     [](const QString& text) { return !text.trimmed().isEmpty(); });
+    if (!anyText && !isBlankFile(fileName))
+        return QStringLiteral("Le fichier « %1 » n'est pas un fichier d'événements : aucune de ses sections ne "
+                              "porte le texte d'un événement (clé %2).")
+            .arg(QDir::toNativeSeparators(fileName), QLatin1String(EventKey));
+    events = std::move(read);
+    return {};
 }
 
 bool WriteCalFile(const QString& fileName, const EventTable& events)

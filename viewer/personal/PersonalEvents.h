@@ -12,16 +12,19 @@
 // of a document, and written without a lock file beside it.
 
 // Reads a personal event file into the table, replacing what it held. A file
-// refused for what it is (not a regular file, or too large) leaves the table
-// as it was, and the French text that says so is returned (empty otherwise).
+// refused for what it is (not a regular file, or too large) or for what it
+// holds (something, but no section with an event text: a text, a picture,
+// any other file) leaves the table as it was, and the French text that says
+// so is returned (empty otherwise). A file with nothing in it, or none, is an
+// empty list, as an empty personal spiral is saved.
 QString LoadCalFile(const QString& fileName, EventTable& events);
 
 // The date text of an event added at a date, also the date the event dialog
-// shows: exactly three decimals with a decimal comma, whatever the user's
-// locale, and never more than seven significant digits (the date is rounded
-// at the third decimal, or at the seventh digit when that comes first).
-// -65 gives "-65,000", -4550 gives "-4550,000"; a date that rounds to zero
-// is "0,000", without a sign. `date` is finite.
+// shows: the digits the date displays show, exactly three decimals with a
+// decimal comma whatever the user's locale, and never more than seven
+// significant digits (cut, not rounded, like the third decimal). -65 gives
+// "-65,000", -4550 gives "-4550,000", -143.1 "-143,100"; a date that has no
+// thousandth is "0,000", without a sign. `date` is finite.
 QString EventDateText(double date);
 
 // Another text of the same date: the mantissa one digit longer ("-65,000"

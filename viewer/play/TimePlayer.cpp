@@ -47,8 +47,13 @@ bool TimePlayer::start(double date)
 {
     m_knob = KnobForSpeed(m_speed);
     const double angle = KnobAngleOfDate(m_knob, date);
-    const bool atEnd = m_direction == PlayDirection::Forward ? angle >= KnobAngleMax(m_knob)
-                                                              : angle <= KnobAngleMin(m_knob);
+    // At the end of the dial: at the knob's limit, or at the date it gives
+    // there (the knobs keep dates to the billionth of a Ma, so the coarse
+    // knob's limit, a hair past +30 Ma, gives +30 itself).
+    const bool forward = m_direction == PlayDirection::Forward;
+    const double limit = forward ? KnobAngleMax(m_knob) : KnobAngleMin(m_knob);
+    const double limitDate = dateAtAngle(m_knob, limit);
+    const bool atEnd = forward ? angle >= limit || date >= limitDate : angle <= limit || date <= limitDate;
     m_playing = !atEnd;
     m_startAngle = angle;
     m_startNs = m_clock.nowNs();

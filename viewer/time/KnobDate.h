@@ -8,7 +8,9 @@
 
 enum class TimeKnob { Coarse, Middle, Fine };
 
-// The date (Ma) of a knob at Tour and Angle.
+// The date (Ma) of a knob at Tour and Angle, kept to the billionth of a Ma:
+// a knob set to a decimal date (a key step, a period start, a date typed in
+// "Aller à...") gives back exactly that date.
 double DateOfKnob(TimeKnob knob, int tour, double angle);
 
 // The total angle that makes a knob show a date.
