@@ -169,7 +169,8 @@ void TstInstall::installedTree()
     const QStringList data = bundledDataFiles();
     for (const QString name : {"Donnees.ini", "Credits.rtf", "Plaques.ini", "Plaques/Global_coastlines_2019_v1_low_res.shp",
                                "Plaques/LICENCE-CC-BY-SA-4.0.txt", "en/Donnees.ini", "en/Echelle.ini", "en/Credits.rtf",
-                               "en/Quelmar.html", "en/Images/cambrien_bio.png", "en/Html/cambrien.html", "en/Echelle_geol.dat"})
+                               "en/Quelmar.html", "en/Images/cambrien_bio.png", "en/Html/cambrien.html", "en/Echelle_geol.dat",
+                               "Plaques/Merdith2021/shapes_coastlines_Merdith_et_al_v2.gpmlz", "Plaques/Merdith2021/LICENCE-CC-BY-4.0.txt"})
         QVERIFY2(data.contains(name), qPrintable(name));
     for (const QString& name : data)
         QVERIFY2(readFile(programFolder() + name) == readFile(SourceDir + QStringLiteral("/data/") + name), qPrintable(name));
@@ -186,7 +187,8 @@ void TstInstall::installedTree()
     for (const QString credits : {"Credits.rtf", "en/Credits.rtf"}) {
         const QByteArray text = readFile(programFolder() + credits);
         for (const char* named : {"Qt 6", "libjpeg-turbo", "zlib", "giflib", "shapelib", "ImageMagick", "libsodium", "libimagequant",
-                                  "GNU GPL", "CC BY 4.0", "CC BY-SA 4.0", "doi:10.1029/2018TC005462"})
+                                  "GNU GPL", "CC BY 4.0", "CC BY-SA 4.0", "doi:10.1029/2018TC005462",
+                                  "doi:10.1016/j.earscirev.2020.103477"})
             QVERIFY2(text.contains(named), qPrintable(credits + u": " + QLatin1String(named)));
     }
 }

@@ -42,6 +42,7 @@ PlateModel rotationsOf(const QString& key)
         ? QStringList{u"Global_250-0Ma_Rotations_2019_v2.rot"_qs, u"Global_410-250Ma_Rotations_2019_v2.rot"_qs}
         : QStringList{u"1000_0_rotfile_Merdith_et_al.rot"_qs};
     PlateModel model;
+    model.id = key;
     model.name = key;
     for (const QString& name : files) {
         const QString path = bundledFile(name);
@@ -80,6 +81,7 @@ struct Frame {
 PlateModel smallModel()
 {
     PlateModel model;
+    model.id = u"Muller2019"_qs;
     model.rotations.addLine(7, 0.0, Quaternion::identity(), 0);
     model.rotations.addLine(7, 500.0, Quaternion::fromPole(0.0, 0.0, 50.0), 0);
     model.rotations.addLine(8, 0.0, Quaternion::identity(), 0);

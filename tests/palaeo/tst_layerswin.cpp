@@ -32,6 +32,7 @@ struct Shown {
         window.FollowDate(date);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.modelLoading(), 30000); // read in the background
         paint();
     }
     void paint()

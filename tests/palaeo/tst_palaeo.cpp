@@ -1,19 +1,26 @@
 #include "viewer/palaeo/GlobeView.h"
+#include "viewer/palaeo/GpmlFile.h"
 #include "viewer/palaeo/Graticule.h"
+#include "viewer/palaeo/LongEdges.h"
 #include "viewer/palaeo/MapView.h"
+#include "viewer/palaeo/ModelChoice.h"
 #include "viewer/palaeo/PalaeoError.h"
 #include "viewer/palaeo/PlateModel.h"
 #include "viewer/palaeo/Reconstruction.h"
 #include "viewer/palaeo/RotationFile.h"
+#include "viewer/palaeo/SharedEdges.h"
 #include "tests/TestFiles.h"
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <shapefil.h>
+#include <zlib.h>
 
 namespace {
 
@@ -21,6 +28,7 @@ const QString SourceData = QStringLiteral(QUELMAR_SOURCE_DIR "/data/");
 const QString PlatesFolder = SourceData + QStringLiteral("Plaques/");
 const QString YoungRotations = QStringLiteral("Global_250-0Ma_Rotations_2019_v2.rot");
 const QString Coastlines = QStringLiteral("Global_coastlines_2019_v1_low_res");
+const QString DeepCoastlines = PlatesFolder + QStringLiteral("Merdith2021/shapes_coastlines_Merdith_et_al_v2.gpmlz");
 
 // The longitude difference brought into -180..180.
 double lonDifference(double a, double b)
@@ -87,6 +95,18 @@ FeatureSet squares(const std::vector<std::tuple<int, double, double, double, dou
     return set;
 }
 
+// The columns of the tables of points made by tools/reconstruct_points.py.
+void addPointColumns()
+{
+    QTest::addColumn<int>("plate");
+    QTest::addColumn<double>("lat");
+    QTest::addColumn<double>("lon");
+    QTest::addColumn<double>("age");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<double>("expectedLat");
+    QTest::addColumn<double>("expectedLon");
+}
+
 } // namespace
 
 class TstPalaeo : public QObject {
@@ -95,6 +115,15 @@ private Q_SLOTS:
     void initTestCase();
     void pointsAgreeWithTheCheckScript_data();
     void pointsAgreeWithTheCheckScript();
+    void deepTimePointsAgreeWithTheCheckScript_data();
+    void deepTimePointsAgreeWithTheCheckScript();
+    void modelsOfThePlateModelFile();
+    void gpmlFeaturesWhateverTheirProperties();
+    void gpmlErrors_data();
+    void gpmlErrors();
+    void truncatedGpmlzGivesErrorsNotCrashes();
+    void sharedEdgesAreLeftOutOfTheOutlines();
+    void gondwanaAndRodiniaAreAssembled();
     void presentDayIsWhereTheOutlinesAre();
     void crossoverTakesTheYoungerSequenceAtItsAge();
     void interpolationFollowsTheShorterPath();
@@ -110,33 +139,49 @@ private Q_SLOTS:
     void globeFillsWhatIsSeen();
     void mapFillsWhatIsInside_data();
     void mapFillsWhatIsInside();
+    void mapRingsThroughAPole();
     void mollweideSolvesItsEquation();
     void graticule();
 
 private:
+    void checkPoint(const RotationModel& model);
+
     PlateModel m_model;
+    PlateModel m_deep; // the model that reaches 1,000 Ma
 };
 
 void TstPalaeo::initTestCase()
 {
-    m_model = LoadPlateModel(SourceData);
-    QCOMPARE(m_model.name, QStringLiteral("Müller et al. 2019 (0–410 Ma)"));
+    QStandardPaths::setTestModeEnabled(true); // the user's preferences stay as they are
+    const std::vector<PlateModelEntry> models = ReadPlateModelList(SourceData);
+    QCOMPARE(models.size(), size_t(2));
+    m_model = LoadPlateModel(models[0]);
+    QCOMPARE(m_model.name, QStringLiteral("Müller et al. 2019"));
     QCOMPARE(m_model.oldestAge, 410.0);
     QCOMPARE(m_model.rotationFiles.size(), 2);
     // The figures the model's authors give for the outlines.
+    const FeatureSet read = ReadPlateFeatures(m_model.featureFile);
+    QCOMPARE(read.rings.size(), size_t(2503));
+    QCOMPARE(read.points.size() + read.rings.size(), size_t(66995));
+    // The model draws them with points added along their long edges.
     QCOMPARE(m_model.features.rings.size(), size_t(2503));
-    QCOMPARE(m_model.features.points.size() + m_model.features.rings.size(), size_t(66995));
+    QVERIFY(m_model.features.points.size() > read.points.size());
+
+    m_deep = LoadPlateModel(models[1]);
+    QCOMPARE(m_deep.oldestAge, 1000.0);
+    // The figures the model's authors give for the outlines: 2,136 features
+    // and 103,075 points in 2,949 rings, of which all but 12 repeat their
+    // first point at the end.
+    const FeatureSet deep = ReadGpmlFeatures(m_deep.featureFile);
+    QCOMPARE(deep.features.size(), size_t(2136));
+    QCOMPARE(deep.rings.size(), size_t(2949));
+    QCOMPARE(deep.points.size() + deep.rings.size() - 12, size_t(103075));
+    QCOMPARE(m_deep.features.rings.size(), size_t(2949));
 }
 
 void TstPalaeo::pointsAgreeWithTheCheckScript_data()
 {
-    QTest::addColumn<int>("plate");
-    QTest::addColumn<double>("lat");
-    QTest::addColumn<double>("lon");
-    QTest::addColumn<double>("age");
-    QTest::addColumn<bool>("present");
-    QTest::addColumn<double>("expectedLat");
-    QTest::addColumn<double>("expectedLon");
+    addPointColumns();
     // Made by tools/reconstruct_points.py from the two bundled rotation files,
     // --cpp, fed "plate lat lon age" lines. Lines at 10, 57.3 (interpolated),
     // 250 (where the two files meet) and 332.5 Ma for Africa; crossovers of
@@ -172,7 +217,7 @@ void TstPalaeo::pointsAgreeWithTheCheckScript_data()
     QTest::newRow("701 (0, 20) at 600 Ma") << 701 << 0.0 << 20.0 << 600.0 << false << 0.0 << 0.0;
 }
 
-void TstPalaeo::pointsAgreeWithTheCheckScript()
+void TstPalaeo::checkPoint(const RotationModel& model)
 {
     QFETCH(int, plate);
     QFETCH(double, lat);
@@ -182,7 +227,7 @@ void TstPalaeo::pointsAgreeWithTheCheckScript()
     QFETCH(double, expectedLat);
     QFETCH(double, expectedLon);
 
-    const std::optional<Quaternion> q = m_model.rotations.totalRotation(plate, age);
+    const std::optional<Quaternion> q = model.totalRotation(plate, age);
     QCOMPARE(q.has_value(), present);
     if (!present)
         return;
@@ -190,6 +235,434 @@ void TstPalaeo::pointsAgreeWithTheCheckScript()
     const QString got = QStringLiteral("(%1, %2)").arg(LatitudeOf(p), 0, 'f', 10).arg(LongitudeOf(p), 0, 'f', 10);
     QVERIFY2(std::abs(LatitudeOf(p) - expectedLat) < 1e-6, qPrintable(got));
     QVERIFY2(std::abs(lonDifference(LongitudeOf(p), expectedLon)) < 1e-6, qPrintable(got));
+}
+
+void TstPalaeo::pointsAgreeWithTheCheckScript()
+{
+    checkPoint(m_model.rotations);
+}
+
+void TstPalaeo::deepTimePointsAgreeWithTheCheckScript_data()
+{
+    addPointColumns();
+    // Made the same way from the rotation file of the model that reaches
+    // 1,000 Ma: cratons of Rodinia and Gondwana (Laurentia, Amazonia,
+    // Baltica, Siberia, India, Congo, Australia, East Antarctica, Kalahari,
+    // West Africa, China) at ages up to the file's last lines (1,140 Ma),
+    // among them the crossovers of Amazonia (590), Baltica (600), India (650,
+    // 720), Congo (850), Australia (700) and West Africa (750); North China
+    // has no rotation from 1,010 Ma on, nor Congo.
+    QTest::newRow("101 (60, -100) at 100.5 Ma") << 101 << 60.0 << -100.0 << 100.5 << true << 62.1301082221 << -40.1804339256;
+    QTest::newRow("201 (-5, -60) at 250 Ma") << 201 << -5.0 << -60.0 << 250.0 << true << -16.4988377603 << -23.0100595456;
+    QTest::newRow("201 (-5, -60) at 590 Ma") << 201 << -5.0 << -60.0 << 590.0 << true << -50.5444006754 << 177.1468325227;
+    QTest::newRow("302 (62, 25) at 410 Ma") << 302 << 62.0 << 25.0 << 410.0 << true << -6.5450534678 << -36.0433688355;
+    QTest::newRow("302 (62, 25) at 600 Ma") << 302 << 62.0 << 25.0 << 600.0 << true << -53.0845563773 << -142.3106262841;
+    QTest::newRow("401 (65, 105) at 541 Ma") << 401 << 65.0 << 105.0 << 541.0 << true << 0.6236093323 << -94.3336417318;
+    QTest::newRow("501 (15, 76) at 650 Ma") << 501 << 15.0 << 76.0 << 650.0 << true << 14.7558854823 << 52.0140107871;
+    QTest::newRow("501 (15, 76) at 720 Ma") << 501 << 15.0 << 76.0 << 720.0 << true << 22.2886162751 << 15.6458719732;
+    QTest::newRow("701 (0, 22) at 750.3 Ma") << 701 << 0.0 << 22.0 << 750.3 << true << -30.8449648911 << 30.9873917318;
+    QTest::newRow("701 (0, 22) at 850 Ma") << 701 << 0.0 << 22.0 << 850.0 << true << -37.1201703024 << -3.6662469505;
+    QTest::newRow("801 (-25, 125) at 700 Ma") << 801 << -25.0 << 125.0 << 700.0 << true << 37.2460723858 << 60.2197244513;
+    QTest::newRow("801 (-25, 125) at 900 Ma") << 801 << -25.0 << 125.0 << 900.0 << true << 20.9561224962 << 133.6436917853;
+    QTest::newRow("802 (-80, 90) at 1000 Ma") << 802 << -80.0 << 90.0 << 1000.0 << true << 31.9483480822 << 96.1455756539;
+    QTest::newRow("77030 (-20, 28) at 1000 Ma") << 77030 << -20.0 << 28.0 << 1000.0 << true << -0.2441161619 << 102.4298795393;
+    QTest::newRow("714 (22, -8) at 750 Ma") << 714 << 22.0 << -8.0 << 750.0 << true << -71.9058669423 << -157.5603762254;
+    QTest::newRow("602 (27, 110) at 820 Ma") << 602 << 27.0 << 110.0 << 820.0 << true << 70.1824588927 << -105.6383991786;
+    QTest::newRow("801 (-25, 125) at 1100 Ma") << 801 << -25.0 << 125.0 << 1100.0 << true << 47.0240310936 << 97.1819534123;
+    QTest::newRow("101 (60, -100) at 1140 Ma") << 101 << 60.0 << -100.0 << 1140.0 << true << 57.6439828840 << -161.7322068643;
+    QTest::newRow("601 (38, 112) at 1100 Ma") << 601 << 38.0 << 112.0 << 1100.0 << false << 0.0 << 0.0;
+    QTest::newRow("701 (0, 22) at 1050 Ma") << 701 << 0.0 << 22.0 << 1050.0 << false << 0.0 << 0.0;
+}
+
+void TstPalaeo::deepTimePointsAgreeWithTheCheckScript()
+{
+    checkPoint(m_deep.rotations);
+}
+
+void TstPalaeo::modelsOfThePlateModelFile()
+{
+    const std::vector<PlateModelEntry> models = ReadPlateModelList(SourceData);
+    QCOMPARE(PlateModelTitle(models[0]), QStringLiteral("Müller et al. 2019 (0–410 Ma), repère du manteau"));
+    QCOMPARE(PlateModelTitle(models[1]), QStringLiteral("Merdith et al. 2021 (0–1000 Ma), repère paléomagnétique"));
+    QCOMPARE(models[1].id, QStringLiteral("Merdith2021"));
+    QVERIFY(models[1].staticPolygonFile.endsWith(QStringLiteral("Merdith2021/shapes_static_polygons_Merdith_et_al.gpmlz")));
+    QVERIFY(models[0].staticPolygonFile.isEmpty());
+    QCOMPARE(PlateModelTitle(m_deep), PlateModelTitle(models[1]));
+
+    // Shown first: the model chosen last while it is listed, else the one
+    // that reaches furthest back.
+    QCOMPARE(FirstPlateModel(models, QString()), size_t(1));
+    QCOMPARE(FirstPlateModel(models, QStringLiteral("muller2019")), size_t(0));
+    QCOMPARE(FirstPlateModel(models, QStringLiteral("Retire")), size_t(1));
+    // The model a message names for a date the model shown does not reach.
+    QCOMPARE(ModelReaching(models, 500.0, QStringLiteral("Muller2019")), &models[1]);
+    QCOMPARE(ModelReaching(models, 300.0, QStringLiteral("Merdith2021")), &models[0]);
+    QVERIFY(!ModelReaching(models, 1000.5, QStringLiteral("Merdith2021")));
+
+    // The choice is a preference of the user, kept between runs.
+    SavePlateModelChoice(QStringLiteral("Muller2019"));
+    QCOMPARE(SavedPlateModelChoice(), QStringLiteral("Muller2019"));
+
+    QTemporaryDir dir;
+    writeFile(dir.filePath(QStringLiteral("Plaques.ini")), "[Modele]\r\nNom=Sans contours\r\nRotations1=r.rot\r\n");
+    try {
+        ReadPlateModelList(dir.path() + u'/');
+        QFAIL("no error");
+    } catch (const PalaeoError& e) {
+        QCOMPARE(e.message(), QStringLiteral("Plaques.ini : aucun modèle (section avec une clé « Contours »)."));
+    }
+}
+
+namespace {
+
+// Each geometry property under its own feature element: a polygon with a
+// hole (both rings turning the same way, as files may have them), an outline,
+// an unclassified polygon without plate, a centre line; then a feature with no
+// geometry and one whose ring is too short, which give nothing. A value of the
+// shapefile attributes looks like a plate id and is not one.
+const QByteArray SampleGpml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<gpml:FeatureCollection xmlns:gpml="http://www.gplates.org/gplates" xmlns:gml="http://www.opengis.net/gml">
+ <gml:featureMember>
+  <gpml:ClosedContinentalBoundary>
+   <gpml:reconstructionPlateId><gpml:ConstantValue><gpml:value>701</gpml:value></gpml:ConstantValue></gpml:reconstructionPlateId>
+   <gml:validTime><gml:TimePeriod>
+    <gml:begin><gml:TimeInstant><gml:timePosition gml:frame="http://gplates.org/TRS/flat">http://gplates.org/times/distantPast</gml:timePosition></gml:TimeInstant></gml:begin>
+    <gml:end><gml:TimeInstant><gml:timePosition gml:frame="http://gplates.org/TRS/flat">http://gplates.org/times/distantFuture</gml:timePosition></gml:TimeInstant></gml:end>
+   </gml:TimePeriod></gml:validTime>
+   <gpml:boundary><gpml:ConstantValue><gpml:value><gml:Polygon>
+    <gml:exterior><gml:LinearRing><gml:posList gml:dimension="2">-30 20 -30 30 -20 30 -20 20 -30 20</gml:posList></gml:LinearRing></gml:exterior>
+    <gml:interior><gml:LinearRing><gml:posList gml:dimension="2">
+      -27 22 -27 28
+      -23 28 -23 22 -27 22
+    </gml:posList></gml:LinearRing></gml:interior>
+   </gml:Polygon></gpml:value></gpml:ConstantValue></gpml:boundary>
+   <gpml:shapefileAttributes><gpml:KeyValueDictionary><gpml:element><gpml:KeyValueDictionaryElement>
+    <gpml:key>PLATEID2</gpml:key><gpml:value>999</gpml:value>
+   </gpml:KeyValueDictionaryElement></gpml:element></gpml:KeyValueDictionary></gpml:shapefileAttributes>
+  </gpml:ClosedContinentalBoundary>
+ </gml:featureMember>
+ <gml:featureMember>
+  <gpml:Basin>
+   <gml:validTime><gml:TimePeriod>
+    <gml:begin><gml:TimeInstant><gml:timePosition>600</gml:timePosition></gml:TimeInstant></gml:begin>
+    <gml:end><gml:TimeInstant><gml:timePosition>0</gml:timePosition></gml:TimeInstant></gml:end>
+   </gml:TimePeriod></gml:validTime>
+   <gpml:outlineOf><gpml:ConstantValue><gpml:value><gml:Polygon><gml:exterior><gml:LinearRing>
+    <gml:posList gml:dimension="2">10 -50 10 -40 0 -45</gml:posList>
+   </gml:LinearRing></gml:exterior></gml:Polygon></gpml:value></gpml:ConstantValue></gpml:outlineOf>
+   <gpml:reconstructionPlateId><gpml:ConstantValue><gpml:value>201</gpml:value></gpml:ConstantValue></gpml:reconstructionPlateId>
+  </gpml:Basin>
+ </gml:featureMember>
+ <gml:featureMember>
+  <gpml:UnclassifiedFeature>
+   <gml:validTime><gml:TimePeriod>
+    <gml:begin><gml:TimeInstant><gml:timePosition>100.5</gml:timePosition></gml:TimeInstant></gml:begin>
+    <gml:end><gml:TimeInstant><gml:timePosition>10</gml:timePosition></gml:TimeInstant></gml:end>
+   </gml:TimePeriod></gml:validTime>
+   <gpml:unclassifiedGeometry><gpml:ConstantValue><gpml:value><gml:Polygon><gml:exterior><gml:LinearRing>
+    <gml:posList gml:dimension="2">60 100 60 110 70 105</gml:posList>
+   </gml:LinearRing></gml:exterior></gml:Polygon></gpml:value></gpml:ConstantValue></gpml:unclassifiedGeometry>
+  </gpml:UnclassifiedFeature>
+ </gml:featureMember>
+ <gml:featureMember>
+  <gpml:IslandArc>
+   <gpml:reconstructionPlateId><gpml:ConstantValue><gpml:value>801</gpml:value></gpml:ConstantValue></gpml:reconstructionPlateId>
+   <gpml:centerLineOf><gpml:ConstantValue><gpml:value><gml:OrientableCurve><gml:baseCurve><gml:LineString>
+    <gml:posList gml:dimension="2">-10 150 -12 152 -15 153</gml:posList>
+   </gml:LineString></gml:baseCurve></gml:OrientableCurve></gpml:value></gpml:ConstantValue></gpml:centerLineOf>
+  </gpml:IslandArc>
+ </gml:featureMember>
+ <gml:featureMember><gpml:Craton><gpml:reconstructionPlateId><gpml:ConstantValue><gpml:value>101</gpml:value></gpml:ConstantValue></gpml:reconstructionPlateId></gpml:Craton></gml:featureMember>
+ <gml:featureMember><gpml:Craton><gpml:outlineOf><gpml:ConstantValue><gpml:value><gml:Polygon><gml:exterior><gml:LinearRing>
+    <gml:posList gml:dimension="2">1 1 2 2 1 1</gml:posList>
+ </gml:LinearRing></gml:exterior></gml:Polygon></gpml:value></gpml:ConstantValue></gpml:outlineOf></gpml:Craton></gml:featureMember>
+</gpml:FeatureCollection>
+)";
+
+// The bytes as a gzip file.
+QByteArray gzipped(const QByteArray& bytes)
+{
+    z_stream z{};
+    deflateInit2(&z, 6, Z_DEFLATED, 15 + 16, 8, Z_DEFAULT_STRATEGY);
+    QByteArray out(qsizetype(deflateBound(&z, uLong(bytes.size()))), '\0');
+    z.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.constData()));
+    z.avail_in = uInt(bytes.size());
+    z.next_out = reinterpret_cast<Bytef*>(out.data());
+    z.avail_out = uInt(out.size());
+    deflate(&z, Z_FINISH);
+    out.resize(qsizetype(z.total_out));
+    deflateEnd(&z);
+    return out;
+}
+
+// Which way a ring turns round its middle, seen from outside the sphere.
+double turn(const FeatureSet& set, const FeatureRing& ring)
+{
+    Vec3 normal, middle;
+    for (int i = 0; i < ring.pointCount; ++i) {
+        const Vec3& a = set.points[size_t(ring.firstPoint + i)];
+        const Vec3& b = set.points[size_t(ring.firstPoint + (i + 1) % ring.pointCount)];
+        normal = {normal.x + a.y * b.z - a.z * b.y, normal.y + a.z * b.x - a.x * b.z, normal.z + a.x * b.y - a.y * b.x};
+        middle = {middle.x + a.x, middle.y + a.y, middle.z + a.z};
+    }
+    return Dot(normal, middle);
+}
+
+} // namespace
+
+void TstPalaeo::gpmlFeaturesWhateverTheirProperties()
+{
+    QTemporaryDir dir;
+    // The same features from the text and from its compressed form, whatever
+    // the name says.
+    writeFile(dir.filePath(QStringLiteral("essai.gpml")), SampleGpml);
+    writeFile(dir.filePath(QStringLiteral("essai.gpmlz")), gzipped(SampleGpml));
+    writeFile(dir.filePath(QStringLiteral("compresse.gpml")), gzipped(SampleGpml) + gzipped("<!-- suite -->"));
+    for (const char* name : {"essai.gpml", "essai.gpmlz", "compresse.gpml"}) {
+        const FeatureSet set = ReadGpmlFeatures(dir.filePath(QLatin1String(name)));
+        QCOMPARE(set.features.size(), size_t(4));
+        const PlateFeature& hole = set.features[0];
+        QCOMPARE(hole.plate, 701);
+        QVERIFY(hole.presentAt(1e9) && hole.presentAt(0.0) && hole.presentAt(-50.0)); // no bounds
+        QCOMPARE(hole.ringCount, 2);
+        // Latitude first: south of the equator, east of Greenwich.
+        const Vec3& first = set.points[size_t(set.rings[0].firstPoint)];
+        QVERIFY(std::abs(LatitudeOf(first) + 30.0) < 1e-9 && std::abs(LongitudeOf(first) - 20.0) < 1e-9);
+        QCOMPARE(set.rings[0].pointCount, 4); // the closing point is not kept
+        QVERIFY(set.rings[0].closed && set.rings[1].closed);
+        // The hole turns against its exterior, so a winding fill leaves it empty.
+        QVERIFY(turn(set, set.rings[0]) * turn(set, set.rings[1]) < 0.0);
+        ProjectedShape shape;
+        for (int r = 0; r < 2; ++r)
+            ProjectOnMap(set.points.data() + set.rings[size_t(r)].firstPoint, set.rings[size_t(r)].pointCount, true, shape);
+        QVERIFY(filled(shape, Mollweide(-29.0, 21.0)));
+        QVERIFY(!filled(shape, Mollweide(-25.0, 25.0)));
+
+        QCOMPARE(set.features[1].plate, 201);
+        QCOMPARE(set.features[1].fromAge, 600.0);
+        QCOMPARE(set.features[1].toAge, 0.0);
+        QCOMPARE(set.features[2].plate, 0); // no plate id: the reference
+        QCOMPARE(set.features[2].fromAge, 100.5);
+        QCOMPARE(set.features[2].toAge, 10.0);
+        const FeatureRing& line = set.rings[size_t(set.features[3].firstRing)];
+        QCOMPARE(set.features[3].plate, 801);
+        QVERIFY(!line.closed);
+        QCOMPARE(line.pointCount, 3);
+    }
+}
+
+void TstPalaeo::gpmlErrors_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("message");
+    const QString start = QStringLiteral("Fichier de contours essai.gpml, ligne ");
+    const QByteArray head = "<?xml version=\"1.0\"?>\n<gpml:FeatureCollection xmlns:gpml=\"g\" xmlns:gml=\"m\">\n";
+    const auto feature = [&](const QByteArray& plate, const QByteArray& begin, const QByteArray& points) -> QByteArray {
+        return head + "<gml:featureMember><gpml:Basin>\n"
+            "<gpml:reconstructionPlateId><gpml:ConstantValue><gpml:value>" + plate + "</gpml:value></gpml:ConstantValue></gpml:reconstructionPlateId>\n"
+            "<gml:validTime><gml:TimePeriod><gml:begin><gml:TimeInstant><gml:timePosition>" + begin + "</gml:timePosition></gml:TimeInstant></gml:begin></gml:TimePeriod></gml:validTime>\n"
+            "<gpml:outlineOf><gml:Polygon><gml:exterior><gml:LinearRing><gml:posList>" + points + "</gml:posList>\n"
+            "</gml:LinearRing></gml:exterior></gml:Polygon></gpml:outlineOf></gpml:Basin></gml:featureMember></gpml:FeatureCollection>\n";
+    };
+    const QByteArray good = feature("701", "600", "0 0 0 10 10 10");
+    QTest::newRow("empty") << QByteArray() << start + QStringLiteral("1 : fichier vide.");
+    QTest::newRow("not XML") << QByteArray("701 0.0 90.0 0.0 0.0 000\n") << start + QStringLiteral("1 : le texte n'est pas du XML bien formé.");
+    QTest::newRow("binary") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0", 11) << start + QStringLiteral("1 : le texte n'est pas du XML bien formé.");
+    QTest::newRow("not GPML") << QByteArray("<?xml version=\"1.0\"?>\n<svg/>\n") << start + QStringLiteral("2 : ce n'est pas un fichier GPML (élément racine « svg »).");
+    QTest::newRow("cut short") << good.left(good.indexOf("<gml:validTime")) << start + QStringLiteral("5 : fichier tronqué.");
+    QTest::newRow("plate") << feature("AFR", "600", "0 0 0 10 10 10") << start + QStringLiteral("4 : numéro de plaque « AFR » invalide.");
+    QTest::newRow("age") << feature("701", "bientôt", "0 0 0 10 10 10") << start + QStringLiteral("5 : âge « bientôt » invalide.");
+    QTest::newRow("coordinate") << feature("701", "600", "0 0 0 1O 10 10") << start + QStringLiteral("6 : coordonnée « 1O » illisible.");
+    QTest::newRow("odd") << feature("701", "600", "0 0 0 10 10") << start + QStringLiteral("6 : 5 coordonnées, pas un nombre entier de points.");
+    QTest::newRow("off the globe") << feature("701", "600", "0 0 95 10 10 10") << start + QStringLiteral("6 : point hors du globe (latitude 95, longitude 10).");
+    QTest::newRow("gzip cut short") << gzipped(good).left(40) << start + QStringLiteral("1 : fichier compressé tronqué.");
+    QByteArray damaged = gzipped(good);
+    damaged[20] = char(damaged[20] ^ 0x55);
+    QTest::newRow("gzip damaged") << damaged << QString();
+}
+
+void TstPalaeo::gpmlErrors()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, message);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("essai.gpml"));
+    writeFile(path, bytes);
+    try {
+        ReadGpmlFeatures(path);
+        QFAIL("no error");
+    } catch (const PalaeoError& e) {
+        if (message.isEmpty()) // where the damage shows depends on the bytes
+            QVERIFY2(e.message().startsWith(QStringLiteral("Fichier de contours essai.gpml, ligne ")), qPrintable(e.message()));
+        else
+            QCOMPARE(e.message(), message);
+    }
+}
+
+void TstPalaeo::truncatedGpmlzGivesErrorsNotCrashes()
+{
+    QTemporaryDir dir;
+    QRandomGenerator rng(29);
+    const QByteArray whole = readFile(DeepCoastlines);
+    QVERIFY(!whole.isEmpty());
+    const QString path = dir.filePath(QStringLiteral("cut.gpmlz"));
+    for (int i = 0; i < 6; ++i) {
+        writeFile(path, whole.left(qsizetype(rng.bounded(int(whole.size())))));
+        try {
+            ReadGpmlFeatures(path);
+            QFAIL("a cut compressed file reads");
+        } catch (const PalaeoError& e) {
+            QVERIFY2(e.message().startsWith(QStringLiteral("Fichier de contours cut.gpmlz, ligne ")), qPrintable(e.message()));
+        }
+    }
+}
+
+void TstPalaeo::sharedEdgesAreLeftOutOfTheOutlines()
+{
+    // A square cut along its diagonal into two triangles, which go round
+    // the other way from each other along the cut, each with its own
+    // rounding of the cut's ends (a millionth of a degree, as files hold
+    // them), and a third piece apart.
+    FeatureSet set;
+    const auto ring = [&](std::initializer_list<std::pair<double, double>> points) {
+        set.features.push_back({1, 600.0, -999.0, int(set.rings.size()), 1});
+        set.rings.push_back({int(set.points.size()), int(points.size())});
+        for (auto [lat, lon] : points)
+            set.points.push_back(UnitVector(lat, lon));
+    };
+    ring({{0, 0}, {0, 10}, {10, 10}});
+    ring({{0.000001, 0}, {10, 9.999999}, {10, 0}});
+    ring({{30, 30}, {30, 40}, {40, 40}, {40, 30}});
+    // A piece cut along two meridians that meet at the pole.
+    ring({{-80, 180}, {-90, 0}, {-80, 0}, {-80, 90}});
+    FindSharedEdges(set);
+    const auto edgesDrawn = [&](const FeatureRing& r) {
+        int edges = 0;
+        for (int s = r.firstStretch; s < r.firstStretch + std::max(r.stretchCount, 0); ++s)
+            edges += set.stretches[size_t(s)].count - 1;
+        return edges;
+    };
+    QCOMPARE(edgesDrawn(set.rings[0]) + edgesDrawn(set.rings[1]), 4); // the square's sides, not the cut
+    QCOMPARE(set.rings[0].stretchCount, 1);
+    // Triangle 1 is drawn from (0, 0) by (0, 10) to (10, 10), where the cut
+    // begins.
+    QCOMPARE(set.stretches[0].first, 0);
+    QCOMPARE(set.stretches[0].count, 3);
+    QVERIFY(set.rings[2].wholeOutline());
+    QCOMPARE(edgesDrawn(set.rings[3]), 2); // not the meridians to the pole
+
+    // As a model is read: points along the long edges first, every drawn
+    // edge a degree long at most; the cut is still found, in pieces.
+    AddPointsAlongLongEdges(set);
+    for (const FeatureRing& r : set.rings)
+        for (int i = 0; i < r.pointCount; ++i)
+            QVERIFY(AngleBetween(set.points[size_t(r.firstPoint + i)],
+                                 set.points[size_t(r.firstPoint + (i + 1) % r.pointCount)]) <= 1.0 + 1e-9);
+    FindSharedEdges(set);
+    QCOMPARE(set.rings[0].stretchCount, 1);
+    QCOMPARE(set.rings[1].stretchCount, 1);
+    QCOMPARE(edgesDrawn(set.rings[0]) + edgesDrawn(set.rings[1]), 40); // the square's sides, ten each
+
+    // The bundled coastlines are cut by plate: many rings share edges.
+    for (const PlateModel* model : {&m_model, &m_deep}) {
+        int cut = 0;
+        for (const FeatureRing& r : model->features.rings)
+            cut += !r.wholeOutline();
+        qInfo("%s: %d of %zu rings share edges with another piece", qPrintable(model->name), cut,
+              model->features.rings.size());
+        QVERIFY(cut > 50);
+    }
+}
+
+namespace {
+
+// The outlines of today's continents carried back to an age, each continent
+// the features whose middle lies today in a box of latitudes and longitudes.
+struct Continent {
+    const char* name;
+    double lat0, lat1, lon0, lon1;
+};
+
+std::vector<std::vector<Vec3>> continentsAt(const PlateModel& model, double age, const std::vector<Continent>& continents)
+{
+    PlateReconstructor reconstructor(model.rotations, model.features);
+    const Reconstruction r = reconstructor.reconstruct(age);
+    std::vector<std::vector<Vec3>> points(continents.size());
+    for (size_t k = 0; k < r.rings.size();) {
+        const int feature = r.rings[k].feature;
+        const PlateFeature& f = model.features.features[size_t(feature)];
+        Vec3 middle;
+        for (int ring = f.firstRing; ring < f.firstRing + f.ringCount; ++ring)
+            for (int i = 0; i < model.features.rings[size_t(ring)].pointCount; ++i) {
+                const Vec3& p = model.features.points[size_t(model.features.rings[size_t(ring)].firstPoint + i)];
+                middle = {middle.x + p.x, middle.y + p.y, middle.z + p.z};
+            }
+        const double lat = LatitudeOf(middle), lon = LongitudeOf(middle);
+        size_t c = 0;
+        while (c < continents.size() && !(lat >= continents[c].lat0 && lat <= continents[c].lat1
+                                          && lon >= continents[c].lon0 && lon <= continents[c].lon1))
+            ++c;
+        for (; k < r.rings.size() && r.rings[k].feature == feature; ++k)
+            if (c < continents.size())
+                for (int i = 0; i < r.rings[k].pointCount; i += 3)
+                    points[c].push_back(r.points[size_t(r.rings[k].firstPoint + i)]);
+    }
+    return points;
+}
+
+// Whether the continents make one land at the age: linked when their
+// outlines come within `km` of each other, and every one linked to the rest.
+bool assembled(const PlateModel& model, double age, const std::vector<Continent>& continents, double km)
+{
+    const std::vector<std::vector<Vec3>> points = continentsAt(model, age, continents);
+    std::vector<size_t> group(continents.size());
+    for (size_t i = 0; i < group.size(); ++i)
+        group[i] = i;
+    const auto root = [&](size_t i) {
+        while (group[i] != i)
+            i = group[i];
+        return i;
+    };
+    const double closest = std::cos(km / 6371.0);
+    for (size_t a = 0; a < continents.size(); ++a) {
+        for (size_t b = a + 1; b < continents.size(); ++b) {
+            double best = -1.0;
+            for (const Vec3& p : points[a])
+                for (const Vec3& q : points[b])
+                    best = std::max(best, Dot(p, q));
+            if (best >= closest) {
+                qInfo("  %.0f Ma: %s and %s %.0f km apart", age, continents[a].name, continents[b].name,
+                      std::acos(std::min(best, 1.0)) * 6371.0);
+                group[root(a)] = root(b);
+            }
+        }
+    }
+    for (size_t i = 0; i < continents.size(); ++i)
+        if (points[i].empty() || root(i) != root(0))
+            return false;
+    return true;
+}
+
+} // namespace
+
+void TstPalaeo::gondwanaAndRodiniaAreAssembled()
+{
+    // Gondwana: South America, Africa, India, Antarctica and Australia,
+    // whose outlines lie thousands of kilometres apart today.
+    const std::vector<Continent> gondwana = {
+        {"South America", -56, 13, -82, -34}, {"Africa", -35, 37, -18, 42}, {"India", 6, 30, 68, 90},
+        {"Antarctica", -90, -62, -180, 180}, {"Australia", -40, -10, 112, 155}};
+    QVERIFY(!assembled(m_deep, 0.0, gondwana, 800.0));
+    QVERIFY(assembled(m_deep, 500.0, gondwana, 400.0));
+    // Rodinia: the cratons round Laurentia, from Baltica and Amazonia to
+    // Australia and East Antarctica, India, China and Siberia.
+    const std::vector<Continent> rodinia = {
+        {"Laurentia", 25, 72, -130, -55}, {"Baltica", 45, 72, 10, 60}, {"Amazonia", -20, 10, -75, -40},
+        {"West Africa", 5, 30, -18, 0}, {"Congo", -12, 8, 10, 32}, {"Kalahari", -35, -15, 15, 32},
+        {"Australia", -40, -10, 112, 155}, {"Antarctica", -90, -62, -180, 180}, {"India", 6, 30, 68, 90},
+        {"North China", 34, 42, 105, 125}, {"South China", 20, 32, 100, 122}, {"Siberia", 50, 75, 90, 140}};
+    QVERIFY(!assembled(m_deep, 0.0, rodinia, 800.0));
+    QVERIFY(assembled(m_deep, 900.0, rodinia, 400.0));
 }
 
 void TstPalaeo::presentDayIsWhereTheOutlinesAre()
@@ -659,6 +1132,30 @@ void TstPalaeo::mapFillsWhatIsInside()
             for (size_t i = 1; i < line.size(); ++i)
                 QVERIFY(std::abs(line[i].x() - line[i - 1].x()) < 1.0);
     }
+}
+
+void TstPalaeo::mapRingsThroughAPole()
+{
+    // Two halves of a cap round the south pole, cut along the meridians 0
+    // and 180 and meeting at the pole, as coastline files cut land: each one
+    // fills its own half, not the rest of the map.
+    const auto half = [](std::initializer_list<std::pair<double, double>> corners) {
+        std::vector<Vec3> ring;
+        for (auto [lat, lon] : corners)
+            ring.push_back(UnitVector(lat, lon));
+        ProjectedShape shape;
+        ProjectOnMap(ring.data(), int(ring.size()), true, shape);
+        return shape;
+    };
+    const ProjectedShape east = half({{-80, 180}, {-90, 0}, {-90, 0}, {-80, 0}, {-80, 90}});
+    const ProjectedShape west = half({{-80, 0}, {-90, 0}, {-80, 180}, {-80, -90}});
+    // (Away from the edges that run to the pole, drawn straight on the map.)
+    for (double lon : {30.0, 90.0, 150.0}) {
+        QVERIFY(filled(east, Mollweide(-82, lon)) && !filled(east, Mollweide(-82, -lon)));
+        QVERIFY(filled(west, Mollweide(-82, -lon)) && !filled(west, Mollweide(-82, lon)));
+    }
+    for (const auto& [lat, lon] : {std::pair{0.0, 0.0}, {60.0, -120.0}, {-70.0, 90.0}, {-70.0, -90.0}})
+        QVERIFY(!filled(east, Mollweide(lat, lon)) && !filled(west, Mollweide(lat, lon)));
 }
 
 void TstPalaeo::mollweideSolvesItsEquation()

@@ -6,13 +6,17 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "viewer/palaeo/MapView.h"
 #include "viewer/palaeo/PalaeoExport.h"
+#include "viewer/palaeo/ModelChoice.h"
 #include "viewer/palaeo/PalaeoLayer.h"
+#include "viewer/palaeo/RotationFile.h"
+#include "viewer/palaeo/SharedEdges.h"
 #include "viewer/palaeo/TPaleogeographie.h"
 #include "viewer/play/TExportFilm.h"
 #include "tests/platform/FilmDecoding.h"
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -47,7 +51,8 @@ int landPixels(const QImage& image)
     return pixelsOf(image, LandColour);
 }
 
-// The window shown and painted, as a user opening it from the menu.
+// The window shown and painted, as a user opening it from the menu, once
+// its model is read.
 struct Shown {
     TPaleogeographie window{ProgramFolder, QDir::tempPath()};
     explicit Shown(double date)
@@ -55,6 +60,7 @@ struct Shown {
         window.FollowDate(date);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.modelLoading(), 30000);
         QCoreApplication::processEvents();
     }
     QImage grab() { return window.PaintBox1->grab().toImage(); }
@@ -66,6 +72,7 @@ class TstPalaeoWin : public QObject {
     Q_OBJECT
 private Q_SLOTS:
     void initTestCase();
+    void init();
     void controlsHaveTheirNames();
     void followsTheDateOnlyWhenShown();
     void datesWithoutContinents_data();
@@ -79,6 +86,8 @@ private Q_SLOTS:
     void layersDrawThroughThePictureProjection();
     void filmOfTheContinents_data();
     void filmOfTheContinents();
+    void modelChoiceStaysAndIsKeptBetweenRuns();
+    void noOutlineAlongTheCutsOfTheCoastlines();
 };
 
 void TstPalaeoWin::initTestCase()
@@ -86,6 +95,11 @@ void TstPalaeoWin::initTestCase()
     // The layers' choices of the user are none of these tests' business.
     QStandardPaths::setTestModeEnabled(true);
     QSettings(QStringLiteral("Quelmar"), QStringLiteral("Quelmar")).clear();
+}
+
+void TstPalaeoWin::init()
+{
+    SavePlateModelChoice(QString()); // the first run: no model chosen yet
 }
 
 void TstPalaeoWin::controlsHaveTheirNames()
@@ -100,6 +114,7 @@ void TstPalaeoWin::controlsHaveTheirNames()
     QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->text(), QStringLiteral("Exporter..."));
     QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("BitBtn2"))->text(), QStringLiteral("Origine"));
     QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("BtnFilm"))->text(), QStringLiteral("Exporter un film..."));
+    QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("ComboBox1")), w.ComboBox1);
 }
 
 void TstPalaeoWin::followsTheDateOnlyWhenShown()
@@ -114,9 +129,11 @@ void TstPalaeoWin::followsTheDateOnlyWhenShown()
 
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCoreApplication::processEvents();
-    QVERIFY(w.picture().hasModel());
-    QCOMPARE(w.picture().reconstruction().age, 30.0);
+    // The model is read in the background; meanwhile the globe says so.
+    QVERIFY(w.modelLoading());
+    QCOMPARE(w.picture().message(), QStringLiteral("Lecture du modèle Merdith et al. 2021…"));
+    QTRY_VERIFY_WITH_TIMEOUT(w.picture().hasModel(), 30000);
+    QTRY_COMPARE(w.picture().reconstruction().age, 30.0);
     const int before = w.picture().reconstructionCount();
 
     // A knob drag hands many dates before the next paint: only the last one
@@ -141,24 +158,35 @@ void TstPalaeoWin::followsTheDateOnlyWhenShown()
 
 void TstPalaeoWin::datesWithoutContinents_data()
 {
+    QTest::addColumn<QString>("model");
     QTest::addColumn<double>("date");
     QTest::addColumn<QString>("message");
-    QTest::newRow("before the model") << -500.0
-                                      << "Avant -410 Ma, le modèle de plaques ne donne plus la position des continents.";
-    QTest::newRow("just before") << -410.5 << "Avant -410 Ma, le modèle de plaques ne donne plus la position des continents.";
-    QTest::newRow("future") << 10.0 << "Date future : le modèle de plaques ne prévoit pas la position des continents.";
+    QTest::addColumn<double>("oldest");
+    QTest::newRow("before the model") << "" << -1200.0
+                                      << "Avant -1000 Ma, le modèle de plaques ne donne plus la position des continents." << -1000.0;
+    QTest::newRow("just before") << "" << -1000.5
+                                 << "Avant -1000 Ma, le modèle de plaques ne donne plus la position des continents." << -1000.0;
+    QTest::newRow("another model reaches it")
+        << "Muller2019" << -500.0
+        << "Avant -410 Ma, le modèle de plaques ne donne plus la position des continents.\n"
+           "Le modèle Merdith et al. 2021 remonte jusqu'à −1000 Ma" << -410.0;
+    QTest::newRow("future") << "" << 10.0 << "Date future : le modèle de plaques ne prévoit pas la position des continents."
+                            << -1000.0;
 }
 
 void TstPalaeoWin::datesWithoutContinents()
 {
+    QFETCH(QString, model);
     QFETCH(double, date);
     QFETCH(QString, message);
+    QFETCH(double, oldest);
+    SavePlateModelChoice(model);
     Shown s(date);
     QCOMPARE(s.window.picture().message(), message);
     QCOMPARE(s.window.picture().reconstructionCount(), 0);
     QCOMPARE(landPixels(s.grab()), 0);
     // The model's oldest date still has its continents.
-    s.window.FollowDate(-410.0);
+    s.window.FollowDate(oldest);
     QTRY_VERIFY(landPixels(s.grab()) > 1000);
     QVERIFY(s.window.picture().message().isEmpty());
 }
@@ -176,7 +204,7 @@ void TstPalaeoWin::modelErrorIsSaidOnce()
     w.FollowDate(-50.0);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
-    QCOMPARE(boxes.texts(TMessageKind::Error).size(), 1);
+    QTRY_COMPARE(boxes.texts(TMessageKind::Error).size(), 1);
     QVERIFY(boxes.Shown[0].text.contains(QStringLiteral("absent.rot")));
     QVERIFY(w.picture().message().startsWith(QStringLiteral("Le modèle de plaques n'a pas pu être lu")));
     QVERIFY(w.picture().message().contains(boxes.Shown[0].text));
@@ -230,8 +258,9 @@ void TstPalaeoWin::exportsPngAndSvg()
         const QImage image(png);
         QCOMPARE(image.size(), s.window.PaintBox1->size());
         QVERIFY(landPixels(image) > 10000);
-        // Every coastline is drawn, those seen whole as well as those cut by the edge.
-        QVERIFY2(pixelsOf(image, CoastColour) > 5000, qPrintable(QString::number(pixelsOf(image, CoastColour))));
+        // Every coastline is drawn, those seen whole as well as those cut by
+        // the edge (the cuts between pieces of one land are not).
+        QVERIFY2(pixelsOf(image, CoastColour) > 3000, qPrintable(QString::number(pixelsOf(image, CoastColour))));
 
         const QString svg = dir.filePath(flat ? "map.svg" : "globe.svg");
         QVERIFY(s.window.SaveView(svg, PalaeoFileFormat::Svg));
@@ -250,6 +279,9 @@ void TstPalaeoWin::exportsPngAndSvg()
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QVERIFY(svgRoot);
         QVERIFY2(paths > 100, qPrintable(QString::number(paths)));
+        // The drawing names the model, its span and its frame, as the window does.
+        QVERIFY(file.seek(0));
+        QVERIFY(QString::fromUtf8(file.readAll()).contains(QStringLiteral("Merdith et al. 2021 (0–1000 Ma), repère paléomagnétique")));
     }
 }
 
@@ -393,9 +425,11 @@ void TstPalaeoWin::filmOfTheContinents()
     QFETCH(bool, flat);
     TMessageBoxHook boxes;
     QTemporaryDir dir;
+    SavePlateModelChoice(QStringLiteral("Muller2019")); // the model of the reference pictures below
     TPaleogeographie w(ProgramFolder, dir.path());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.modelLoading(), 30000);
     w.FollowDate(-150);
     if (flat)
         QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
@@ -445,6 +479,84 @@ void TstPalaeoWin::filmOfTheContinents()
     for (const QImage& frame : {film.first, film.last}) {
         const QColor c = frame.pixelColor(centre);
         QVERIFY2(c.red() > 200 && c.green() < 60 && c.blue() < 60, qPrintable(c.name()));
+    }
+}
+
+void TstPalaeoWin::modelChoiceStaysAndIsKeptBetweenRuns()
+{
+    {
+        Shown s(-300.0);
+        TPaleogeographie& w = s.window;
+        QCOMPARE(w.ComboBox1->count(), 2);
+        QCOMPARE(w.ComboBox1->itemText(0), QStringLiteral("Müller et al. 2019 (0–410 Ma), repère du manteau"));
+        QCOMPARE(w.ComboBox1->currentText(), QStringLiteral("Merdith et al. 2021 (0–1000 Ma), repère paléomagnétique"));
+        QCOMPARE(w.picture().modelText(), QStringLiteral("Modèle : Merdith et al. 2021 (0–1000 Ma), repère paléomagnétique"));
+        // The user picks the other model in the list.
+        w.ComboBox1->setFocus();
+        QTest::keyClick(w.ComboBox1, Qt::Key_Up);
+        QCOMPARE(w.ComboBox1->currentIndex(), 0);
+        QTRY_VERIFY_WITH_TIMEOUT(w.picture().hasModel(), 30000);
+        QCOMPARE(w.picture().model()->id, QStringLiteral("Muller2019"));
+        QTRY_COMPARE(w.picture().reconstruction().age, 300.0);
+        // It stays while the date moves, even past its oldest age.
+        w.FollowDate(-700.0);
+        QCoreApplication::processEvents();
+        QCOMPARE(w.picture().model()->id, QStringLiteral("Muller2019"));
+        QVERIFY(w.picture().message().endsWith(QStringLiteral("Le modèle Merdith et al. 2021 remonte jusqu'à −1000 Ma")));
+        // Back to the first model: read once, shown at once.
+        QTest::keyClick(w.ComboBox1, Qt::Key_Down);
+        QVERIFY(!w.modelLoading());
+        QCOMPARE(w.picture().model()->id, QStringLiteral("Merdith2021"));
+        QTest::keyClick(w.ComboBox1, Qt::Key_Up);
+    }
+    // The next run shows the model chosen last.
+    Shown again(0.0);
+    QCOMPARE(again.window.ComboBox1->currentIndex(), 0);
+    QCOMPARE(again.window.picture().model()->id, QStringLiteral("Muller2019"));
+}
+
+void TstPalaeoWin::noOutlineAlongTheCutsOfTheCoastlines()
+{
+    // A square of land cut along its diagonal into two pieces on two plates,
+    // as coastline files cut land by plate; before 50 Ma the second piece
+    // moves east.
+    auto model = std::make_shared<PlateModel>();
+    model->name = QStringLiteral("Carré");
+    model->oldestAge = 100.0;
+    ReadRotationText("1 0 90 0 0 0\n1 100 90 0 0 0\n2 0 90 0 0 1\n2 50 90 0 0 1\n2 100 90 0 60 1\n",
+                     QStringLiteral("carre.rot"), model->rotations);
+    FeatureSet& set = model->features;
+    const auto piece = [&](int plate, std::initializer_list<std::pair<double, double>> points) {
+        set.features.push_back({plate, 600.0, -999.0, int(set.rings.size()), 1});
+        set.rings.push_back({int(set.points.size()), int(points.size())});
+        for (auto [lat, lon] : points)
+            set.points.push_back(UnitVector(lat, lon));
+    };
+    piece(1, {{-20, -20}, {-20, 20}, {20, 20}});
+    piece(2, {{-20, -20}, {20, 20}, {20, -20}});
+    FindSharedEdges(set);
+    PalaeoPicture picture;
+    picture.setModel(model);
+    picture.setGlobeView(GlobeView(0, 0));
+    for (double date : {0.0, -100.0}) {
+        const QImage image = picture.frameImage(date, QSize(400, 400));
+        const PalaeoFrame frame = FrameOf(QRectF(0, 0, 400, 400), picture.projection());
+        // Coastline pixels round a point of the straight line drawn between
+        // two corners, a `part` of the way from the first.
+        using Corner = std::pair<double, double>;
+        const auto coastNear = [&](Corner from, Corner to, double part) {
+            const auto pixel = [&](Corner c) {
+                return frame.pixelOf(*picture.projection().projectPoint(UnitVector(c.first, c.second)));
+            };
+            const QPoint at = (pixel(from) + (pixel(to) - pixel(from)) * part).toPoint();
+            return pixelsOf(image.copy(QRect(at - QPoint(3, 3), QSize(7, 7))), CoastColour);
+        };
+        // The first piece's sides are drawn, not the cut, at any age.
+        const Corner southWest{-20, -20}, southEast{-20, 20}, northEast{20, 20};
+        QVERIFY(coastNear(southWest, southEast, 0.4) > 0);
+        QVERIFY(coastNear(southEast, northEast, 0.4) > 0);
+        for (double part : {0.2, 0.4, 0.6, 0.8})
+            QCOMPARE(coastNear(southWest, northEast, part), 0);
     }
 }
 

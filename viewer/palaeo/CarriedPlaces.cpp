@@ -2,10 +2,9 @@
 
 #include "viewer/palaeo/PlateModel.h"
 
-QString PlateModelKey(const PlateModel&)
+QString PlateModelKey(const PlateModel& model)
 {
-    // The one model of the plate model file today.
-    return QStringLiteral("Muller2019");
+    return model.id; // the model's section in the plate model file
 }
 
 void PlaceCarrier::reset(const RotationModel& rotations, double age)

@@ -11,8 +11,9 @@
 
 struct PlateModel;
 
-// The key by which the data set's files give the plates of a model
-// ("Muller2019"): the finds and the cities carry one plate per model key.
+// The key by which the data set's files give the plates of a model, its
+// section's name in the plate model file ("Muller2019", "Merdith2021"): the
+// finds and the cities carry one plate per model key.
 QString PlateModelKey(const PlateModel& model);
 
 // Places of today carried back by their plates to one age of one model, each

@@ -3,6 +3,7 @@
 #include "viewer/palaeo/PalaeoFrame.h"
 #include "viewer/palaeo/PalaeoStyle.h"
 #include "viewer/palaeo/PixelPolygons.h"
+#include "viewer/palaeo/PlateModel.h"
 #include "viewer/palaeo/Reconstruction.h"
 
 #include <QPainter>
@@ -60,6 +61,25 @@ void addClippedAreas(QPainterPath& path, const std::vector<std::vector<QPointF>>
     }
 }
 
+// The stretches of a ring's outline as lines: each one is consecutive points
+// of the ring, copied when it runs past the ring's last point to its first.
+void addStretches(const PalaeoProjection& projection, const FeatureSet& features, const FeatureRing& ring,
+                  const Vec3* points, ProjectedShape& shape)
+{
+    std::vector<Vec3> wrapped;
+    for (int s = ring.firstStretch; s < ring.firstStretch + ring.stretchCount; ++s) {
+        const OutlineStretch& stretch = features.stretches[size_t(s)];
+        if (stretch.first + stretch.count <= ring.pointCount) {
+            projection.project(points + stretch.first, stretch.count, false, shape);
+            continue;
+        }
+        wrapped.clear();
+        for (int i = 0; i < stretch.count; ++i)
+            wrapped.push_back(points[(stretch.first + i) % ring.pointCount]);
+        projection.project(wrapped.data(), stretch.count, false, shape);
+    }
+}
+
 } // namespace
 
 void ContinentsLayer::prepare(const PalaeoFrame& frame)
@@ -88,17 +108,30 @@ void ContinentsLayer::prepare(const PalaeoFrame& frame)
     std::vector<bool> whole;
     std::vector<QPolygonF> pixels;
     const Reconstruction& r = *frame.reconstruction;
+    const FeatureSet& features = frame.model->features;
     const auto& rings = r.rings;
     for (size_t k = 0; k < rings.size();) {
         const size_t firstArea = shape.areas.size();
         const int feature = rings[k].feature;
         whole.clear();
         for (; k < rings.size() && rings[k].feature == feature; ++k) {
+            const FeatureRing& source = features.rings[size_t(rings[k].sourceRing)];
+            const Vec3* points = r.points.data() + rings[k].firstPoint;
+            const int count = rings[k].pointCount;
+            if (!source.closed) {
+                projection.project(points, count, false, shape); // a line: drawn, not filled
+                continue;
+            }
             const size_t areasBefore = shape.areas.size(), linesBefore = shape.lines.size();
-            projection.project(r.points.data() + rings[k].firstPoint, rings[k].pointCount, true, shape);
+            projection.project(points, count, true, shape);
             whole.resize(shape.areas.size() - firstArea, false);
-            if (shape.areas.size() == areasBefore + 1 && shape.lines.size() == linesBefore + 1
-                && isClosedOutline(shape.lines.back(), shape.areas.back())) {
+            if (!source.wholeOutline()) {
+                // The ring's outline leaves out the edges it shares with
+                // another piece: its stretches are drawn instead.
+                shape.lines.resize(linesBefore);
+                addStretches(projection, features, source, points, shape);
+            } else if (shape.areas.size() == areasBefore + 1 && shape.lines.size() == linesBefore + 1
+                       && isClosedOutline(shape.lines.back(), shape.areas.back())) {
                 whole.back() = true;
                 shape.lines.pop_back();
             }

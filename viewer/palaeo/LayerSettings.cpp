@@ -1,13 +1,8 @@
 #include "viewer/palaeo/LayerSettings.h"
 
-#include <QSettings>
+#include "viewer/palaeo/UserPreferences.h"
 
 namespace {
-
-QSettings preferences()
-{
-    return QSettings(QStringLiteral("Quelmar"), QStringLiteral("Quelmar"));
-}
 
 QString layerKey(const QString& layerId, const char* key)
 {
@@ -20,7 +15,7 @@ const QString PlaceGroup = QStringLiteral("Paleogeographie/MonLieu");
 
 std::optional<LayerChoice> SavedLayerChoice(const QString& layerId)
 {
-    const QSettings settings = preferences();
+    const QSettings settings = UserPreferences();
     const QVariant shown = settings.value(layerKey(layerId, "Affichee"));
     if (!shown.isValid())
         return std::nullopt;
@@ -32,14 +27,14 @@ std::optional<LayerChoice> SavedLayerChoice(const QString& layerId)
 
 void SaveLayerChoice(const QString& layerId, const LayerChoice& choice)
 {
-    QSettings settings = preferences();
+    QSettings settings = UserPreferences();
     settings.setValue(layerKey(layerId, "Affichee"), choice.shown);
     settings.setValue(layerKey(layerId, "Couleur"), choice.colour.name());
 }
 
 std::optional<MyPlace> SavedMyPlace()
 {
-    QSettings settings = preferences();
+    QSettings settings = UserPreferences();
     settings.beginGroup(PlaceGroup);
     // Stored as the data files store places, whatever the user's locale.
     const std::optional<GeoPlace> place = PlaceFromTexts(settings.value(QStringLiteral("Latitude")).toString(),
@@ -51,7 +46,7 @@ std::optional<MyPlace> SavedMyPlace()
 
 void SaveMyPlace(const std::optional<MyPlace>& place)
 {
-    QSettings settings = preferences();
+    QSettings settings = UserPreferences();
     if (!place) {
         settings.remove(PlaceGroup);
         return;

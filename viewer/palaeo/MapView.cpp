@@ -212,13 +212,33 @@ void ProjectOnMap(const Vec3* points, int count, bool closed, ProjectedShape& ou
 
     // Unwrap the longitudes along the ring: a ring that goes once round the
     // pole ends a whole turn away from where it began.
+    //
+    // Pieces of land cut along meridians may meet at a pole, their rings
+    // going down one meridian to it and up another half a turn away: which
+    // way round the ring went there cannot be told from the longitudes. Such
+    // a ring only touches the pole, so the way that leaves it round no pole
+    // is taken.
+    const auto atPole = [&](size_t i) { return std::abs(points[i % pts.size()].z) >= 1.0 - 1e-12; };
+    const auto halfTurn = [](double step) { return std::abs(std::abs(step) - Pi) < 1e-9; };
+    size_t poleStep = 0; // the first half-turn step at a pole (the point it ends on), if any
     double previous = pts[0].lon;
     for (size_t i = 1; i < pts.size(); ++i) {
         const double wrapped = pts[i].lon;
-        pts[i].lon = pts[i - 1].lon + WrapAngle(wrapped - previous);
+        const double step = WrapAngle(wrapped - previous);
+        if (poleStep == 0 && halfTurn(step) && (atPole(i) || atPole(i - 1)))
+            poleStep = i;
+        pts[i].lon = pts[i - 1].lon + step;
         previous = wrapped;
     }
-    const double turns = std::round((pts.back().lon + WrapAngle(pts[0].lon - previous) - pts[0].lon) / (2.0 * Pi));
+    const double closing = WrapAngle(pts[0].lon - previous);
+    if (poleStep == 0 && halfTurn(closing) && (atPole(0) || atPole(pts.size() - 1)))
+        poleStep = pts.size();
+    double turns = std::round((pts.back().lon + closing - pts[0].lon) / (2.0 * Pi));
+    if (std::abs(turns) == 1.0 && poleStep != 0) {
+        for (size_t i = poleStep; i < pts.size(); ++i)
+            pts[i].lon -= 2.0 * Pi * turns;
+        turns = 0.0;
+    }
     if (turns == 0.0) {
         appendCopies(pts, out);
         return;

@@ -1,5 +1,6 @@
 #include "viewer/palaeo/PalaeoPicture.h"
 
+#include "viewer/palaeo/ModelChoice.h"
 #include "viewer/palaeo/PalaeoError.h"
 #include "viewer/palaeo/PalaeoStyle.h"
 #include "viewer/time/DateDigits.h"
@@ -7,15 +8,6 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
-
-namespace {
-
-QString numberText(double value)
-{
-    return QString::number(value, 'g', 10).replace(u'.', u',');
-}
-
-} // namespace
 
 PalaeoPicture::PalaeoPicture() = default;
 PalaeoPicture::~PalaeoPicture() = default;
@@ -26,9 +18,8 @@ QString PalaeoPicture::loadModel(const QString& programFolder)
         setModel(std::make_shared<const PlateModel>(LoadPlateModel(programFolder)));
         return {};
     } catch (const PalaeoError& e) {
-        setModel(nullptr);
-        m_modelError = e.message();
-        return m_modelError;
+        setModelError(e.message());
+        return e.message();
     }
 }
 
@@ -36,6 +27,21 @@ void PalaeoPicture::setModel(std::shared_ptr<const PlateModel> model)
 {
     m_model.setModel(std::move(model));
     m_modelError.clear();
+    m_pending.reset();
+}
+
+void PalaeoPicture::setModelLoading(const PlateModelEntry& entry)
+{
+    m_model.setModel(nullptr);
+    m_modelError.clear();
+    m_pending = entry;
+}
+
+void PalaeoPicture::setModelError(const QString& error, const std::optional<PlateModelEntry>& entry)
+{
+    m_model.setModel(nullptr);
+    m_modelError = error;
+    m_pending = entry;
 }
 
 const PalaeoProjection& PalaeoPicture::projection() const
@@ -65,7 +71,7 @@ PalaeoPicture::Content PalaeoPicture::content() const
 {
     const PlateModel* model = m_model.model();
     if (!model)
-        return Content::NoModel;
+        return m_pending && m_modelError.isEmpty() ? Content::Loading : Content::NoModel;
     if (m_date > 0.0)
         return Content::Future;
     if (-m_date > model->oldestAge)
@@ -80,10 +86,11 @@ QString PalaeoPicture::dateText() const
 
 QString PalaeoPicture::modelText() const
 {
-    const PlateModel* model = m_model.model();
-    if (!model)
-        return QStringLiteral("Aucun modèle de plaques");
-    return QStringLiteral("Modèle : ") + (model->name.isEmpty() ? QStringLiteral("sans nom") : model->name);
+    if (const PlateModel* model = m_model.model())
+        return QStringLiteral("Modèle : ") + PlateModelTitle(*model);
+    if (m_pending)
+        return QStringLiteral("Modèle : ") + PlateModelTitle(*m_pending);
+    return QStringLiteral("Aucun modèle de plaques");
 }
 
 QString PalaeoPicture::message() const
@@ -94,8 +101,16 @@ QString PalaeoPicture::message() const
     case Content::Future:
         return QStringLiteral("Date future : le modèle de plaques ne prévoit pas la position des continents.");
     case Content::BeforeModel:
-        return QStringLiteral("Avant -%1 Ma, le modèle de plaques ne donne plus la position des continents.")
-            .arg(numberText(m_model.model()->oldestAge));
+    {
+        const PlateModel& model = *m_model.model();
+        QString text = QStringLiteral("Avant -%1 Ma, le modèle de plaques ne donne plus la position des continents.")
+                           .arg(AgeText(model.oldestAge));
+        if (const PlateModelEntry* other = ModelReaching(m_models, -m_date, model.id))
+            text += QStringLiteral("\nLe modèle %1 remonte jusqu'à −%2 Ma").arg(other->name, AgeText(*other->oldestAge));
+        return text;
+    }
+    case Content::Loading:
+        return QStringLiteral("Lecture du modèle %1…").arg(m_pending->name);
     case Content::NoModel:
     {
         QString text = QStringLiteral("Le modèle de plaques n'a pas pu être lu : les continents ne sont pas dessinés.");

@@ -11,6 +11,7 @@
 #include <QRectF>
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -20,26 +21,36 @@ class QPainter;
 // continents of the plate model carried back to the date, the graticule,
 // then the layers added over them, and the date and the model's name. Where
 // the model says nothing (before its oldest age, in the future, or without a
-// model) the globe is plain and a French message says why.
+// model, or while the model is being read) the globe is plain and a French
+// message says why, naming another model of the list that reaches the date
+// if there is one.
 //
 // Setting the date costs nothing: the outlines are reconstructed when the
 // picture is painted, once per date, and projected once per date, view and
 // size. Dates set faster than the picture is painted are simply dropped.
 class PalaeoPicture {
 public:
-    enum class Content { Continents, BeforeModel, Future, NoModel };
+    enum class Content { Continents, BeforeModel, Future, NoModel, Loading };
 
     PalaeoPicture();
     ~PalaeoPicture();
     PalaeoPicture(const PalaeoPicture&) = delete;
     PalaeoPicture& operator=(const PalaeoPicture&) = delete;
 
-    // Reads the plate model file of the program folder and the files it
-    // names. Returns the French text of the failure (the picture then has no
-    // model), or an empty text.
+    // Reads the first model of the plate model file of the program folder
+    // and the files it names, here and now. Returns the French text of the
+    // failure (the picture then has no model), or an empty text.
     QString loadModel(const QString& programFolder);
     void setModel(std::shared_ptr<const PlateModel> model);
+    // No model yet: the one of the entry is being read.
+    void setModelLoading(const PlateModelEntry& entry);
+    // No model: it could not be read, for the reason given.
+    void setModelError(const QString& error, const std::optional<PlateModelEntry>& entry = std::nullopt);
     bool hasModel() const { return m_model.model() != nullptr; }
+    const PlateModel* model() const { return m_model.model(); }
+    // The models of the plate model file: the message of a date the model
+    // shown does not reach names one of them that does.
+    void setModelList(std::vector<PlateModelEntry> models) { m_models = std::move(models); }
 
     void setDate(double date) { m_date = date; }
     double date() const { return m_date; }
@@ -83,6 +94,8 @@ private:
 
     ReconstructedModel m_model;
     QString m_modelError;
+    std::optional<PlateModelEntry> m_pending; // the model being read, or that could not be
+    std::vector<PlateModelEntry> m_models;
     double m_date = 0.0;
     bool m_flat = false;
     GlobeProjection m_globe{initialView()};

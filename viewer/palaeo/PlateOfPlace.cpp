@@ -57,7 +57,7 @@ PlateOfPlace::PlateOfPlace(const FeatureSet& features)
             continue;
         for (int r = feature.firstRing; r < feature.firstRing + feature.ringCount; ++r) {
             const FeatureRing& ring = features.rings[size_t(r)];
-            if (ring.pointCount < 3)
+            if (!ring.closed || ring.pointCount < 3) // a line holds no place
                 continue;
             const Vec3* points = features.points.data() + ring.firstPoint;
             Vec3 sum;

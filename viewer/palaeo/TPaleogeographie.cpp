@@ -3,6 +3,8 @@
 #include "platform/controls/TPaintBox.h"
 #include "platform/controls/TScrewPanel.h"
 #include "platform/dialogs/MessageBoxes.h"
+#include "viewer/palaeo/ModelChoice.h"
+#include "viewer/palaeo/PalaeoError.h"
 #include "viewer/palaeo/TLayerPanel.h"
 #include "viewer/palaeo/TMonLieu.h"
 #include "viewer/play/TExportFilm.h"
@@ -11,12 +13,14 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -49,6 +53,13 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
     CheckBox1 = new QCheckBox(QStringLiteral("Carte à plat"), Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
     CheckBox1->setToolTip(QStringLiteral("Le monde entier sur une carte (projection de Mollweide)"));
+    ComboBox1 = new QComboBox(Panel1);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    ComboBox1->setToolTip(QStringLiteral("Modèle de plaques tectoniques : il reste le même quelle que soit la date"));
+    ComboBox1->setAccessibleName(QStringLiteral("Modèle"));
+    // The model's full title is in the list; closed, the box shows what fits.
+    ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    ComboBox1->setMinimumContentsLength(18);
     BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Origine"), Panel1);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
     BitBtn2->setToolTip(QStringLiteral("Remet le globe dans sa position de départ"));
@@ -62,7 +73,9 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
     auto* band = new QHBoxLayout(Panel1);
     band->setContentsMargins(18, 6, 18, 6);
     band->addWidget(CheckBox1);
-    band->addStretch();
+    band->addSpacing(8);
+    band->addWidget(ComboBox1, 1);
+    band->addSpacing(8);
     band->addWidget(BitBtn2);
     band->addWidget(BitBtn1);
     band->addWidget(BtnFilm);
@@ -85,6 +98,8 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
     connect(PaintBox1, &TPaintBox::MouseMove, this, &TPaleogeographie::PaintBox1MouseMove);
     connect(PaintBox1, &TPaintBox::MouseUp, this, &TPaleogeographie::PaintBox1MouseUp);
     connect(CheckBox1, &QCheckBox::clicked, this, &TPaleogeographie::CheckBox1Click);
+    connect(ComboBox1, &QComboBox::activated, this, &TPaleogeographie::ComboBox1Change);
+    connect(&m_loading, &QFutureWatcher<LoadedPlateModel>::finished, this, &TPaleogeographie::modelLoaded);
     connect(BitBtn2, &QPushButton::clicked, this, &TPaleogeographie::BitBtn2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TPaleogeographie::BitBtn1Click);
     connect(Panel2, &TLayerPanel::changed, this, [this] {
@@ -116,12 +131,65 @@ void TPaleogeographie::FormShow()
     if (m_modelRead)
         return;
     m_modelRead = true;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const QString error = m_picture.loadModel(m_programFolder);
-    QApplication::restoreOverrideCursor();
-    // Said once; the globe then stays plain, with the reason written on it.
-    if (!error.isEmpty())
-        ShowErrorMessage(error, this);
+    try {
+        m_models = ReadPlateModelList(m_programFolder);
+    } catch (const PalaeoError& e) {
+        // Said once; the globe then stays plain, with the reason written on it.
+        m_picture.setModelError(e.message());
+        ComboBox1->setEnabled(false);
+        ShowErrorMessage(e.message(), this);
+        return;
+    }
+    m_picture.setModelList(m_models);
+    for (const PlateModelEntry& entry : m_models)
+        ComboBox1->addItem(PlateModelTitle(entry), entry.id);
+    const int first = int(FirstPlateModel(m_models, SavedPlateModelChoice()));
+    ComboBox1->setCurrentIndex(first);
+    showModel(first);
+}
+
+void TPaleogeographie::showModel(int index)
+{
+    m_chosen = index;
+    const PlateModelEntry& entry = m_models[size_t(index)];
+    if (const auto read = m_loaded.find(entry.id); read != m_loaded.end()) {
+        m_picture.setModel(read->second);
+    } else if (const auto failed = m_failed.find(entry.id); failed != m_failed.end()) {
+        // Said once for each model; the globe then stays plain, with the
+        // reason written on it.
+        m_picture.setModelError(failed->second.error, entry);
+        PaintBox1->update();
+        if (!failed->second.said) {
+            failed->second.said = true;
+            ShowErrorMessage(failed->second.error, this);
+        }
+        return;
+    } else {
+        m_picture.setModelLoading(entry);
+        if (!m_loading.isRunning())
+            m_loading.setFuture(QtConcurrent::run(TryLoadPlateModel, entry));
+    }
+    PaintBox1->update();
+}
+
+void TPaleogeographie::modelLoaded()
+{
+    const LoadedPlateModel done = m_loading.result();
+    if (done.model)
+        m_loaded[done.id] = done.model;
+    else
+        m_failed[done.id] = {done.error, false};
+    // The model chosen is shown, or read in its turn when the user chose
+    // another one meanwhile.
+    showModel(m_chosen);
+}
+
+void TPaleogeographie::ComboBox1Change(int index)
+{
+    if (index < 0 || size_t(index) >= m_models.size() || index == m_chosen)
+        return;
+    SavePlateModelChoice(m_models[size_t(index)].id);
+    showModel(index);
 }
 
 void TPaleogeographie::PaintBox1Paint(QPainter& painter)
