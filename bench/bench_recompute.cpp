@@ -6,11 +6,14 @@
 // knob with pointer events: knob arithmetic, its immediate repaint and the
 // recompute. The bundled data set is measured a second time with the window
 // "Paléogéographie" open, following the date: its repaints happen in the event
-// loop (here every 50 moves), apart from the recompute, and are counted apart.
+// loop (here every 50 moves), apart from the recompute, and are counted apart;
+// its plate model is read (on a worker thread) before the moves start.
 // It needs a display (the window holds the 3D view):
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_recompute [--events]
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/bench_recompute [--events | --palaeo]
 // The bundled data set is also measured with 1,000 and 10,000 events
-// (--events: those cases alone).
+// (--events: those cases alone). --palaeo measures the bundled data set with
+// the window "Paléogéographie" closed then open, three times, and prints how
+// the open window's recompute compares.
 #include "common/ProgramFolder.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "viewer/knob/TBtnRot.h"
@@ -63,8 +66,10 @@ void print(const char* what, const Figures& f)
 // every layer on.
 enum class Palaeo { Closed, Open, EveryLayer };
 
-void recomputes(const char* label, const QString& folder, const ScaleTable* scale = nullptr,
-                Palaeo palaeo = Palaeo::Closed, const EventTable* events = nullptr)
+// Measures the recomputes of a sweep of knob moves; returns the figures of
+// the recomputes that loaded no picture.
+Figures recomputes(const char* label, const QString& folder, const ScaleTable* scale = nullptr,
+                   Palaeo palaeo = Palaeo::Closed, const EventTable* events = nullptr)
 {
     TQuelmarF1 w(folder, {});
     if (scale)
@@ -88,6 +93,8 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
         }
         w.Windows().Paleogeographie = continents.get();
         continents->show();
+        while (continents->modelLoading())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
     QCoreApplication::processEvents();
     std::printf("%s: %lld periods, %d events\n", label, qint64(w.State().Scale.ListBox1.size()), w.State().Events.count());
@@ -110,7 +117,8 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
             eventLoop.push_back(double(clock.nsecsElapsed()) / 1000.0);
         }
     }
-    print("recompute", figuresOf(plain));
+    const Figures recompute = figuresOf(plain);
+    print("recompute", recompute);
     print("event loop turn (repaints), every 50 moves", figuresOf(eventLoop));
     if (continents)
         std::printf("  Paléogéographie: %d dates reconstructed for %d moves\n",
@@ -130,6 +138,23 @@ void recomputes(const char* label, const QString& folder, const ScaleTable* scal
     }
     QTest::mouseRelease(middle, Qt::LeftButton, {}, QPoint(70, 40));
     print("pointer move on BtnRot2 (knob + recompute)", figuresOf(moves));
+    return recompute;
+}
+
+// The recompute with the window "Paléogéographie" closed and open, in turn,
+// three times: the open window's median and 99th percentile as a share of
+// the closed one's.
+void palaeoComparison()
+{
+    const QString folder = QStringLiteral(QUELMAR_BIN_DIR "/");
+    for (int run = 1; run <= 3; ++run) {
+        const Figures closed = recomputes("bundled data set, Paléogéographie closed", folder);
+        const Figures open = recomputes("bundled data set, Paléogéographie open", folder, nullptr, Palaeo::Open);
+        std::printf("run %d: recompute with the window open / closed: median %.1f / %.1f us (%+.1f %%), "
+                    "p99 %.1f / %.1f us (%+.1f %%)\n\n",
+                    run, open.median, closed.median, 100.0 * (open.median / closed.median - 1.0), open.p99, closed.p99,
+                    100.0 * (open.p99 / closed.p99 - 1.0));
+    }
 }
 
 // A scale of `periods` periods over the whole range, with the bundled
@@ -182,6 +207,10 @@ int main(int argc, char* argv[])
     std::printf("One recompute per knob move, %d moves from -4569 to +30 Ma\n", Moves);
     // --events: only the bundled data set and the many events (the spiral's figures).
     const bool eventsOnly = app.arguments().contains(QStringLiteral("--events"));
+    if (app.arguments().contains(QStringLiteral("--palaeo"))) {
+        palaeoComparison();
+        return 0;
+    }
     recomputes("bundled data set", QStringLiteral(QUELMAR_BIN_DIR "/"));
     if (!eventsOnly) {
         recomputes("bundled data set, Paléogéographie open", QStringLiteral(QUELMAR_BIN_DIR "/"), nullptr, Palaeo::Open);

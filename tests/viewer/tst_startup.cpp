@@ -79,6 +79,7 @@ private Q_SLOTS:
     void helpPagesAreLookedUpInTheProgramFolder();
     void windowsAreCreatedHidden();
     void palaeogeographyFollowsTheKnobs();
+    void palaeogeographyOpensInEveryViewMode();
     void secondStartHandsOverToTheFirst();
     void startSequencePaintsTheSplashBeforeLoading();
     void instanceFolderIsPrivate();
@@ -653,6 +654,38 @@ void TstStartup::palaeogeographyFollowsTheKnobs()
     QVERIFY(continents.isVisible());
     QTRY_COMPARE(continents.picture().reconstruction().age, -main.State().CurrentDate);
     continents.close();
+    QVERIFY(errors().isEmpty());
+}
+
+void TstStartup::palaeogeographyOpensInEveryViewMode()
+{
+    // View mode "0" disables the "Spirale" menu; the continents' window
+    // stays reachable from a menu that is enabled.
+    QuelmarWindows windows;
+    CreateWindows(windows, binFolder(), {QStringLiteral("0")});
+    TQuelmarF1& main = *windows.QuelmarF1;
+    const MainWindowControls c(main);
+    main.show();
+    QVERIFY(!c.SpiraleMenu->menuAction()->isEnabled());
+    QVERIFY(c.Palogographie1->isEnabled());
+    const QList<QObject*> menus = c.Palogographie1->associatedObjects();
+    QVERIFY(!menus.isEmpty());
+    for (QObject* holder : menus)
+        if (auto* menu = qobject_cast<QMenu*>(holder))
+            QVERIFY2(menu->menuAction()->isEnabled(), qPrintable(menu->objectName()));
+    c.Palogographie1->trigger();
+    QVERIFY(c.Palogographie1->isChecked());
+    QVERIFY(windows.Paleogeographie);
+    TPaleogeographie& continents = *windows.Paleogeographie;
+    QVERIFY(QTest::qWaitForWindowExposed(&continents));
+    // Its mark follows the window, from the menu and from its own button.
+    c.Palogographie1->trigger();
+    QVERIFY(!c.Palogographie1->isChecked());
+    QVERIFY(!continents.isVisible());
+    c.Palogographie1->trigger();
+    QVERIFY(continents.isVisible());
+    continents.close();
+    QVERIFY(!c.Palogographie1->isChecked());
     QVERIFY(errors().isEmpty());
 }
 

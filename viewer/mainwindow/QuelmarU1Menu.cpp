@@ -61,6 +61,10 @@ void TQuelmarF1::buildMenu()
     Lecture1->setShortcutContext(Qt::WindowShortcut);
     VitesseLecture1 = menu(Fichier1, "VitesseLecture1");
     Fichier1->addMenu(VitesseLecture1);
+    // The continents' window has nothing to do with the spiral: it stays
+    // reachable in every view mode, also where "Spirale" is disabled.
+    Palogographie1 = item(Fichier1, "Palogographie1");
+    Palogographie1->setCheckable(true); // mirrors whether the window of the continents is shown
     N4 = separator(Fichier1, "N4");
     Paramtrer1 = menu(Fichier1, "Paramtrer1");
     Motdepasse1 = item(Paramtrer1, "Motdepasse1");
@@ -81,8 +85,6 @@ void TQuelmarF1::buildMenu()
     SpiraleMenu = menu(this, "SpiraleMenu");
     Pointdevue1 = item(SpiraleMenu, "Pointdevue1");
     Pointdevue1->setCheckable(true); // mirrors whether the tool window is shown
-    Palogographie1 = item(SpiraleMenu, "Palogographie1");
-    Palogographie1->setCheckable(true); // the same, for the window of the continents
     Personnalise1 = item(SpiraleMenu, "Personnalise1");
     Personnalise1->setCheckable(true);
     Editervnement1 = item(SpiraleMenu, "Editervnement1");
