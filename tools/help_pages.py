@@ -119,6 +119,19 @@ actuelle. Un clic droit sur l'image permet de changer cinq couleurs (fond, spira
 spirale du futur, sphère de position, sphères des événements) ; « Sauvegarder » l'enregistre au
 format BMP, GIF ou JPEG.</p>
 
+<h2 id="paleo">Les continents au fil du temps</h2>
+<p>Le menu <span class="menu">Fichier &gt; Paléogéographie</span> ouvre la fenêtre
+« Paléogéographie » : les continents à la date des boutons, sur un globe que l'on fait tourner
+en le glissant à la souris, ou sur une carte du monde entier (« Carte à plat »). « Origine »
+remet le globe dans sa position de départ ; « Exporter... » enregistre la vue en image PNG ou en
+dessin SVG.</p>
+<p>La liste à côté de « Carte à plat » choisit le modèle de plaques tectoniques : Müller et al.
+2019, jusqu'à 410 millions d'années, dans le repère du manteau, ou Merdith et al. 2021, jusqu'à
+1&nbsp;000 millions d'années, dans un repère paléomagnétique. Le modèle choisi reste le même
+quand la date change, et Quelmar le reprend au démarrage suivant ; son nom, sa durée et son
+repère sont écrits sous le globe et dans les images enregistrées. Avant l'âge le plus ancien du
+modèle, le globe reste vide et un message nomme le modèle qui remonte jusque-là.</p>
+
 <h2 id="perso">La spirale personnalisée et les fichiers .cal</h2>
 <p>Le menu <span class="menu">Spirale &gt; Personnalisée</span> (coché) transforme la spirale
 en spirale personnelle : la liste des événements devient la vôtre et les commandes suivantes
@@ -271,6 +284,18 @@ PLATE_MODEL_LICENCE = ("Mod\u00e8le de plaques EarthByte, licence Creative Commo
                        "Partage dans les m\u00eames conditions 4.0 (CC BY-SA 4.0).")
 
 
+# The second plate model, reaching 1,000 Ma (data/Plaques/Merdith2021/).
+DEEP_MODEL_CITATION = ("Merdith, A.S., Williams, S.E., Collins, A.S., Tetley, M.G., Mulder, J.A., "
+                       "Blades, M.L., Young, A., Armistead, S.E., Cannon, J., Zahirovic, S. & "
+                       "M\u00fcller, R.D. (2021), ")
+DEEP_MODEL_TITLE = ("Extending full-plate tectonic models into deep time: Linking the Neoproterozoic "
+                    "and the Phanerozoic")
+DEEP_MODEL_SOURCE = ", Earth-Science Reviews 214 : 103477, doi:10.1016/j.earscirev.2020.103477."
+DEEP_MODEL_LICENCE = ("Mod\u00e8le de plaques jusqu'\u00e0 1 000 millions d'ann\u00e9es, dans un "
+                      "rep\u00e8re pal\u00e9omagn\u00e9tique, licence Creative Commons Attribution 4.0 "
+                      "(CC BY 4.0). Ses fichiers sont livr\u00e9s tels que leurs auteurs les distribuent, "
+                      "dans le dossier Plaques\\Merdith2021, avec le texte de cette licence.")
+
 # The fossil finds of data/Fossiles/, from the Paleobiology Database under
 # CC BY 4.0, with this credit line; their plates come from both plate models,
 # so the files are shipped under the share-alike licence of the first model.
@@ -320,6 +345,8 @@ def credits_rtf():
         par(e(PLATE_MODEL_LICENCE + " Les fichiers du mod\u00e8le sont livr\u00e9s tels que "
               "leurs auteurs les distribuent, dans le dossier Plaques, avec le texte de cette "
               "licence.")),
+        par(e(DEEP_MODEL_CITATION) + "{\\i " + e(DEEP_MODEL_TITLE) + "}" + e(DEEP_MODEL_SOURCE)),
+        par(e(DEEP_MODEL_LICENCE)),
         heading("Les fossiles"),
         par("{\\b " + e(FOSSIL_CREDIT) + "}"),
         par(e(FOSSIL_DETAILS)),

@@ -5,7 +5,7 @@ written for Quelmar beside their French originals in help_pages.py."""
 
 import html
 
-from help_pages import (FOOT, PLATE_MODEL_CITATION, PLATE_MODEL_SOURCE, PLATE_MODEL_TITLE, STYLE,
+from help_pages import (DEEP_MODEL_CITATION, DEEP_MODEL_TITLE, FOOT, PLATE_MODEL_CITATION, PLATE_MODEL_SOURCE, PLATE_MODEL_TITLE, STYLE,
                         rtf_escape)
 
 
@@ -110,6 +110,19 @@ it, and &ldquo;Origin&rdquo; brings back the starting view.</p>
 current view. A right click on the picture changes five colours (background, spiral of
 the past, spiral of the future, position sphere, event spheres); &ldquo;Save&rdquo;
 writes it as a BMP, GIF or JPEG file.</p>
+
+<h2 id="palaeo">The continents through time</h2>
+<p>The menu <span class="menu">File &gt; Palaeogeography</span> opens the
+&ldquo;Palaeogeography&rdquo; window: the continents at the date of the knobs, on a globe
+that turns as you drag it with the mouse, or on a map of the whole world (&ldquo;Flat
+map&rdquo;). &ldquo;Origin&rdquo; brings the globe back to its starting position;
+&ldquo;Export...&rdquo; saves the view as a PNG picture or an SVG drawing.</p>
+<p>The list beside &ldquo;Flat map&rdquo; chooses the plate model: M&uuml;ller et al. 2019,
+back to 410 million years, in the mantle reference frame, or Merdith et al. 2021, back to
+1,000 million years, in a palaeomagnetic reference frame. The chosen model stays the same
+while the date changes, and Quelmar takes it up again at the next start; its name, span and
+frame are written under the globe and in the saved pictures. Before the model's oldest age
+the globe stays empty and a message names the model that reaches that far back.</p>
 
 <h2 id="personal">The personal spiral and .cal files</h2>
 <p>The menu <span class="menu">Spiral &gt; Personal</span> (checked) turns the spiral
@@ -240,6 +253,11 @@ truncated.</p>
 PLATE_MODEL_LICENCE = ("EarthByte plate model, Creative Commons Attribution-ShareAlike 4.0 "
                        "licence (CC BY-SA 4.0).")
 
+DEEP_MODEL_SOURCE = ", Earth-Science Reviews 214: 103477, doi:10.1016/j.earscirev.2020.103477."
+DEEP_MODEL_LICENCE = ("Plate model back to 1,000 million years, in a palaeomagnetic reference frame, "
+                      "Creative Commons Attribution 4.0 licence (CC BY 4.0). Its files are delivered as "
+                      "their authors distribute them, in the folder Plaques\\Merdith2021, with the text "
+                      "of this licence.")
 FOSSIL_CREDIT = ("Fossil data: Paleobiology Database (paleobiodb.org), CC BY 4.0, "
                  "from the package evolved 1.0.0.")
 FOSSIL_DETAILS = ("168,066 finds of four groups (dinosaurs and birds, trilobites, ammonoids, "
@@ -285,6 +303,8 @@ def credits_rtf():
         par(e(PLATE_MODEL_CITATION) + "{\\i " + e(PLATE_MODEL_TITLE) + "}" + e(PLATE_MODEL_SOURCE.replace(" : ", ": "))),
         par(e(PLATE_MODEL_LICENCE + " The files of the model are delivered as their authors "
               "distribute them, in the folder Plaques, with the text of this licence.")),
+        par(e(DEEP_MODEL_CITATION) + "{\\i " + e(DEEP_MODEL_TITLE) + "}" + e(DEEP_MODEL_SOURCE)),
+        par(e(DEEP_MODEL_LICENCE)),
         heading("The fossils"),
         par("{\\b " + e(FOSSIL_CREDIT) + "}"),
         par(e(FOSSIL_DETAILS)),
