@@ -278,11 +278,11 @@ void TstStartup::checkItemsLeaveTheMarkToTheirHandler()
 {
     TQuelmarF1 window(binFolder(), {});
     const MainWindowControls c(window);
-    // The menu bar: its four menus in order, the sub-menu with the closed padlock.
+    // The menu bar: its five menus in order, the sub-menu with the closed padlock.
     QStringList titles;
     for (QAction* a : window.menuBar()->actions())
         titles << a->text();
-    QCOMPARE(titles, (QStringList{"Fichier", "Données", "Spirale", "?"}));
+    QCOMPARE(titles, (QStringList{"Fichier", "Données", "Spirale", "Langue", "?"}));
     QCOMPARE(c.Paramtrer1->title(), QStringLiteral("Paramétrer..."));
     QCOMPARE(c.Paramtrer1->menuAction()->icon().cacheKey(), window.ImagesMenu().value(1).cacheKey());
     QCOMPARE(window.ImagesMenu().size(), 2);
