@@ -62,6 +62,11 @@ Language CurrentLanguage()
     return current;
 }
 
+QLocale LocaleInUse()
+{
+    return LanguageLocale(current);
+}
+
 bool UseLanguage(Language language, const QString& catalogue)
 {
     QList<QTranslator*> wanted;

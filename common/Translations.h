@@ -35,3 +35,6 @@ Language CurrentLanguage();
 
 // The locale of a language, for numbers and dates written as text.
 QLocale LanguageLocale(Language language);
+// The locale of the language in use (French before any is installed),
+// whatever the system's own locale.
+QLocale LocaleInUse();

@@ -1,6 +1,7 @@
 #include "viewer/knob/TBtnRot.h"
 
 #include "common/Extended.h"
+#include "common/Translations.h"
 #include "platform/dialogs/MessageBoxes.h"
 
 #include <QFocusEvent>
@@ -193,7 +194,7 @@ void TBtnRot::focusOutEvent(QFocusEvent* event)
 QString TBtnRot::AccessibleValue() const
 {
     const double turns = double(m_turn.Tour() + Extended(m_turn.Angle()) / TwoPi);
-    return tr("%1 tour").arg(QLocale().toString(turns, 'f', 3));
+    return tr("%1 tour").arg(LocaleInUse().toString(turns, 'f', 3));
 }
 
 QString TBtnRot::AccessibleDefaultName() const

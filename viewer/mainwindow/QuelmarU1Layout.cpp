@@ -4,6 +4,7 @@
 #include "viewer/mainwindow/QuelmarU1.h"
 
 #include "common/DataKeys.h"
+#include "common/Translations.h"
 #include "platform/controls/Colors.h"
 #include "platform/controls/Fonts.h"
 #include "platform/controls/Glyphs.h"
@@ -219,7 +220,7 @@ void TQuelmarF1::retranslateLayout()
     // The knobs: the unit of one turn, and the keys that turn them.
     BtnRot1->setTexteBtn(tr("%1 Ma").arg(100));
     BtnRot2->setTexteBtn(tr("%1 Ma").arg(1));
-    BtnRot3->setTexteBtn(tr("%1 Ma").arg(QLocale().toString(0.01)));
+    BtnRot3->setTexteBtn(tr("%1 Ma").arg(LocaleInUse().toString(0.01)));
     BtnRot1->setHint(tr("1 tour = 100 millons d'années\nClavier : Ctrl + Page haut plus tard, Ctrl + Page bas plus tôt"));
     BtnRot2->setHint(tr("1 tour = 1 millon d'années\nClavier : Page haut plus tard, Page bas plus tôt"));
     BtnRot3->setHint(tr("1 tour = 10 000 ans\nClavier : flèche droite plus tard, flèche gauche plus tôt"));

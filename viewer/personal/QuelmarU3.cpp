@@ -1,5 +1,6 @@
 #include "viewer/personal/QuelmarU3.h"
 
+#include "common/Translations.h"
 #include "platform/controls/Fonts.h"
 #include "platform/controls/TScrewPanel.h"
 #include "viewer/personal/PersonalEvents.h"
@@ -110,8 +111,8 @@ void TEditionEven::retranslate()
         Label2->setText(tr("Date de l'événement (Ma) :"));
     Label1->setText(tr("Texte de l'événement :"));
     Label3->setText(tr("Lieu (facultatif), latitude et longitude en degrés :"));
-    Edit2->setPlaceholderText(tr("latitude : %1 (nord positif)").arg(QLocale().toString(21.4)));
-    Edit3->setPlaceholderText(tr("longitude : %1 (est positif)").arg(u'-' + QLocale().toString(89.5)));
+    Edit2->setPlaceholderText(tr("latitude : %1 (nord positif)").arg(LocaleInUse().toString(21.4)));
+    Edit3->setPlaceholderText(tr("longitude : %1 (est positif)").arg(u'-' + LocaleInUse().toString(89.5)));
     SetModifCaption(m_caption);
     BtnSupp->setText(tr("Supprimer"));
     BtnCancel->setText(tr("Annuler"));
@@ -131,7 +132,7 @@ void TEditionEven::SetEventDate(double date)
     m_hasDate = true;
     // The date as the event file will hold it, its decimal mark the language's.
     QString shown = EventDateText(date);
-    shown.replace(u',', QLocale().decimalPoint());
+    shown.replace(u',', LocaleInUse().decimalPoint());
     Label2->setText(tr("Date de l'événement : %1 Ma").arg(shown));
 }
 

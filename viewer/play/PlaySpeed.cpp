@@ -1,12 +1,14 @@
 #include "viewer/play/PlaySpeed.h"
 
+#include "common/Translations.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 
 QString PlaySpeedText(double maPerSecond)
 {
     // The French decimal comma whatever the user's locale.
-    return QCoreApplication::translate("PlaySpeed", "%1 Ma par seconde").arg(QLocale().toString(maPerSecond, 'g', 6));
+    return QCoreApplication::translate("PlaySpeed", "%1 Ma par seconde").arg(LocaleInUse().toString(maPerSecond, 'g', 6));
 }
 
 QString PlayDirectionText(PlayDirection direction)

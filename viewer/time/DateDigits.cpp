@@ -1,6 +1,7 @@
 #include "viewer/time/DateDigits.h"
 
 #include "common/Extended.h"
+#include "common/Translations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -60,6 +61,6 @@ QString DateReadout(const DateDigits& digits)
 {
     // The decimal mark of the language: the readout is a text, not the
     // seven-segment display.
-    return digits.Signe + QString::number(digits.Whole) + QLocale().decimalPoint()
+    return digits.Signe + QString::number(digits.Whole) + LocaleInUse().decimalPoint()
         + QString::number(digits.Thousandths).rightJustified(3, u'0') + QStringLiteral(" Ma");
 }

@@ -1,5 +1,6 @@
 #include "viewer/windows/AllerA.h"
 
+#include "common/Translations.h"
 #include "platform/controls/Fonts.h"
 #include "viewer/time/KnobDate.h"
 
@@ -83,7 +84,7 @@ void TAllerA::retranslate()
 {
     setWindowTitle(tr("Aller à"));
     Label1->setText(tr("&Date en Ma, ou nom d'une période ou d'un événement :"));
-    Edit1->setToolTip(tr("Par exemple %1 ou Jurassique ; flèche bas pour choisir dans la liste").arg(u'-' + QLocale().toString(65.5)));
+    Edit1->setToolTip(tr("Par exemple %1 ou Jurassique ; flèche bas pour choisir dans la liste").arg(u'-' + LocaleInUse().toString(65.5)));
     ListBox1->setAccessibleName(tr("Périodes et événements qui correspondent"));
     BtnAller->setText(tr("Aller"));
     BtnAnnuler->setText(tr("Annuler"));
