@@ -448,18 +448,23 @@ private Q_SLOTS:
     {
         makeWindow();
         enterPersonalMode();
-        writeFile(fixture->cals + "vide.cal", "; rien\r\n");
+        const QStringList before = w->State().Events.ListBox3;
+        writeFile(fixture->cals + "commentaire.cal", "; rien\r\n");
+        writeFile(fixture->cals + "sans.cal", "[-1000]\r\nautre=x\r\n");
+        for (const char* name : {"commentaire.cal", "sans.cal"}) {
+            boxes->Shown.clear();
+            open(fixture->cals + name);
+            QCOMPARE(w->State().Events.ListBox3, before);
+            QCOMPARE(boxes->texts(TMessageKind::Error).size(), 1);
+            QVERIFY2(boxes->texts(TMessageKind::Error)[0].contains(QString::fromLatin1(name)),
+                     qPrintable(boxes->texts(TMessageKind::Error)[0]));
+        }
+
+        writeFile(fixture->cals + "vide.cal", "");
         open(fixture->cals + "vide.cal");
         QCOMPARE(w->State().Events.count(), 0);
         QVERIFY(w->Scene().EventSpheres.isEmpty());
         QCOMPARE(c->Label3->text(), QString());
-
-        writeFile(fixture->cals + "sans.cal", "[-1000]\r\nautre=x\r\n");
-        open(fixture->cals + "sans.cal");
-        QCOMPARE(w->State().Events.ListBox2, QStringList{"-1000"});
-        QCOMPARE(w->State().Events.ListBox3, QStringList{QString()});
-        QCOMPARE(w->Scene().EventSpheres.size(), 1);
-        QCOMPARE(boxes->texts(), QStringList());
     }
 
     void failedSaveKeepsTheEventsUnsaved()
