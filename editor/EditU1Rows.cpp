@@ -203,6 +203,7 @@ void TForm1::Supprimer1Click()
 
 void TForm1::EditerlefichierEchelle1Click()
 {
+    openDataSetFile(TFileKind::Scale);
 }
 
 void TForm1::EditerlefichierEvnement1Click()
