@@ -433,6 +433,15 @@ void TstPalaeoWin::filmOfTheContinents()
     w.FollowDate(-150);
     if (flat)
         QTest::mouseClick(w.CheckBox1, Qt::LeftButton);
+    // The finds, events and places are the layer tests' business: here the
+    // frames hold the continents and this test's own mark, as the reference
+    // pictures below do.
+    QWidget* layers = w.findChild<QWidget*>(QStringLiteral("PanelCouches"));
+    QVERIFY(layers);
+    for (QCheckBox* box : layers->findChildren<QCheckBox*>()) {
+        if (box->isChecked())
+            box->click();
+    }
     w.AddLayer(std::make_unique<CentreMark>());
     const QString name = dir.filePath(QStringLiteral("film.gif"));
     bool ran = false;
