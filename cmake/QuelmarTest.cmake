@@ -1,8 +1,9 @@
 # quelmar_add_test(<name> SOURCES <files...> LIBS <targets...> [GUI] [OPENGL])
 #
-# One Qt Test executable per module, registered with CTest. GUI tests need a
-# display (the test command starts Xvfb); the others run with the minimal
-# platform so they never touch one. OPENGL tests make OpenGL contexts: the
+# One Qt Test executable per module, registered with CTest. GUI tests run on
+# an X server of their own (own-display.sh); the others run with the minimal
+# platform so they never touch one. Every test has a home folder of its own,
+# so that tests run side by side never read each other's saved settings. OPENGL tests make OpenGL contexts: the
 # driver unloads itself before the leak check runs, leaving allocations that
 # no suppression can name, so the leak check is off for them (the address and
 # undefined-behaviour checks stay on).
@@ -14,13 +15,19 @@ function(quelmar_add_test name)
   target_compile_definitions(${name} PRIVATE
     QUELMAR_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     QUELMAR_BIN_DIR="${CMAKE_BINARY_DIR}/bin")
-  add_test(NAME ${name} COMMAND ${name})
-  if(ARG_OPENGL)
-    set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=detect_leaks=0")
-  elseif(ARG_GUI)
-    set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT "QT_QPA_PLATFORM=xcb")
+  set(home ${CMAKE_BINARY_DIR}/tests/home/${name})
+  file(MAKE_DIRECTORY ${home})
+  if(ARG_GUI OR ARG_OPENGL)
+    add_test(NAME ${name} COMMAND sh ${PROJECT_SOURCE_DIR}/cmake/own-display.sh $<TARGET_FILE:${name}>)
   else()
-    set_tests_properties(${name} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=minimal")
+    add_test(NAME ${name} COMMAND ${name})
+  endif()
+  if(ARG_OPENGL)
+    set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT "HOME=${home};QT_QPA_PLATFORM=xcb;LSAN_OPTIONS=detect_leaks=0")
+  elseif(ARG_GUI)
+    set_tests_properties(${name} PROPERTIES LABELS gui ENVIRONMENT "HOME=${home};QT_QPA_PLATFORM=xcb")
+  else()
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "HOME=${home};QT_QPA_PLATFORM=minimal")
   endif()
 endfunction()
 
