@@ -33,6 +33,9 @@ struct Shown {
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
         QTRY_VERIFY_WITH_TIMEOUT(!window.modelLoading(), 30000); // read in the background
+        // The continents of the date are carried back in the background too;
+        // the finds are placed on them.
+        QTRY_COMPARE_WITH_TIMEOUT(window.picture().reconstruction().age, -date, 30000);
         paint();
     }
     void paint()

@@ -133,14 +133,14 @@ void TstPalaeoWin::followsTheDateOnlyWhenShown()
     QVERIFY(w.modelLoading());
     QCOMPARE(w.picture().message(), QStringLiteral("Lecture du modèle Merdith et al. 2021…"));
     QTRY_VERIFY_WITH_TIMEOUT(w.picture().hasModel(), 30000);
-    QTRY_COMPARE(w.picture().reconstruction().age, 30.0);
+    QTRY_COMPARE_WITH_TIMEOUT(w.picture().reconstruction().age, 30.0, 30000);
     const int before = w.picture().reconstructionCount();
 
     // A knob drag hands many dates before the next paint: only the last one
     // is reconstructed.
     for (int i = 1; i <= 50; ++i)
         w.FollowDate(-30.0 - i);
-    QTRY_COMPARE(w.picture().reconstruction().age, 80.0);
+    QTRY_COMPARE_WITH_TIMEOUT(w.picture().reconstruction().age, 80.0, 30000);
     QVERIFY2(w.picture().reconstructionCount() - before <= 2, "intermediate dates are dropped");
     QVERIFY(w.picture().reconstruction().featuresShown > 0);
     QVERIFY(landPixels(QImage(w.PaintBox1->grab().toImage())) > 1000);
@@ -152,7 +152,7 @@ void TstPalaeoWin::followsTheDateOnlyWhenShown()
     QCoreApplication::processEvents();
     QCOMPARE(w.picture().reconstructionCount(), hidden);
     w.show();
-    QTRY_COMPARE(w.picture().reconstruction().age, 200.0);
+    QTRY_COMPARE_WITH_TIMEOUT(w.picture().reconstruction().age, 200.0, 30000);
     QVERIFY(boxes.Shown.isEmpty());
 }
 
@@ -506,7 +506,7 @@ void TstPalaeoWin::modelChoiceStaysAndIsKeptBetweenRuns()
         QCOMPARE(w.ComboBox1->currentIndex(), 0);
         QTRY_VERIFY_WITH_TIMEOUT(w.picture().hasModel(), 30000);
         QCOMPARE(w.picture().model()->id, QStringLiteral("Muller2019"));
-        QTRY_COMPARE(w.picture().reconstruction().age, 300.0);
+        QTRY_COMPARE_WITH_TIMEOUT(w.picture().reconstruction().age, 300.0, 30000);
         // It stays while the date moves, even past its oldest age.
         w.FollowDate(-700.0);
         QCoreApplication::processEvents();

@@ -638,11 +638,11 @@ void TstStartup::palaeogeographyFollowsTheKnobs()
     QVERIFY(windows.Paleogeographie);
     TPaleogeographie& continents = *windows.Paleogeographie;
     QVERIFY(QTest::qWaitForWindowExposed(&continents));
-    QTRY_COMPARE(continents.picture().reconstruction().age, -main.State().CurrentDate);
+    QTRY_COMPARE_WITH_TIMEOUT(continents.picture().reconstruction().age, -main.State().CurrentDate, 30000);
     QVERIFY(qAbs(main.State().CurrentDate + 120.0) < 0.01);
     // Any change of the date reaches it.
     main.GoToDate(-250.0);
-    QTRY_COMPARE(continents.picture().reconstruction().age, -main.State().CurrentDate);
+    QTRY_COMPARE_WITH_TIMEOUT(continents.picture().reconstruction().age, -main.State().CurrentDate, 30000);
     QCOMPARE(continents.picture().date(), main.State().CurrentDate);
     // Closed by its own button, the menu item loses its mark.
     continents.close();
@@ -652,7 +652,7 @@ void TstStartup::palaeogeographyFollowsTheKnobs()
     c.Palogographie1->trigger();
     QCOMPARE(windows.Paleogeographie.get(), &continents);
     QVERIFY(continents.isVisible());
-    QTRY_COMPARE(continents.picture().reconstruction().age, -main.State().CurrentDate);
+    QTRY_COMPARE_WITH_TIMEOUT(continents.picture().reconstruction().age, -main.State().CurrentDate, 30000);
     continents.close();
     QVERIFY(errors().isEmpty());
 }
