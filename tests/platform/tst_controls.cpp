@@ -8,6 +8,7 @@
 #include "platform/controls/TPanel.h"
 #include "platform/controls/TRxSlider.h"
 #include "platform/controls/TScrewPanel.h"
+#include "platform/controls/WindowPlacement.h"
 
 #include <QImage>
 #include <QPainter>
@@ -30,6 +31,8 @@ private Q_SLOTS:
     void roundButtonAnswersOnTheDiscOnly();
     void zoneShowsThroughOrFills();
     void zoneFrameFollowsPointer();
+    void toolWindowBesideTheMainWindow_data();
+    void toolWindowBesideTheMainWindow();
 };
 
 namespace {
@@ -289,4 +292,28 @@ void TstControls::zoneFrameFollowsPointer()
 }
 
 QTEST_MAIN(TstControls)
+
+void TstControls::toolWindowBesideTheMainWindow_data()
+{
+    QTest::addColumn<QRect>("main");
+    QTest::addColumn<QSize>("tool");
+    QTest::addColumn<QPoint>("at");
+    // The main window centred on the screen (183 pixels free on each side).
+    const QRect centred(183, 150, 914, 700);
+    QTest::newRow("room on the right") << centred << QSize(116, 410) << QPoint(1101, 150);
+    QTest::newRow("room only on the left") << QRect(600, 100, 600, 500) << QSize(500, 400) << QPoint(96, 100);
+    QTest::newRow("no room: against the right edge") << centred << QSize(600, 644) << QPoint(680, 150);
+    QTest::newRow("no room, more on the left") << QRect(500, 0, 760, 600) << QSize(600, 300) << QPoint(0, 0);
+    QTest::newRow("kept above the bottom") << QRect(0, 600, 600, 400) << QSize(300, 500) << QPoint(604, 524);
+    QTest::newRow("wider than the screen") << centred << QSize(1400, 300) << QPoint(0, 150);
+}
+
+void TstControls::toolWindowBesideTheMainWindow()
+{
+    QFETCH(QRect, main);
+    QFETCH(QSize, tool);
+    QFETCH(QPoint, at);
+    QCOMPARE(BesideMainWindow(QRect(QPoint(0, 0), tool), main, QRect(0, 0, 1280, 1024)), at);
+}
+
 #include "tst_controls.moc"

@@ -146,7 +146,8 @@ private Q_SLOTS:
         for (int i = 0; i < SetCount; ++i) {
             QCOMPARE(items[i]->objectName(), QStringLiteral("D%1").arg(i));
             QCOMPARE(items[i]->text(), names[i]); // "&" included: it underlines the "O"
-            QVERIFY(!items[i]->isCheckable());
+            QVERIFY(items[i]->isCheckable());
+            QVERIFY(!items[i]->isChecked()); // no entry names the start files
             QVERIFY(items[i]->shortcut().isEmpty());
         }
         // The viewer starts on the default files, not on a catalogue entry.
@@ -194,6 +195,47 @@ private Q_SLOTS:
         choose(*w, 3);
         QCOMPARE(c.Label1->text(), " EON : Set 4");
         QVERIFY(std::fabs(w->State().CurrentDate + 1000) < 1e-9);
+    }
+
+    // The set in use carries the mark, whichever way it was chosen; its
+    // files changed on disk are shown without choosing it again, the date
+    // kept, whether they are replaced whole (as the editor writes them) or
+    // written in place.
+    void setInUseIsMarkedAndFollowsItsFiles()
+    {
+        auto w = window();
+        const MainWindowControls c(*w);
+        const auto marked = [&] {
+            QList<int> numbers;
+            const QList<QAction*> items = c.Donnes1->actions();
+            for (int i = 0; i < items.size(); ++i)
+                if (items[i]->isChecked())
+                    numbers << i;
+            return numbers;
+        };
+        goTo(*w, -1000);
+        choose(*w, 2);
+        QCOMPARE(marked(), QList<int>{2});
+        choose(*w, 11); // stored with "\" and another letter case
+        QCOMPARE(marked(), QList<int>{11});
+        choose(*w, 5);
+        QCOMPARE(marked(), QList<int>{5});
+
+        IniFile(fixture->folder + "Sets/Echelle 5.ini").writeString("-4569", "eon", "Changee");
+        QTRY_COMPARE(c.Label1->text(), QStringLiteral(" EON : Changee"));
+        writeFile(fixture->folder + "Sets/Evenement 5.ini", eventsOf("Un") + "[-50]\r\nEvenement=Deux\r\n");
+        QTRY_COMPARE(w->State().Events.ListBox3, QStringList({"Un", "Deux"}));
+        QCOMPARE(w->Scene().EventSpheres.size(), 2);
+        IniFile(fixture->folder + "Sets/Echelle 5.ini").writeString("-4569", "eon", "Encore");
+        QTRY_COMPARE(c.Label1->text(), QStringLiteral(" EON : Encore"));
+        QVERIFY(std::fabs(w->State().CurrentDate + 1000) < 1e-9);
+        QCOMPARE(marked(), QList<int>{5});
+
+        // The files of another set are no business of the window.
+        writeFile(fixture->folder + "Sets/Echelle 2.ini", scaleOf("Ailleurs"));
+        QTest::qWait(600);
+        QCOMPARE(c.Label1->text(), QStringLiteral(" EON : Encore"));
+        QVERIFY(boxes->Shown.isEmpty());
     }
 
     // A set whose files cannot be read leaves the period display cleared

@@ -18,6 +18,7 @@
 #include "tests/viewer/MainWindowControls.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QImage>
@@ -31,9 +32,11 @@
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
+#include <QWindow>
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 Q_DECLARE_METATYPE(InterfaceSwitches)
 
@@ -217,7 +220,8 @@ private Q_SLOTS:
         QTest::newRow("revision.cfg.bak") << "revision.cfg.bak" << QByteArray("[Interface]\r\nFrise=0\r\n") << "revision.cfg";
         QTest::newRow("missing file") << "absente.cfg" << QByteArray() << "absente";
     }
-    // Applied when the window is first shown, from the program folder.
+    // Applied when the window is first shown, from the program folder. A
+    // name of no file is said, naming it, and the caption stays.
     void configurationNamedOnTheCommandLine()
     {
         QFETCH(QString, argument);
@@ -232,9 +236,15 @@ private Q_SLOTS:
 
         QVERIFY(v.show());
         QCOMPARE(v.c->RxSlider1->isVisibleTo(v.main), content.isEmpty());
-        QCOMPARE(v.main->windowTitle(), QStringLiteral("Quelmar v beta 0.3.2.0 - Interface : ") + name);
         checkInvariant(v);
-        QVERIFY(boxes->Shown.isEmpty());
+        if (content.isEmpty()) {
+            QCOMPARE(v.main->windowTitle(), InitialCaption);
+            QCOMPARE(boxes->texts(TMessageKind::Error),
+                     QStringList{QStringLiteral("Fichier de configuration ") + folder->file(argument) + " introuvable !"});
+        } else {
+            QCOMPARE(v.main->windowTitle(), QStringLiteral("Quelmar v beta 0.3.2.0 - Interface : ") + name);
+            QVERIFY(boxes->Shown.isEmpty());
+        }
     }
 
     void invariantOverClicksAndConfigurations_data()
@@ -360,6 +370,32 @@ private Q_SLOTS:
         v.main->Sauvegarderconfiguration1Click(nullptr);
         QCOMPARE(v.main->windowTitle(), ResetCaption);
         QVERIFY(readFile(file).contains("Ere=1"));
+    }
+
+    // The setup window stays on top: the save dialog it leads to opens above
+    // it, not under it with its name field hidden. With the setup window
+    // hidden the dialog is an ordinary window.
+    void saveDialogOpensAboveTheSetupWindow()
+    {
+        Viewer v(folder->path);
+        QVERIFY(v.show());
+        TFileDialog::testAnswer = nullptr;
+        const auto dialogStaysOnTop = [&] {
+            std::optional<bool> onTop;
+            QTimer::singleShot(50, v.main, [&] {
+                if (QWidget* dialog = QApplication::activeModalWidget()) {
+                    onTop = dialog->windowHandle() && (dialog->windowHandle()->flags() & Qt::WindowStaysOnTopHint);
+                    dialog->close();
+                }
+            });
+            v.main->Sauvegarderconfiguration1Click(nullptr);
+            return onTop;
+        };
+        v.setupWindow()->show();
+        QVERIFY(QTest::qWaitForWindowExposed(v.setupWindow()));
+        QCOMPARE(dialogStaysOnTop(), std::optional<bool>(true));
+        v.setupWindow()->hide();
+        QCOMPARE(dialogStaysOnTop(), std::optional<bool>(false));
     }
 
     void failedSaveIsReported()

@@ -84,14 +84,15 @@ struct Shown {
     QString caption;
     QString date;
     QString text;
+    QString event; // which event the dialog changes
     bool deleteEnabled = false;
     bool focusInText = false;
 };
 
 Shown look(TEditionEven& d)
 {
-    return {d.BtnModif->text(), d.Label2->text(), d.Edit1->text(), d.BtnSupp->isEnabled(),
-            d.focusWidget() == d.Edit1};
+    return {d.BtnModif->text(), d.Label2->text(), d.Edit1->text(), d.LabelEvenement->text(),
+            d.BtnSupp->isEnabled(), d.focusWidget() == d.Edit1};
 }
 
 } // namespace
@@ -193,7 +194,7 @@ private Q_SLOTS:
     {
         TEditionEven& d = *dialog;
         QCOMPARE(d.windowTitle(), QStringLiteral("Edition d'un événement"));
-        QCOMPARE(d.size(), QSize(394, 215));
+        QCOMPARE(d.size(), QSize(394, 251));
         QCOMPARE(d.minimumSize(), d.maximumSize());
         QVERIFY(!(d.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
         QVERIFY(d.findChild<QWidget*>("ScrewPanel1"));
@@ -202,7 +203,8 @@ private Q_SLOTS:
         QCOMPARE(d.BtnSupp->text(), QStringLiteral("Supprimer"));
         QCOMPARE(d.BtnCancel->text(), QStringLiteral("Annuler"));
         QVERIFY(d.BtnModif->isDefault());
-        for (const char* name : {"Label1", "Label2", "Edit1", "Label3", "Edit2", "Edit3", "BtnModif", "BtnSupp", "BtnCancel"})
+        for (const char* name : {"Label1", "Label2", "LabelEvenement", "Edit1", "Label3", "Edit2", "Edit3", "BtnModif",
+                                 "BtnSupp", "BtnCancel"})
             QVERIFY2(d.findChild<QWidget*>(name), name);
 
         d.SetEventDate(-4550);
@@ -279,6 +281,7 @@ private Q_SLOTS:
         QCOMPARE(shown.caption, QStringLiteral("Ajouter"));
         QCOMPARE(shown.date, QStringLiteral("Date de l'événement : -65,000 Ma"));
         QCOMPARE(shown.text, QString());
+        QCOMPARE(shown.event, QStringLiteral("Nouvel événement à cette date."));
         QVERIFY(!shown.deleteEnabled);
         QVERIFY(shown.focusInText);
         QCOMPARE(w->State().Events.ListBox2.last(), QStringLiteral("-65,000"));
@@ -342,6 +345,8 @@ private Q_SLOTS:
         QCOMPARE(shown.caption, QStringLiteral("Modifier"));
         QCOMPARE(shown.text, QStringLiteral("Algues"));
         QCOMPARE(shown.date, QStringLiteral("Date de l'événement : -1000,000 Ma"));
+        // The event being modified stays in sight while its text is typed over.
+        QCOMPARE(shown.event, QStringLiteral("Événement modifié : « Algues »"));
         QVERIFY(shown.deleteEnabled);
         QVERIFY(shown.focusInText);
         QCOMPARE(w->State().Events.ListBox2, (QStringList{"-4000", "-1000", "-500"})); // the date stays as it was

@@ -1,4 +1,5 @@
 #include "platform/controls/PointSlider.h"
+#include "platform/dialogs/MessageBoxes.h"
 #include "platform/gl/GLSceneViewer.h"
 #include "platform/scene/Projection.h"
 #include "viewer/knob/TBtnRot.h"
@@ -57,6 +58,7 @@ private Q_SLOTS:
     void cleanup();
     void touchedEventShowsInLabel3();
     void rebuiltSpheresFollowTheList();
+    void eventsWithoutAReadableDateAreNotDrawn();
     void hoverHighlightsAndLabels();
     void leftDragPitchesAndTurnsTheKnobs();
     void rightDragMovesTheScrollBarsByRoundedSteps();
@@ -111,6 +113,34 @@ void TstSpiralMain::touchedEventShowsInLabel3()
     w->ShowDate(-3000);
     QCOMPARE(w->State().TouchedEventIndex, -1);
     QCOMPARE(c->Label3->text(), QString());
+}
+
+// A date that does not read has no place on the spiral: its event is not
+// drawn (it used to sit at -1 Ma), and one box says so for the whole file.
+void TstSpiralMain::eventsWithoutAReadableDateAreNotDrawn()
+{
+    QTemporaryDir dir;
+    writeEvents(dir.filePath(QStringLiteral("Evenement.ini")),
+                {{QStringLiteral("abc"), QStringLiteral("Mal tapé")},
+                 {QStringLiteral("-65"), QStringLiteral("Fin des dinosaures")},
+                 {QStringLiteral("rouge"), QStringLiteral("Autre")},
+                 {QStringLiteral("-1"), QStringLiteral("Il y a un million d'années")}});
+    TMessageBoxHook boxes;
+    TQuelmarF1 window(dir.path() + QLatin1Char('/'), {});
+    QCOMPARE(boxes.texts(),
+             QStringList{QStringLiteral("Dans le fichier Evenement.ini, les dates de 2 événements ne se lisent pas : "
+                                        "ces événements ne sont pas dessinés (« abc », « rouge »).")});
+    QCOMPARE(window.Scene().EventSpheres.size(), 2);
+    QCOMPARE(window.Scene().EventSpheres[0]->tag, 2);
+    QCOMPARE(window.Scene().EventSpheres[1]->tag, 4);
+    // At -1 Ma only the event of that date is met.
+    window.ShowDate(-1);
+    QCOMPARE(window.State().TouchedEventIndex, 3);
+    // A file of readable dates says nothing.
+    writeEvents(dir.filePath(QStringLiteral("Autres.ini")), {{QStringLiteral("-2"), QStringLiteral("Bien")}});
+    window.State().EventFileName = dir.filePath(QStringLiteral("Autres.ini"));
+    window.LoadEvents();
+    QCOMPARE(boxes.Shown.size(), 1);
 }
 
 void TstSpiralMain::rebuiltSpheresFollowTheList()

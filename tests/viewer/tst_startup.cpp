@@ -68,6 +68,7 @@ private Q_SLOTS:
     void colourDepth_data();
     void colourDepth();
     void commandLineOnTheWindow();
+    void configurationNamedFromZero();
     void closingIsRefusedWithUnsavedPersonalEvents();
 
 
@@ -80,6 +81,7 @@ private Q_SLOTS:
     void windowsAreCreatedHidden();
     void palaeogeographyFollowsTheKnobs();
     void palaeogeographyOpensInEveryViewMode();
+    void toolWindowsOpenBesideTheMainWindow();
     void secondStartHandsOverToTheFirst();
     void startSequencePaintsTheSplashBeforeLoading();
     void instanceFolderIsPrivate();
@@ -333,11 +335,13 @@ void TstStartup::commandLine_data()
     QTest::newRow("DeBuG") << QStringList{"DeBuG"} << true << "D" << "" << true;
     QTest::newRow("debug is exact") << QStringList{"debug2"} << true << "d" << "" << false;
     QTest::newRow("only the first") << QStringList{"x", "DEBUG"} << true << "x" << "" << false;
-    QTest::newRow("cfg") << QStringList{"ecole.cfg"} << true << "e" << f + "ecole.cfg" << false;
-    QTest::newRow("CFG any case") << QStringList{"Ecole.CfG"} << true << "E" << f + "Ecole.CfG" << false;
+    // A ".cfg" name is a file and no rendering mode, whatever its first
+    // character; a name of no file stays the program folder's.
+    QTest::newRow("cfg") << QStringList{"ecole.cfg"} << true << "" << f + "ecole.cfg" << false;
+    QTest::newRow("CFG any case") << QStringList{"Ecole.CfG"} << true << "" << f + "Ecole.CfG" << false;
     QTest::newRow("cfg anywhere") << QStringList{"a.cfg.bak"} << true << "a" << f + "a.cfg.bak" << false;
-    QTest::newRow("cfg from 0") << QStringList{"0simple.cfg"} << true << "0" << f + "0simple.cfg" << false;
-    QTest::newRow("full path still relative") << QStringList{"/home/u/x.cfg"} << true << "/" << f + "/home/u/x.cfg" << false;
+    QTest::newRow("cfg from 0") << QStringList{"0simple.cfg"} << true << "" << f + "0simple.cfg" << false;
+    QTest::newRow("full path of no file") << QStringList{"/home/u/x.cfg"} << true << "" << f + "/home/u/x.cfg" << false;
     QTest::newRow("empty") << QStringList{""} << true << "" << "" << false;
 }
 
@@ -399,6 +403,42 @@ void TstStartup::commandLineOnTheWindow()
         QCOMPARE(window.State().ConfigFileName, binFolder() + "Ecole.cfg");
     }
 }
+
+// A configuration whose name begins with "0" is only a configuration: the 3D
+// view stays, and no false word about OpenGL. "0" alone turns the view off
+// and says that it was asked for.
+void TstStartup::configurationNamedFromZero()
+{
+    QTemporaryDir dir;
+    const QString folder = dir.path() + u'/';
+    QFile cfg(folder + "0_classe.cfg");
+    QVERIFY(cfg.open(QIODevice::WriteOnly));
+    cfg.write("[Interface]\r\nFrise=0\r\n");
+    cfg.close();
+    {
+        TQuelmarF1 window(folder, {QStringLiteral("0_classe.cfg")});
+        const MainWindowControls c(window);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(c.SpiraleMenu->menuAction()->isEnabled());
+        QCOMPARE(window.State().ConfigFileName, folder + "0_classe.cfg");
+        QVERIFY(!c.RxSlider1->isVisible()); // the configuration was applied
+        QVERIFY(window.windowTitle().endsWith(QStringLiteral("Interface : 0_classe")));
+    }
+    {
+        // Named by its full path, from anywhere.
+        TQuelmarF1 window(binFolder(), {folder + "0_classe.cfg"});
+        QCOMPARE(window.State().ConfigFileName, folder + "0_classe.cfg");
+    }
+    {
+        TQuelmarF1 window(folder, {QStringLiteral("0")});
+        const MainWindowControls c(window);
+        QVERIFY(!c.SpiraleMenu->menuAction()->isEnabled());
+        QVERIFY(!c.Panel1->Caption().contains(QStringLiteral("OpenGL")));
+        QCOMPARE(c.Panel1->Caption(), QStringLiteral("Affichage 3D désactivé au lancement (argument 0)"));
+    }
+}
+
 
 void TstStartup::closingIsRefusedWithUnsavedPersonalEvents()
 {
@@ -573,19 +613,24 @@ void TstStartup::helpPagesAreLookedUpInTheProgramFolder()
     c.BtnHlpDate->click();
     QCOMPARE(opened, (QStringList{binFolder() + "Quelmar.html", binFolder() + "AideDate.html"}));
 
+    // Both help pages are there, but nothing can open them: F1 and the date
+    // help say so alike.
     succeed = false;
-    c.Aide1->trigger();
-    QCOMPARE(lastBox(), QStringLiteral("Erreur|Fichier d'aide Quelmar.html introuvable !"));
-    // The date help page is there, but nothing can open it.
-    c.BtnHlpDate->click();
-    QVERIFY2(lastBox().startsWith(QStringLiteral("Erreur|Aucun programme ne peut ouvrir le fichier ") + binFolder()
-                                  + "AideDate.html"),
-             qPrintable(lastBox()));
+    for (QObject* help : std::initializer_list<QObject*>{c.Aide1, c.BtnHlpDate}) {
+        if (auto* item = qobject_cast<QAction*>(help))
+            item->trigger();
+        else
+            qobject_cast<QAbstractButton*>(help)->click();
+        QVERIFY2(lastBox().startsWith(QStringLiteral("Erreur|Aucun programme ne peut ouvrir le fichier ") + binFolder()),
+                 qPrintable(lastBox()));
+    }
     QTemporaryDir empty;
     TQuelmarF1 elsewhere(empty.path() + u'/', {});
     const MainWindowControls celsewhere(elsewhere);
     celsewhere.BtnHlpDate->click();
     QCOMPARE(lastBox(), QStringLiteral("Erreur|") + empty.path() + "/AideDate.html introuvable !");
+    celsewhere.Aide1->trigger();
+    QCOMPARE(lastBox(), QStringLiteral("Erreur|Fichier d'aide Quelmar.html introuvable !"));
     QCOMPARE(QApplication::overrideCursor(), nullptr);
 }
 
@@ -687,6 +732,37 @@ void TstStartup::palaeogeographyOpensInEveryViewMode()
     continents.close();
     QVERIFY(!c.Palogographie1->isChecked());
     QVERIFY(errors().isEmpty());
+}
+
+// The tool windows open beside the main window, never over its knobs and
+// date: the view control where the screen has room, the continents against
+// the screen's edge when it has not.
+void TstStartup::toolWindowsOpenBesideTheMainWindow()
+{
+    QuelmarWindows windows;
+    CreateWindows(windows, binFolder(), {});
+    TQuelmarF1& main = *windows.QuelmarF1;
+    const MainWindowControls c(main);
+    main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&main));
+    const auto global = [](const QWidget* w) { return QRect(w->mapToGlobal(QPoint(0, 0)), w->size()); };
+    const QRect knobsAndDate = global(c.Panel7).united(global(c.BtnRot1)).united(global(c.BtnRot3));
+
+    c.Palogographie1->trigger();
+    TPaleogeographie& continents = *windows.Paleogeographie;
+    QVERIFY(QTest::qWaitForWindowExposed(&continents));
+    QVERIFY2(!continents.frameGeometry().intersects(knobsAndDate),
+             qPrintable(QStringLiteral("%1,%2").arg(continents.x()).arg(continents.y())));
+    QVERIFY(main.screen()->availableGeometry().contains(continents.frameGeometry()));
+
+    c.Pointdevue1->trigger();
+    TPilotageSpirale& view = *windows.PilotageSpirale;
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    if (main.screen()->availableGeometry().right() - main.frameGeometry().right() > view.frameGeometry().width())
+        QVERIFY(!view.frameGeometry().intersects(main.frameGeometry()));
+    QVERIFY(!view.frameGeometry().intersects(knobsAndDate));
+    continents.close();
+    view.close();
 }
 
 void TstStartup::secondStartHandsOverToTheFirst()

@@ -17,6 +17,7 @@
 
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 namespace {
 
@@ -399,8 +400,8 @@ private Q_SLOTS:
         QCOMPARE(PeriodColour("16711680"), QColor(0, 0, 255));
         QCOMPARE(PeriodColour("$0080FF"), QColor(255, 128, 0));
         QCOMPARE(PeriodColour(""), std::nullopt);
-        QVERIFY_THROWS_EXCEPTION(PeriodColourError, PeriodColour("rouge"));
-        QVERIFY_THROWS_EXCEPTION(PeriodColourError, PeriodColour("12.5"));
+        QCOMPARE(PeriodColour("rouge"), QColor(Qt::white));
+        QCOMPARE(PeriodColour("12.5"), QColor(Qt::white));
     }
 
     void colourOfText()

@@ -413,9 +413,9 @@ private Q_SLOTS:
         QVERIFY(!c.BtnNavBio->isEnabled());
     }
 
-    // A colour that is not a number: "Erreur lecture données" in debug mode
-    // only, at each recompute; links and pictures keep the previous period's,
-    // the rest of the recompute runs.
+    // A colour that is not a number is white, in debug mode too; every other
+    // panel shows that row (its links, its pictures): nothing of the previous
+    // period stays on screen.
     void badColour_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -433,14 +433,15 @@ private Q_SLOTS:
         c.Label3->setText("touché");
         show(*w, -500);
         show(*w, -400);
-        const QStringList expected = debug ? QStringList{"Erreur lecture données", "Erreur lecture données"}
-                                           : QStringList{};
-        QCOMPARE(messages(), expected);
+        QCOMPARE(messages(), QStringList{});
         QCOMPARE(c.Label1->text().count(u'\n'), 4);
         QCOMPARE(c.LMDStaticTextBio->Caption(), "Bio C");
-        QCOMPARE(c.PanelColor->Color(), QColor(255, 0, 0)); // the previous colour
-        QCOMPARE(w->State().LinkRow, 0);
-        QCOMPARE(w->CurrentBioImage(), "Images/wide.png");
+        QCOMPARE(c.PanelColor->Color(), QColor(Qt::white));
+        QCOMPARE(w->State().LinkRow, 2);
+        QVERIFY(c.BtnNavBio->isEnabled());
+        QVERIFY(!c.BtnNavPaleo->isEnabled());
+        QCOMPARE(w->CurrentBioImage(), "Images/small.png");
+        QCOMPARE(w->CurrentPaleoImage(), "Images/wide.png");
         QCOMPARE(c.Label3->text(), "");
         QCOMPARE(w->State().TouchedEventIndex, -1);
         QCOMPARE(c.LEDDisplay1->text(), "0400");
@@ -479,7 +480,9 @@ private Q_SLOTS:
         show(*w, -2999);
         show(*w, -2998);
         QCOMPARE(messages().size(), 1);
-        QCOMPARE(w->CurrentPaleoImage(), "Images/small.png"); // the previous picture stays
+        // No picture rather than the previous period's.
+        QCOMPARE(w->CurrentPaleoImage(), "");
+        QVERIFY(c.Image2->pixmap().isNull());
         // Another picture asked for, then the missing one again: said again.
         show(*w, -4200);
         show(*w, -3000);

@@ -1,7 +1,12 @@
 #include "viewer/data/Tables.h"
 
 #include "common/DateSort.h"
+#include "common/DateText.h"
 #include "platform/ini/IniFile.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
 
 QString LoadScale(const QString& scaleFileName, ScaleTable& table)
 {
@@ -51,4 +56,35 @@ void ReadEvents(const IniDocument& doc, EventTable& table)
         table.ListBox3.append(values[3 * i]);
         table.Places.append(PlaceFromTexts(values[3 * i + 1], values[3 * i + 2]));
     }
+}
+
+QStringList UnreadableEventDates(const EventTable& table)
+{
+    QStringList dates;
+    for (const QString& date : table.ListBox2)
+        if (!ReadDateText(date))
+            dates << date;
+    return dates;
+}
+
+QString UnreadableEventsText(const QString& fileName, const EventTable& table)
+{
+    const QStringList dates = UnreadableEventDates(table);
+    if (dates.isEmpty())
+        return {};
+    // A few dates are enough to find them in the file; a long list would
+    // hide the message.
+    constexpr int Named = 5;
+    QStringList named;
+    for (const QString& date : dates.first(std::min<qsizetype>(dates.size(), Named)))
+        named << QStringLiteral("« %1 »").arg(date);
+    QString list = named.join(QStringLiteral(", "));
+    if (dates.size() > Named)
+        list += QStringLiteral(", …");
+    const QString file = QFileInfo(fileName).fileName();
+    if (dates.size() == 1)
+        return QStringLiteral("Dans le fichier %1, la date %2 d'un événement ne se lit pas : "
+                              "cet événement n'est pas dessiné.").arg(file, list);
+    return QStringLiteral("Dans le fichier %1, les dates de %2 événements ne se lisent pas : "
+                          "ces événements ne sont pas dessinés (%3).").arg(file, QString::number(dates.size()), list);
 }

@@ -49,3 +49,10 @@ QString LoadScale(const QString& scaleFileName, ScaleTable& table);
 QString LoadEvents(const QString& eventFileName, EventTable& table);
 // The events of a document already read.
 void ReadEvents(const IniDocument& doc, EventTable& table);
+
+// The date texts of the events whose date does not read by the date rule, in
+// file order: such an event has no place on the spiral and is not drawn.
+QStringList UnreadableEventDates(const EventTable& table);
+// The French text that says, once for the whole file `fileName`, which
+// events are not drawn; empty when every date reads.
+QString UnreadableEventsText(const QString& fileName, const EventTable& table);

@@ -3,6 +3,7 @@
 #include "platform/controls/Colors.h"
 #include "platform/controls/TJvTransparentButton2.h"
 #include "platform/controls/TPanel.h"
+#include "platform/controls/WindowPlacement.h"
 #include "platform/picture/JpegDecoder.h"
 #include "viewer/interface/SetupZones.h"
 
@@ -127,10 +128,9 @@ void TParamInterface::showEvent(QShowEvent* event)
     if (m_placed || !m_mainWindow)
         return;
     m_placed = true;
-    // Centred on the main window at the first showing.
-    QRect frame = frameGeometry();
-    frame.moveCenter(m_mainWindow->frameGeometry().center());
-    move(frame.topLeft());
+    // Beside the main window at the first showing: its parts stay in sight
+    // while they are turned over.
+    PlaceBesideMainWindow(this, m_mainWindow);
 }
 
 void TParamInterface::closeEvent(QCloseEvent* event)

@@ -3,6 +3,20 @@
 #include <QCoreApplication>
 
 #include <QDir>
+#include <QFileInfo>
+
+QString ConfigurationArgumentFile(const QString& argument, const QString& programFolder, const QString& currentFolder)
+{
+    const QString inProgramFolder = programFolder + argument;
+    if (QFileInfo(inProgramFolder).isFile())
+        return inProgramFolder;
+    // A file that the argument names as a path (full, or from the current
+    // folder) is that file.
+    const QString asPath = QDir::cleanPath(QDir(currentFolder).absoluteFilePath(argument));
+    if (!currentFolder.isEmpty() && QFileInfo(asPath).isFile())
+        return asPath;
+    return inProgramFolder;
+}
 
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& programFolder, const QString& currentFolder)
 {
@@ -15,10 +29,15 @@ CommandLine ParseCommandLine(const QStringList& arguments, const QString& progra
         return cl;
     }
     cl.hasArgument = true;
+    // A configuration is named relative to the program folder. A name of a
+    // ".cfg" file is only that file: its first character chooses no
+    // rendering mode ("0_classe.cfg" keeps the 3D view).
+    if (arg.endsWith(QStringLiteral(".cfg"), Qt::CaseInsensitive)) {
+        cl.configFileName = ConfigurationArgumentFile(arg, programFolder, currentFolder);
+        return cl;
+    }
     if (!arg.isEmpty())
         cl.viewMode = arg.front();
-    // The name is always taken as relative to the program folder, even when
-    // it is written as a full path.
     if (arg.contains(QStringLiteral(".CFG"), Qt::CaseInsensitive))
         cl.configFileName = programFolder + arg;
     cl.debugMode = arg.compare(QStringLiteral("DEBUG"), Qt::CaseInsensitive) == 0;

@@ -15,13 +15,20 @@
 // name typed in a shell is relative to the current folder.
 struct CommandLine {
     bool hasArgument = false; // an argument for the window: mode, configuration, debug
-    QChar viewMode;          // the argument's first character (null when it is empty)
-    QString configFileName;  // program folder + the argument, when it names a ".cfg"
+    QChar viewMode;          // the argument's first character (null when it is empty or a file)
+    QString configFileName;  // the configuration file the argument names
     bool debugMode = false;  // the argument is "DEBUG", in any letter case
     QString personalFileName; // the full path of a ".cal" argument
 };
 
-// currentFolder is the folder a relative ".cal" name is taken from.
+// A configuration argument (a name ending in ".cfg", in any letter case) is
+// a file, like a ".cal": it chooses no rendering mode and is no "DEBUG". It is
+// looked for in the program folder, then as a path from the current folder;
+// a name found in neither stays the program folder's (and is said missing
+// when applied).
+QString ConfigurationArgumentFile(const QString& argument, const QString& programFolder, const QString& currentFolder);
+
+// currentFolder is the folder a relative ".cal" or ".cfg" name is taken from.
 CommandLine ParseCommandLine(const QStringList& arguments, const QString& programFolder,
                              const QString& currentFolder = QString());
 

@@ -6,6 +6,7 @@
 #include "platform/controls/TLMDShapeButton.h"
 #include "platform/controls/TRxSlider.h"
 #include "platform/controls/WindowPlacement.h"
+#include "platform/dialogs/DialogsAboveToolWindows.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/gl/GLSceneViewer.h"
 #include "platform/gl/OpenGLProbe.h"
@@ -35,6 +36,9 @@ TQuelmarF1::TQuelmarF1(const QString& programFolder, const QStringList& argument
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFont(WindowFont());
+    // The setup window and the view control stay on top: the dialogs opened
+    // while one is shown ("Sauvegarder configuration"...) open above it.
+    KeepDialogsAboveToolWindows();
 
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -103,13 +107,13 @@ void TQuelmarF1::applyCommandLine()
 {
     const CommandLine cl = ParseCommandLine(m_arguments, m_programFolder, QDir::currentPath());
     m_personalStartFile = cl.personalFileName;
-    if (!cl.hasArgument) {
-        if (NeedsPlainRendering(ColourDepth()))
-            m_viewMode = u'1';
-        return;
-    }
-    m_state.ConfigFileName = cl.configFileName;
+    // Without a rendering mode on the command line, the display decides.
     m_viewMode = cl.viewMode;
+    if (m_viewMode.isNull() && NeedsPlainRendering(ColourDepth()))
+        m_viewMode = u'1';
+    if (!cl.hasArgument)
+        return;
+    m_state.ConfigFileName = cl.configFileName;
     m_state.DebugMode = cl.debugMode;
     for (TBtnRot* knob : {BtnRot1, BtnRot2, BtnRot3})
         knob->setDebugMode(m_state.DebugMode);

@@ -21,6 +21,7 @@
 #include <optional>
 
 class QAction;
+class QFileSystemWatcher;
 class QLabel;
 class QMenu;
 class QTimer;
@@ -128,6 +129,9 @@ public:
     // ---- Tables and data sets (QuelmarU1Data.cpp, QuelmarU1Catalogue.cpp) --
     void LoadScale();   // ScaleFileName into Scale
     void LoadEvents();  // EventFileName into Events
+    // Says once, naming the file just read, which events have a date that
+    // does not read (they are not drawn).
+    void ShowUnreadableEvents(const QString& fileName);
     void LoadCatalogue();
     void FillDataSetMenu(); // the "Données" menu from the catalogue of the language in use
     // UnlockPassword from the installation's files in `installationFolder`
@@ -136,6 +140,10 @@ public:
     // from its program folder, which the user cannot write.
     void LoadUnlockPassword(const QString& installationFolder);
     void SelectDataSet(QObject* Sender);
+    // The data set in use read again from its files, the date and the view
+    // kept (a personal spiral keeps its own events). Runs once the files
+    // have stopped changing on disk for a moment.
+    void ReloadDataSet();
 
     // ---- Time (QuelmarU1Time.cpp) ------------------------------------------
     void SetKnobLimits();
@@ -287,6 +295,12 @@ private:
     // the lock closes.
     void showLock();
 
+    // ---- Data sets (QuelmarU1Catalogue.cpp) --------------------------------
+    // The "Données" item of the data set in use carries the mark.
+    void markActiveDataSet();
+    // The files of the data set in use are watched, and only they.
+    void watchDataSetFiles();
+
     // ---- Spiral (QuelmarU1Spiral.cpp) --------------------------------------
     // Puts the scene into the 3D view and binds the view's events (layout time).
     void SetupSpiralView();
@@ -407,4 +421,8 @@ private:
     SteadyPlayClock m_playClock;
     TimeOwner m_time{m_state.CurrentDate, m_playClock};
     QTimer* m_playTimer = nullptr;
+    // The data set's files on disk: a change reloads them, after a quiet
+    // moment (a writer may touch a file several times in a row).
+    QFileSystemWatcher* m_dataSetWatcher = nullptr;
+    QTimer* m_dataSetReload = nullptr;
 };

@@ -13,8 +13,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QLabel>
 #include <QMenu>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
@@ -29,12 +32,17 @@ public:
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
+// How long the files stay unchanged before they are read again: a program
+// that writes a file in several steps is read once, when it is done.
+constexpr int ReloadDelayMs = 300;
+
 } // namespace
 
 void TQuelmarF1::LoadCatalogue()
 {
     FillDataSetMenu();
     LoadUnlockPassword(m_programFolder);
+    watchDataSetFiles();
 }
 
 void TQuelmarF1::FillDataSetMenu()
@@ -47,12 +55,66 @@ void TQuelmarF1::FillDataSetMenu()
     ShowErrorMessageIfAny(refusal, this);
     // The caption is the section name as written: a "&" in it underlines the
     // next letter, as the menu has always shown it.
+    // The handler leaves the marks alone: they follow the files in use.
     for (int i = 0; i < m_state.ListBox4.size(); ++i) {
         auto* item = new QAction(m_state.ListBox4[i], this);
         item->setObjectName(DataSetItemName(i));
+        item->setCheckable(true);
         Donnes1->addAction(item);
         connectItem(item, &TQuelmarF1::SelectDataSet);
     }
+    markActiveDataSet();
+}
+
+// The mark follows the files in use, not the last item chosen: the start
+// files are a data set of the catalogue too when an entry names them.
+void TQuelmarF1::markActiveDataSet()
+{
+    const QString catalogue = BundledSet().catalogue;
+    for (QAction* item : Donnes1->actions()) {
+        const std::optional<int> number = DataSetNumber(item->objectName());
+        if (!number || *number >= m_state.ListBox4.size())
+            continue;
+        const DataSetFiles files = ReadDataSetFiles(catalogue, m_state.ListBox4[*number]);
+        item->setChecked(FullDataPath(m_programFolder, files.Echelle) == m_state.ScaleFileName
+                         && FullDataPath(m_programFolder, files.Evenement) == m_state.EventFileName);
+    }
+}
+
+// A file replaced whole (written beside, then renamed over) is a new file
+// for the watcher: the paths are given to it again after every change.
+void TQuelmarF1::watchDataSetFiles()
+{
+    if (!m_dataSetWatcher) {
+        // Made once: a change of the files starts the quiet moment again.
+        m_dataSetReload = new QTimer(this);
+        m_dataSetReload->setSingleShot(true);
+        m_dataSetReload->setInterval(ReloadDelayMs);
+        connect(m_dataSetReload, &QTimer::timeout, this, &TQuelmarF1::ReloadDataSet);
+        m_dataSetWatcher = new QFileSystemWatcher(this);
+        connect(m_dataSetWatcher, &QFileSystemWatcher::fileChanged, m_dataSetReload, qOverload<>(&QTimer::start));
+    }
+    if (const QStringList watched = m_dataSetWatcher->files(); !watched.isEmpty())
+        m_dataSetWatcher->removePaths(watched);
+    for (const QString& file : {m_state.ScaleFileName, m_state.EventFileName})
+        if (QFileInfo(file).isFile())
+            m_dataSetWatcher->addPath(file);
+}
+
+void TQuelmarF1::ReloadDataSet()
+{
+    // The pictures are read again too: the scale may name the same files
+    // with new content.
+    ClearPanelPicture(Image1);
+    ClearPanelPicture(Image2);
+    LoadScale();
+    if (!m_state.PersonalMode) {
+        LoadEvents();
+        FreeEventSpheres();
+        CreateEventSpheres();
+    }
+    watchDataSetFiles();
+    ShowCurrentDate();
 }
 
 void TQuelmarF1::LoadUnlockPassword(const QString& installationFolder)
@@ -89,6 +151,8 @@ void TQuelmarF1::SelectDataSet(QObject* Sender)
     LoadEvents();
     FreeEventSpheres();
     CreateEventSpheres();
+    markActiveDataSet();
+    watchDataSetFiles();
     // The third knob holds the date: the recompute from it keeps the date.
     BtnRot1AngleChange(BtnRot3);
 }

@@ -11,4 +11,12 @@ void TQuelmarF1::LoadScale()
 void TQuelmarF1::LoadEvents()
 {
     ShowErrorMessageIfAny(::LoadEvents(m_state.EventFileName, m_state.Events), this);
+    ShowUnreadableEvents(m_state.EventFileName);
+}
+
+// Said once for a whole file, as it is read: a box per event would stop the
+// user as many times.
+void TQuelmarF1::ShowUnreadableEvents(const QString& fileName)
+{
+    ShowErrorMessageIfAny(UnreadableEventsText(fileName, m_state.Events), this);
 }

@@ -16,6 +16,7 @@
 #include "viewer/knob/TBtnRot.h"
 
 #include <QAction>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QToolButton>
@@ -79,6 +80,12 @@ void TQuelmarF1::ApplyConfiguration(const QString& fileName)
 {
     if (fileName.isEmpty())
         return;
+    // A name given on the command line may name no file: the caption keeps
+    // what it said, and the user learns why nothing changed.
+    if (!QFileInfo(fileName).exists()) {
+        ShowErrorMessage(QStringLiteral("Fichier de configuration %1 introuvable !").arg(fileName), this);
+        return;
+    }
     QString refusal;
     const InterfaceSwitches switches = ReadConfiguration(fileName, &refusal);
     if (!refusal.isEmpty()) {

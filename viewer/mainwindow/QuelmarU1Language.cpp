@@ -61,6 +61,8 @@ void TQuelmarF1::LoadBundledDataSetOf(Language language)
         return; // a data set of the user's own: shown as it is
     m_state.ScaleFileName = scale;
     m_state.EventFileName = events;
+    markActiveDataSet();
+    watchDataSetFiles();
     LoadScale();
     if (!m_state.PersonalMode) {
         LoadEvents();

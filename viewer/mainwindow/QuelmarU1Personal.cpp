@@ -53,11 +53,13 @@ void TQuelmarF1::Editervnement1Click(QObject*)
     dialog->SetEventPlace(std::nullopt);
     dialog->SetModifCaption(TEditionEven::ModifCaption::Add);
     dialog->BtnSupp->setEnabled(false);
+    dialog->ShowNewEvent();
     // The event the marker touches is modified or deleted; with none, one is added.
     const int n = m_state.TouchedEventIndex;
     const bool touched = n >= 0 && n < m_state.Events.count();
     if (touched) {
         dialog->SetEventText(m_state.Events.ListBox3[n]);
+        dialog->ShowModifiedEvent(m_state.Events.ListBox3[n]);
         dialog->SetEventDate(DateFromText(m_state.Events.ListBox2[n]));
         dialog->SetEventPlace(m_state.Events.place(n));
         dialog->SetModifCaption(TEditionEven::ModifCaption::Modify);
@@ -125,6 +127,7 @@ void TQuelmarF1::OpenPersonalFile(const QString& fileName)
         return;
     }
     m_state.Events = std::move(events);
+    ShowUnreadableEvents(fileName);
     FreeEventSpheres();
     CreateEventSpheres();
     BtnRot1AngleChange(BtnRot3);

@@ -4,6 +4,7 @@
 #include "viewer/mainwindow/QuelmarU1.h"
 
 #include "common/DateText.h"
+#include "platform/controls/TPanel.h"
 #include "platform/gl/GLSceneViewer.h"
 #include "viewer/palaeo/TPaleogeographie.h"
 #include "viewer/spiral/QuelmarU5.h"
@@ -35,7 +36,9 @@ void TQuelmarF1::SetupSpiralView()
 void TQuelmarF1::SetViewMode(QChar mode)
 {
     if (mode == u'0') {
-        // No 3D view at all, and nothing to do in the "Spirale" menu.
+        // No 3D view at all, and nothing to do in the "Spirale" menu. The
+        // panel says that this was asked for, not that OpenGL is missing.
+        Panel1->setCaption(QStringLiteral("Affichage 3D désactivé au lancement (argument 0)"));
         GLSceneViewer1->setVisible(false);
         GLSceneViewer1->setEnabled(false);
         SpiraleMenu->menuAction()->setEnabled(false);
@@ -50,8 +53,12 @@ void TQuelmarF1::CreateEventSpheres()
 {
     const int n = m_state.Events.count();
     GLScene1.EventSpheres.reserve(n);
-    for (int i = 0; i < n; ++i)
-        GLScene1.EventSpheres.append(GLScene1.CreateEventSphere(i, DateFromText(m_state.Events.ListBox2[i])));
+    for (int i = 0; i < n; ++i) {
+        // An event whose date does not read has no place on the spiral (its
+        // loading said so).
+        if (const std::optional<double> date = ReadDateText(m_state.Events.ListBox2[i]))
+            GLScene1.EventSpheres.append(GLScene1.CreateEventSphere(i, *date));
+    }
     // The events with a place show on the globe too, if it is open.
     if (TPaleogeographie* continents = m_windows.Paleogeographie.made())
         continents->SetEvents(m_state.Events);

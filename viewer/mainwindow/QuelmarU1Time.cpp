@@ -164,8 +164,8 @@ void TQuelmarF1::ShowPeriod(double date)
     LMDStaticTextBio->setCaption(row[ColLabelBio]);
     LMDStaticTextPaleo->setCaption(row[ColLabelPaleo]);
 
-    // A colour that is not a whole number stops here (links and pictures
-    // keep the previous period's).
+    // Every panel shows this row, whatever another field holds: a colour
+    // that does not read is white, a picture that does not read is none.
     PanelColor->setColor(PeriodColour(row[ColCouleur]).value_or(clBtnFace));
 
     const bool bio = !row[ColLienBio].isEmpty();

@@ -20,9 +20,9 @@ void TQuelmarF1::Aide1Click(QObject*)
 {
     repaint();
     // The help page is looked up beside the program, wherever the program
-    // was started from.
-    const QString missing = tr("Fichier d'aide Quelmar.html introuvable !");
-    OpenDocument(BundledSet().help, missing, missing);
+    // was started from. A page that is there but that nothing opens is said
+    // as such, as for the date help.
+    OpenDocument(BundledSet().help, tr("Fichier d'aide Quelmar.html introuvable !"));
     unsetCursor();
 }
 

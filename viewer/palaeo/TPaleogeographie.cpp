@@ -2,6 +2,7 @@
 
 #include "platform/controls/TPaintBox.h"
 #include "platform/controls/TScrewPanel.h"
+#include "platform/controls/WindowPlacement.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "viewer/palaeo/ModelChoice.h"
 #include "viewer/palaeo/PalaeoError.h"
@@ -354,7 +355,7 @@ void TPaleogeographie::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
     if (!m_placed && m_mainWindow) {
-        move(m_mainWindow->frameGeometry().center() - rect().center());
+        PlaceBesideMainWindow(this, m_mainWindow);
         m_placed = true;
     }
     FormShow();

@@ -34,7 +34,7 @@ TEditionEven::TEditionEven(QWidget* parent) : QDialog(parent)
                    | Qt::MSWindowsFixedSizeDialogHint);
     setModal(true);
     setFont(WindowFont());
-    setFixedSize(394, 215);
+    setFixedSize(394, 251);
 
     auto* panel = new TScrewPanel(this);
     panel->setObjectName(QStringLiteral("ScrewPanel1"));
@@ -47,33 +47,41 @@ TEditionEven::TEditionEven(QWidget* parent) : QDialog(parent)
     Label2->setFont(dateFont);
     Label2->setGeometry(16, 14, 362, 22);
 
+    // Under the date, the event as it is: nobody replaces an event without
+    // seeing which one.
+    LabelEvenement = new QLabel(panel);
+    LabelEvenement->setObjectName(QStringLiteral("LabelEvenement"));
+    LabelEvenement->setGeometry(16, 42, 362, 32);
+    LabelEvenement->setWordWrap(true);
+    LabelEvenement->setTextFormat(Qt::PlainText);
+
     Label1 = new QLabel(panel);
     Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setGeometry(16, 50, 362, 16);
+    Label1->setGeometry(16, 86, 362, 16);
 
     Edit1 = new QLineEdit(panel);
     Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(16, 68, 362, 22);
+    Edit1->setGeometry(16, 104, 362, 22);
     Label1->setBuddy(Edit1);
 
     Label3 = new QLabel(panel);
     Label3->setObjectName(QStringLiteral("Label3"));
-    Label3->setGeometry(16, 100, 362, 16);
+    Label3->setGeometry(16, 136, 362, 16);
     Edit2 = new QLineEdit(panel);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(16, 118, 175, 22);
+    Edit2->setGeometry(16, 154, 175, 22);
     Edit3 = new QLineEdit(panel);
     Edit3->setObjectName(QStringLiteral("Edit3"));
-    Edit3->setGeometry(203, 118, 175, 22);
+    Edit3->setGeometry(203, 154, 175, 22);
     Label3->setBuddy(Edit2);
     LabelErreur = new QLabel(panel);
     LabelErreur->setObjectName(QStringLiteral("LabelErreur"));
-    LabelErreur->setGeometry(16, 142, 362, 16);
+    LabelErreur->setGeometry(16, 178, 362, 16);
     LabelErreur->setStyleSheet(QStringLiteral("color: #b00000"));
 
-    BtnModif = button(panel, "BtnModif", {16, 166, 110, 28});
-    BtnSupp = button(panel, "BtnSupp", {142, 166, 110, 28});
-    BtnCancel = button(panel, "BtnCancel", {268, 166, 110, 28});
+    BtnModif = button(panel, "BtnModif", {16, 202, 110, 28});
+    BtnSupp = button(panel, "BtnSupp", {142, 202, 110, 28});
+    BtnCancel = button(panel, "BtnCancel", {268, 202, 110, 28});
     // Enter in the edit box presses BtnModif; Escape is "Annuler".
     BtnModif->setDefault(true);
     BtnCancel->setAutoDefault(false);
@@ -110,6 +118,7 @@ void TEditionEven::retranslate()
     else
         Label2->setText(tr("Date de l'événement (Ma) :"));
     Label1->setText(tr("Texte de l'événement :"));
+    showWhichEvent();
     Label3->setText(tr("Lieu (facultatif), latitude et longitude en degrés :"));
     Edit2->setPlaceholderText(tr("latitude : %1 (nord positif)").arg(LocaleInUse().toString(21.4)));
     Edit3->setPlaceholderText(tr("longitude : %1 (est positif)").arg(u'-' + LocaleInUse().toString(89.5)));
@@ -150,6 +159,40 @@ void TEditionEven::SetEventPlace(const std::optional<GeoPlace>& place)
     Edit2->setText(place ? text(place->latitude) : QString());
     Edit3->setText(place ? text(place->longitude) : QString());
     LabelErreur->clear();
+}
+
+void TEditionEven::ShowNewEvent()
+{
+    m_whichEvent = WhichEvent::New;
+    m_modifiedText.clear();
+    showWhichEvent();
+}
+
+void TEditionEven::ShowModifiedEvent(const QString& existingText)
+{
+    m_whichEvent = WhichEvent::Modified;
+    m_modifiedText = existingText;
+    showWhichEvent();
+}
+
+void TEditionEven::showWhichEvent()
+{
+    switch (m_whichEvent) {
+    case WhichEvent::Unsaid:
+        LabelEvenement->clear();
+        return;
+    case WhichEvent::New:
+        LabelEvenement->setText(tr("Nouvel événement à cette date."));
+        return;
+    case WhichEvent::Modified:
+        break;
+    }
+    // Two lines at most, the words before the text included: a long text
+    // ends in "…".
+    constexpr int WordsBefore = 200;
+    const QString text = LabelEvenement->fontMetrics().elidedText(m_modifiedText, Qt::ElideRight,
+                                                                  2 * LabelEvenement->width() - WordsBefore);
+    LabelEvenement->setText(tr("Événement modifié : « %1 »").arg(text));
 }
 
 int TEditionEven::EditEvent()

@@ -25,6 +25,9 @@ public:
 
     QLabel* Label2 = nullptr;
     QLabel* Label1 = nullptr;
+    // Which event the dialog changes: the existing one's text, or that a new
+    // one is added.
+    QLabel* LabelEvenement = nullptr;
     QLineEdit* Edit1 = nullptr;
     QLabel* Label3 = nullptr;    // "Lieu (facultatif)"
     QLineEdit* Edit2 = nullptr;  // latitude, decimal degrees
@@ -51,6 +54,10 @@ public:
     void SetEventDate(double date);
     void SetEventText(const QString& text);
     void SetEventPlace(const std::optional<GeoPlace>& place);
+    // The dialog adds a new event, or modifies the existing event whose
+    // text (as it is before any change) it then shows above the edit box.
+    void ShowNewEvent();
+    void ShowModifiedEvent(const QString& existingText);
     // Shows the dialog modally; returns EditAction.
     int EditEvent();
 
@@ -70,4 +77,10 @@ private:
     void retranslate();
     ModifCaption m_caption = ModifCaption::AddOrModify;
     bool m_hasDate = false; // a date was given: Label2 shows it
+    // What LabelEvenement says: nothing until the main window tells, a new
+    // event, or the event modified with its text as it was.
+    enum class WhichEvent { Unsaid, New, Modified };
+    void showWhichEvent();
+    WhichEvent m_whichEvent = WhichEvent::Unsaid;
+    QString m_modifiedText;
 };

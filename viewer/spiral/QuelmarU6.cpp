@@ -2,6 +2,7 @@
 
 #include "platform/controls/PointSlider.h"
 #include "platform/controls/TScrewPanel.h"
+#include "platform/controls/WindowPlacement.h"
 #include "viewer/knob/TBtnRot.h"
 #include "viewer/spiral/SpiralScene.h"
 #include "viewer/spiral/ViewControl.h"
@@ -180,8 +181,7 @@ void TPilotageSpirale::showEvent(QShowEvent* e)
         BitBtn1->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
     QWidget::showEvent(e);
     if (!m_placed && m_mainWindow) {
-        const QRect main = m_mainWindow->frameGeometry();
-        move(main.center() - rect().center());
+        PlaceBesideMainWindow(this, m_mainWindow);
         m_placed = true;
     }
 }

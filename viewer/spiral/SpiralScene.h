@@ -36,8 +36,10 @@ public:
     // A new event sphere for event `index` (0-based) at a date, added after
     // the other children of the base frame.
     TSceneSphere* CreateEventSphere(int index, double date);
-    // The spheres of the events shown, event i's at index i: made together
-    // from the event list, and freed together before the list is made anew.
+    // The spheres of the events shown, in event order (event i's sphere has
+    // the tag i + 1; an event whose date does not read has none): made
+    // together from the event list, and freed together before the list is
+    // made anew.
     QList<TSceneSphere*> EventSpheres;
     void FreeEventSpheres();
 

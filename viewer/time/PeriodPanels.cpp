@@ -23,10 +23,7 @@ std::optional<QColor> PeriodColour(const QString& couleur)
 {
     if (couleur.isEmpty())
         return std::nullopt;
-    const std::optional<QColor> colour = ColourOfText(couleur);
-    if (!colour)
-        throw PeriodColourError();
-    return colour;
+    return ColourOfText(couleur).value_or(QColor(Qt::white));
 }
 
 std::optional<QColor> ColourOfText(const QString& couleur)

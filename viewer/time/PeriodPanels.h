@@ -7,7 +7,6 @@
 #include <QSize>
 #include <QString>
 #include <optional>
-#include <stdexcept>
 
 // What the period panels show for a row of the scale table.
 
@@ -15,16 +14,11 @@
 // ETAGE) for each non-empty level, joined by a single carriage return.
 QString PeriodText(const ScaleRow& row);
 
-// Raised when a colour text is not a whole number.
-class PeriodColourError : public std::runtime_error {
-public:
-    PeriodColourError() : std::runtime_error("couleur is not a whole number") {}
-};
-
 // The conventional colour of a `couleur` text: a whole number read by the
 // integer text rule, red in the low byte, then green, then blue. None for an
-// empty text (the panel takes the button face). Raises PeriodColourError
-// when the text is not a whole number.
+// empty text (the panel takes the button face). A text that is not a whole
+// number gives white, as the scale window paints it: the panel never keeps
+// the colour of another period.
 std::optional<QColor> PeriodColour(const QString& couleur);
 
 // The same reading where no colour is simply none: an empty text or one that

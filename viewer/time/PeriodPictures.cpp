@@ -51,8 +51,9 @@ void TPeriodPictures::LoadPanelPicture(TPanel* panel, QLabel* image, const QStri
 {
     Control& c = controlOf(image, panel);
     const int slot = slotOf(image);
-    if (name != c.refused)
-        c.refused.clear(); // another picture than a refused one was asked for
+    if (name == c.refused)
+        return; // refused already: the control stays empty, nothing read again
+    c.refused.clear(); // another picture than a refused one was asked for
     if (name == c.shown) {
         // Back to the picture shown before another one was ready.
         if (!c.wanted.isEmpty()) {
@@ -76,9 +77,12 @@ void TPeriodPictures::show(int slot, const Picture& picture)
     Control& c = m_controls[slot];
     const QString name = std::exchange(c.wanted, QString());
     if (picture.Image.isNull()) {
-        // The previous picture stays, drawn unstretched. Said once per name:
-        // a knob dragged through the period asks again at every move.
+        // Nothing of another period stays on screen: the control is empty.
+        // Said once per name: a knob dragged through the period asks again
+        // at every move.
+        c.image->clear();
         c.image->setScaledContents(false);
+        c.shown.clear();
         if (c.refused != name) {
             c.refused = name;
             sayRefused(name);

@@ -28,7 +28,8 @@ public:
 
     // Asks for the picture `name` in `image`, inside the bevel of `panel`:
     // fitted and centred, never enlarged, once decoded. A picture that cannot
-    // be read leaves the previous one.
+    // be read leaves the control empty: nothing of another period stays on
+    // screen. A name just refused is not read again.
     void LoadPanelPicture(TPanel* panel, QLabel* image, const QString& name);
     // Empties `image` and forgets what it waited for; its picture is read
     // again when next asked for.
