@@ -46,5 +46,10 @@ void PlaceBesideMainWindow(QWidget* window, const QWidget* mainWindow)
         screen = QGuiApplication::primaryScreen();
     if (!screen || !mainWindow)
         return;
-    window->move(BesideMainWindow(window->frameGeometry(), mainWindow->frameGeometry(), screen->availableGeometry()));
+    // Before its first showing a window knows nothing of its frame: the main
+    // window's frame stands for it.
+    QRect frame = window->frameGeometry();
+    if (frame.size() == window->size())
+        frame.setSize(window->size() + mainWindow->frameGeometry().size() - mainWindow->size());
+    window->move(BesideMainWindow(frame, mainWindow->frameGeometry(), screen->availableGeometry()));
 }

@@ -449,6 +449,9 @@ private Q_SLOTS:
         QCOMPARE(w->State().Events.ListBox3, (QStringList{"Premiers océans", "Algues", "Poissons"}));
     }
 
+    // A file with something in it but no event text is no event file: it is
+    // refused, naming it, and nothing is replaced. An empty file is an empty
+    // spiral, as one is saved.
     void filesWithoutSectionsOrTexts()
     {
         makeWindow();
