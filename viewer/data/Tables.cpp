@@ -4,6 +4,7 @@
 #include "common/DateText.h"
 #include "platform/ini/IniFile.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -83,8 +84,10 @@ QString UnreadableEventsText(const QString& fileName, const EventTable& table)
         list += QStringLiteral(", …");
     const QString file = QFileInfo(fileName).fileName();
     if (dates.size() == 1)
-        return QStringLiteral("Dans le fichier %1, la date %2 d'un événement ne se lit pas : "
-                              "cet événement n'est pas dessiné.").arg(file, list);
-    return QStringLiteral("Dans le fichier %1, les dates de %2 événements ne se lisent pas : "
-                          "ces événements ne sont pas dessinés (%3).").arg(file, QString::number(dates.size()), list);
+        return QCoreApplication::translate("EventTable", "Dans le fichier %1, la date %2 d'un événement ne se lit "
+                                                         "pas : cet événement n'est pas dessiné.")
+            .arg(file, list);
+    return QCoreApplication::translate("EventTable", "Dans le fichier %1, les dates de %2 événements ne se lisent pas : "
+                                                     "ces événements ne sont pas dessinés (%3).")
+        .arg(file, QString::number(dates.size()), list);
 }

@@ -83,7 +83,7 @@ void TQuelmarF1::ApplyConfiguration(const QString& fileName)
     // A name given on the command line may name no file: the caption keeps
     // what it said, and the user learns why nothing changed.
     if (!QFileInfo(fileName).exists()) {
-        ShowErrorMessage(QStringLiteral("Fichier de configuration %1 introuvable !").arg(fileName), this);
+        ShowErrorMessage(tr("Fichier de configuration %1 introuvable !").arg(fileName), this);
         return;
     }
     QString refusal;

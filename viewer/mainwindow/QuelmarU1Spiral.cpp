@@ -38,7 +38,7 @@ void TQuelmarF1::SetViewMode(QChar mode)
     if (mode == u'0') {
         // No 3D view at all, and nothing to do in the "Spirale" menu. The
         // panel says that this was asked for, not that OpenGL is missing.
-        Panel1->setCaption(QStringLiteral("Affichage 3D désactivé au lancement (argument 0)"));
+        Panel1->setCaption(tr("Affichage 3D désactivé au lancement (argument 0)"));
         GLSceneViewer1->setVisible(false);
         GLSceneViewer1->setEnabled(false);
         SpiraleMenu->menuAction()->setEnabled(false);
