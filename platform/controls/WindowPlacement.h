@@ -1,6 +1,5 @@
 #pragma once
 
-class QPoint;
 class QRect;
 class QWidget;
 
@@ -10,14 +9,17 @@ class QWidget;
 // the height of its title bar, a little lower at every showing.
 void CentreOnScreen(QWidget* window);
 
-// Where a tool window of frame size `frame` goes beside the main window's
-// frame `main`, inside the screen's available area: to its right, else to its
-// left, top edges level. Where neither side has room, against the edge of
-// the screen on the roomier side (the right one when even), so that it covers
-// as little of the main window as it can, and never its left part, where the
-// date and the knobs are. Always inside the screen as far as its size allows.
-QPoint BesideMainWindow(const QRect& frame, const QRect& main, const QRect& available);
+// Where a tool window of frame `frame` goes beside the main window's frame
+// `main`, inside the screen's available area: to its right, else to its left,
+// top edges level. Where neither side has room, against the edge of the
+// screen on the roomier side (the right one when even), so that it covers as
+// little of the main window as it can: a window that may be narrowed (down to
+// `minimumWidth`, frame included) is narrowed so that it leaves the main
+// window's left half, where the date and the knobs are, in sight. Always
+// inside the screen as far as its size allows. The frame's new place and
+// size.
+QRect BesideMainWindow(const QRect& frame, int minimumWidth, const QRect& main, const QRect& available);
 
-// Moves `window` there, beside `mainWindow` on the main window's screen; the
-// tool windows call it at their first showing.
+// Moves `window` there, beside `mainWindow` on the main window's screen, and
+// narrows it when it must; the tool windows call it at their first showing.
 void PlaceBesideMainWindow(QWidget* window, const QWidget* mainWindow);

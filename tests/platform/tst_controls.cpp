@@ -291,29 +291,39 @@ void TstControls::zoneFrameFollowsPointer()
     QCOMPARE(z.at(10, 10), QColor(Qt::red));
 }
 
-QTEST_MAIN(TstControls)
-
 void TstControls::toolWindowBesideTheMainWindow_data()
 {
     QTest::addColumn<QRect>("main");
     QTest::addColumn<QSize>("tool");
-    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("minimumWidth");
+    QTest::addColumn<QRect>("at");
     // The main window centred on the screen (183 pixels free on each side).
     const QRect centred(183, 150, 914, 700);
-    QTest::newRow("room on the right") << centred << QSize(116, 410) << QPoint(1101, 150);
-    QTest::newRow("room only on the left") << QRect(600, 100, 600, 500) << QSize(500, 400) << QPoint(96, 100);
-    QTest::newRow("no room: against the right edge") << centred << QSize(600, 644) << QPoint(680, 150);
-    QTest::newRow("no room, more on the left") << QRect(500, 0, 760, 600) << QSize(600, 300) << QPoint(0, 0);
-    QTest::newRow("kept above the bottom") << QRect(0, 600, 600, 400) << QSize(300, 500) << QPoint(604, 524);
-    QTest::newRow("wider than the screen") << centred << QSize(1400, 300) << QPoint(0, 150);
+    QTest::newRow("room on the right") << centred << QSize(116, 410) << 116 << QRect(1101, 150, 116, 410);
+    QTest::newRow("room only on the left") << QRect(600, 100, 600, 500) << QSize(500, 400) << 500
+                                           << QRect(96, 100, 500, 400);
+    QTest::newRow("no room: against the right edge") << centred << QSize(600, 644) << 600 << QRect(680, 150, 600, 644);
+    QTest::newRow("no room, more on the left") << QRect(500, 0, 760, 600) << QSize(600, 300) << 600
+                                               << QRect(0, 0, 600, 300);
+    QTest::newRow("kept above the bottom") << QRect(0, 600, 600, 400) << QSize(300, 500) << 300
+                                           << QRect(604, 524, 300, 500);
+    QTest::newRow("wider than the screen") << centred << QSize(1400, 300) << 1400 << QRect(0, 150, 1400, 300);
+    // A window that may be narrowed leaves the main window's left half in
+    // sight, as far as its minimum width allows.
+    QTest::newRow("narrowed to the right half") << centred << QSize(800, 644) << 480 << QRect(640, 150, 640, 644);
+    QTest::newRow("narrowed to its minimum") << centred << QSize(800, 644) << 700 << QRect(580, 150, 700, 644);
+    QTest::newRow("narrowed beside, on the left") << QRect(500, 0, 760, 600) << QSize(600, 300) << 400
+                                                  << QRect(0, 0, 496, 300);
 }
 
 void TstControls::toolWindowBesideTheMainWindow()
 {
     QFETCH(QRect, main);
     QFETCH(QSize, tool);
-    QFETCH(QPoint, at);
-    QCOMPARE(BesideMainWindow(QRect(QPoint(0, 0), tool), main, QRect(0, 0, 1280, 1024)), at);
+    QFETCH(int, minimumWidth);
+    QFETCH(QRect, at);
+    QCOMPARE(BesideMainWindow(QRect(QPoint(0, 0), tool), minimumWidth, main, QRect(0, 0, 1280, 1024)), at);
 }
 
+QTEST_MAIN(TstControls)
 #include "tst_controls.moc"
