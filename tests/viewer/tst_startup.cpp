@@ -436,6 +436,10 @@ void TstStartup::configurationNamedFromZero()
         QVERIFY(!c.SpiraleMenu->menuAction()->isEnabled());
         QVERIFY(!c.Panel1->Caption().contains(QStringLiteral("OpenGL")));
         QCOMPARE(c.Panel1->Caption(), QStringLiteral("Affichage 3D désactivé au lancement (argument 0)"));
+        // The texts written again at a change of language say it still.
+        QEvent languageChange(QEvent::LanguageChange);
+        QCoreApplication::sendEvent(&window, &languageChange);
+        QCOMPARE(c.Panel1->Caption(), QStringLiteral("Affichage 3D désactivé au lancement (argument 0)"));
     }
 }
 

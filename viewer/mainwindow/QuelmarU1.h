@@ -304,6 +304,9 @@ private:
     // ---- Spiral (QuelmarU1Spiral.cpp) --------------------------------------
     // Puts the scene into the 3D view and binds the view's events (layout time).
     void SetupSpiralView();
+    // Panel1's caption, which shows when there is no 3D view: turned off on
+    // the command line, or OpenGL missing.
+    void retranslateViewCaption();
 
     // ---- Auxiliary windows (QuelmarU1Windows.cpp) --------------------------
     // Hands a document to the desktop and says why when it cannot:
@@ -414,6 +417,7 @@ private:
     QStringList m_arguments;
     QString m_personalStartFile; // a ".cal" named on the command line
     QChar m_viewMode;            // the rendering mode asked for, if any
+    bool m_viewTurnedOff = false; // the command line asked for no 3D view ("0")
     bool m_renderingModeApplied = false;
     bool m_shown = false;
     // The one owner of the date, over the state's date, and play's clock and

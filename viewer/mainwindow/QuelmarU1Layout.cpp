@@ -230,7 +230,7 @@ void TQuelmarF1::retranslateLayout()
     BtnStrati->setText(tr("Afficher..."));
     for (QToolButton* more : {BtnHlpDate, BtnNavBio, BtnNavPaleo})
         more->setToolTip(tr("Informations complémentaires..."));
-    Panel1->setCaption(tr("Affichage 3D impossible car non compatible OpenGL"));
+    retranslateViewCaption();
     LMDShapeButton1->setToolTip(tr("Retour à zéro\nClavier : touche Début (Origine)"));
     LMDShapeButton1->setAccessibleName(tr("Retour à zéro"));
     PanelColor->setToolTip(tr("Couleur conventionnelle de la période"));

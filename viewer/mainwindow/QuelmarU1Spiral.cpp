@@ -38,7 +38,8 @@ void TQuelmarF1::SetViewMode(QChar mode)
     if (mode == u'0') {
         // No 3D view at all, and nothing to do in the "Spirale" menu. The
         // panel says that this was asked for, not that OpenGL is missing.
-        Panel1->setCaption(tr("Affichage 3D désactivé au lancement (argument 0)"));
+        m_viewTurnedOff = true;
+        retranslateViewCaption();
         GLSceneViewer1->setVisible(false);
         GLSceneViewer1->setEnabled(false);
         SpiraleMenu->menuAction()->setEnabled(false);
@@ -47,6 +48,12 @@ void TQuelmarF1::SetViewMode(QChar mode)
     } else {
         GLSceneViewer1->setContextOptions(FullContextOptions());
     }
+}
+
+void TQuelmarF1::retranslateViewCaption()
+{
+    Panel1->setCaption(m_viewTurnedOff ? tr("Affichage 3D désactivé au lancement (argument 0)")
+                                       : tr("Affichage 3D impossible car non compatible OpenGL"));
 }
 
 void TQuelmarF1::CreateEventSpheres()
