@@ -75,6 +75,21 @@
     </message>
 </context>
 <context>
+    <name>EventTable</name>
+    <message>
+        <source>Dans le fichier %1, la date %2 d&apos;un événement ne se lit pas : cet événement n&apos;est pas dessiné.</source>
+        <translation>In the file %1, the date %2 of an event cannot be read: this event is not drawn.</translation>
+    </message>
+    <message>
+        <source>Dans le fichier %1, les dates de %2 événements ne se lisent pas : ces événements ne sont pas dessinés (%3).</source>
+        <translation>In the file %1, the dates of %2 events cannot be read: these events are not drawn (%3).</translation>
+    </message>
+    <message>
+        <source>« %1 »</source>
+        <translation>&quot;%1&quot;</translation>
+    </message>
+</context>
+<context>
     <name>FileDialog</name>
     <message>
         <source>Dossier</source>
@@ -430,6 +445,14 @@ Production: the Quelmar team</translation>
     <message>
         <source>Lieu : latitude de -90 à 90 et longitude de -180 à 180.</source>
         <translation>Place: latitude from -90 to 90 and longitude from -180 to 180.</translation>
+    </message>
+    <message>
+        <source>Nouvel événement à cette date.</source>
+        <translation>New event at this date.</translation>
+    </message>
+    <message>
+        <source>Événement modifié : « %1 »</source>
+        <translation>Event being modified: &quot;%1&quot;</translation>
     </message>
 </context>
 <context>
@@ -804,6 +827,14 @@ Keyboard: space bar; right-click: speed and direction</translation>
     <message>
         <source>Le fichier %1 n&apos;est pas ouvert : Quelmar n&apos;ouvre que des pages html, des documents pdf ou texte et des images.</source>
         <translation>The file %1 is not opened: Quelmar opens only html pages, pdf or text documents and pictures.</translation>
+    </message>
+    <message>
+        <source>Fichier de configuration %1 introuvable !</source>
+        <translation>Configuration file %1 not found!</translation>
+    </message>
+    <message>
+        <source>Affichage 3D désactivé au lancement (argument 0)</source>
+        <translation>3D view turned off at start-up (argument 0)</translation>
     </message>
 </context>
 <context>

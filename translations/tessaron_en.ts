@@ -97,6 +97,14 @@
         <source>Fichier Evenement</source>
         <translation>Event file</translation>
     </message>
+    <message>
+        <source>Latitude</source>
+        <translation>Latitude</translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation>Longitude</translation>
+    </message>
 </context>
 <context>
     <name>IniFile</name>

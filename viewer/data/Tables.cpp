@@ -78,7 +78,7 @@ QString UnreadableEventsText(const QString& fileName, const EventTable& table)
     constexpr int Named = 5;
     QStringList named;
     for (const QString& date : dates.first(std::min<qsizetype>(dates.size(), Named)))
-        named << QStringLiteral("« %1 »").arg(date);
+        named << QCoreApplication::translate("EventTable", "« %1 »").arg(date);
     QString list = named.join(QStringLiteral(", "));
     if (dates.size() > Named)
         list += QStringLiteral(", …");
