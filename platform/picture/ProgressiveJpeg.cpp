@@ -38,6 +38,7 @@ struct Component {
     int paddedWide = 0, paddedHigh = 0;   // whole MCUs
     int kx = 8, ky = 8;                   // frequencies kept across and down
     std::array<int, 64> slot{};           // kept place of each zigzag place, or -1
+    std::vector<int> keptZigzag;          // the zigzag places kept, in order
     std::vector<qint16> kept;             // kx x ky coefficients a block
     std::vector<quint64> nonzero;         // a bit a coefficient, zigzag order
     int predictor = 0;
@@ -45,9 +46,10 @@ struct Component {
 
 class Decoder {
 public:
-    Decoder(PictureInput& in, QSize shownWithin)
+    Decoder(PictureInput& in, QSize shownWithin, ProgressiveScans scans)
         : m_in(in)
         , m_shownWithin(shownWithin)
+        , m_skipUnused(scans == ProgressiveScans::SkipUnused)
     {
     }
     Picture decode();
@@ -67,12 +69,15 @@ private:
     int decode(const Huffman& table);
     static int extend(int value, int count) { return value < (1 << (count - 1)) ? value - (1 << count) + 1 : value; }
     bool restart();
+    bool skipsAcScans(const Component& c) const { return m_skipUnused && c.kx * c.ky == 1; }
+    bool skipScanData();
 
     void decodeBlock(Component& c, int blockIndex, int ss, int se, int ah, int al);
     Picture render();
 
     PictureInput& m_in;
     QSize m_shownWithin;
+    bool m_skipUnused = true;
     int m_width = 0, m_height = 0, m_k = 8;
     int m_hMax = 1, m_vMax = 1, m_mcusWide = 0, m_mcusHigh = 0;
     int m_restartInterval = 0;
@@ -167,13 +172,17 @@ bool Decoder::readFrame()
     if (bytes() > MaxCoefficientBytes)
         return false;
     for (Component& c : m_components) {
+        c.keptZigzag.clear();
         for (int z = 0; z < 64; ++z) {
             const int row = Natural[size_t(z)] / 8, column = Natural[size_t(z)] % 8;
             c.slot[size_t(z)] = row < c.ky && column < c.kx ? row * c.kx + column : -1;
+            if (c.slot[size_t(z)] >= 0)
+                c.keptZigzag.push_back(z);
         }
         const size_t n = size_t(c.paddedWide) * size_t(c.paddedHigh);
         c.kept.assign(n * size_t(c.kx * c.ky), 0);
-        c.nonzero.assign(n, 0);
+        // The nonzero bits are read by the refining AC scans alone.
+        c.nonzero.assign(skipsAcScans(c) ? 0 : n, 0);
     }
     return m_in.ok();
 }
@@ -304,10 +313,31 @@ bool Decoder::restart()
     return m_marker >= 0; // a marker out of place ends the scan's data
 }
 
+// Moves past a scan's entropy-coded data to the marker that ends it (an FF
+// followed by neither a stuffed zero nor a restart marker), as decoding the
+// scan would, without decoding it. False when the file ends first.
+bool Decoder::skipScanData()
+{
+    for (;;) {
+        int byte = m_in.u8();
+        while (m_in.ok() && byte != 0xFF)
+            byte = m_in.u8();
+        while (m_in.ok() && byte == 0xFF)
+            byte = m_in.u8();
+        if (!m_in.ok())
+            return false;
+        if (byte != 0 && (byte < 0xD0 || byte > 0xD7)) {
+            m_marker = byte;
+            return true;
+        }
+    }
+}
+
 void Decoder::decodeBlock(Component& c, int blockIndex, int ss, int se, int ah, int al)
 {
     qint16* kept = c.kept.data() + size_t(blockIndex) * size_t(c.kx * c.ky);
-    quint64& nonzero = c.nonzero[size_t(blockIndex)];
+    quint64 unread = 0;
+    quint64& nonzero = c.nonzero.empty() ? unread : c.nonzero[size_t(blockIndex)];
     const auto set = [&](int z, int value) {
         if (value)
             nonzero |= quint64(1) << z;
@@ -437,6 +467,11 @@ bool Decoder::readScan()
     m_count = 0;
     m_eobRun = 0;
     m_marker = -1;
+    // The AC scans of a component that keeps only its DC coefficient change
+    // nothing shown: what they hold is kept nowhere, and the nonzero bits
+    // they leave are read only by its other AC scans, themselves skipped.
+    if (ss > 0 && skipsAcScans(m_components[scan[0]]))
+        return skipScanData();
     for (Component& c : m_components)
         c.predictor = 0;
     int untilRestart = m_restartInterval;
@@ -509,6 +544,12 @@ Picture Decoder::render()
     std::vector<double> coefficient(64), rows(64);
     std::vector<QRgb> line(static_cast<size_t>(outWidth));
     for (int my = 0; my < m_mcusHigh; ++my) {
+        // A band none of whose rows is shown is not transformed.
+        bool shown = false;
+        for (int y = my * bandHeight; y < std::min((my + 1) * bandHeight, outHeight) && !shown; ++y)
+            shown = out.wantsRow(y);
+        if (!shown)
+            continue;
         for (qsizetype ci = 0; ci < m_components.size(); ++ci) {
             const Component& c = m_components[ci];
             const int kx = c.kx, ky = c.ky;
@@ -522,10 +563,8 @@ Picture Decoder::render()
                 for (int bx = 0; bx < c.paddedWide; ++bx) {
                     const size_t block = size_t((my * c.v + v) * c.paddedWide + bx);
                     const qint16* kept = c.kept.data() + block * size_t(kx * ky);
-                    for (int z = 0; z < 64; ++z) {
-                        if (c.slot[size_t(z)] >= 0)
-                            coefficient[size_t(c.slot[size_t(z)])] = kept[c.slot[size_t(z)]] * double(q[size_t(z)]);
-                    }
+                    for (const int z : c.keptZigzag)
+                        coefficient[size_t(c.slot[size_t(z)])] = kept[c.slot[size_t(z)]] * double(q[size_t(z)]);
                     // Rows, then columns.
                     for (int row = 0; row < ky; ++row)
                         for (int x = 0; x < kx; ++x) {
@@ -647,9 +686,9 @@ Picture Decoder::decode()
 
 } // namespace
 
-Picture DecodeLargeProgressiveJpeg(QIODevice& device, QSize shownWithin)
+Picture DecodeLargeProgressiveJpeg(QIODevice& device, QSize shownWithin, ProgressiveScans scans)
 {
     PictureInput in(device);
-    Decoder decoder(in, shownWithin);
+    Decoder decoder(in, shownWithin, scans);
     return decoder.decode();
 }

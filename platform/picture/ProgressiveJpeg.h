@@ -15,4 +15,10 @@
 // the picture shown as they give it. For the progressive files whose whole
 // coefficients would pass the memory bound. A file cut short or corrupt, or
 // beyond PictureLimits.h, gives a null image.
-Picture DecodeLargeProgressiveJpeg(QIODevice& device, QSize shownWithin);
+//
+// The scans whose coefficients the scale does not keep (those of the higher
+// frequencies, at an eighth) are passed over unread; `DecodeAll` reads them
+// all, for a check that the picture is the same.
+enum class ProgressiveScans { SkipUnused, DecodeAll };
+Picture DecodeLargeProgressiveJpeg(QIODevice& device, QSize shownWithin,
+                                   ProgressiveScans scans = ProgressiveScans::SkipUnused);

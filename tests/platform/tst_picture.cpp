@@ -615,6 +615,25 @@ private Q_SLOTS:
         QVERIFY(DecodeLargeProgressiveJpeg(cut, QSize()).Image.isNull());
     }
 
+    // The scans the scale leaves out are passed over without changing a
+    // pixel, at every scale.
+    void largeProgressiveDecoderSkipsOnlyUnusedScans_data() { largeProgressiveDecoderMatchesLibjpeg_data(); }
+
+    void largeProgressiveDecoderSkipsOnlyUnusedScans()
+    {
+        QFETCH(QByteArray, jpeg);
+        for (const QSize shown : {QSize(26, 15), QSize(51, 30), QSize(102, 59), QSize()}) {
+            const auto decoded = [&](ProgressiveScans scans) {
+                QBuffer buffer(&jpeg);
+                buffer.open(QIODevice::ReadOnly);
+                return DecodeLargeProgressiveJpeg(buffer, shown, scans).Image;
+            };
+            const QImage all = decoded(ProgressiveScans::DecodeAll);
+            QVERIFY(!all.isNull());
+            QCOMPARE(decoded(ProgressiveScans::SkipUnused), all);
+        }
+    }
+
     // A decoding told to stop ends at once, refused, whatever the format.
     void stoppedDecodingRefused()
     {
