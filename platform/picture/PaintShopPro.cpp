@@ -11,9 +11,10 @@
 #include <cmath>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <vector>
 
-#include <zlib.h>
+#include <isa-l/igzip_lib.h>
 
 // The layout, all numbers little-endian: a 32-byte signature ("Paint Shop Pro
 // Image File\n\x1a", zeros after), the major and minor file versions, then
@@ -38,7 +39,8 @@
 //      red, 2 green, 3 blue), then the data: rows of one byte a sample (two
 //      for 48-bit colour), pictures of 1 or 4 bits a pixel packed and padded
 //      to four bytes. Run-length data: a byte n above 128 repeats the next
-//      byte n - 128 times, else n bytes follow as they are.
+//      byte n - 128 times, else n bytes follow as they are. LZ77 data: a
+//      zlib stream.
 
 namespace {
 
@@ -84,12 +86,7 @@ public:
     {
         m_in.seek(at);
         if (compression == Lz77)
-            m_ready = inflateInit(&m_z) == Z_OK;
-    }
-    ~ChannelStream()
-    {
-        if (m_compression == Lz77 && m_ready)
-            inflateEnd(&m_z);
+            m_ready = zlibHeader();
     }
     ChannelStream(const ChannelStream&) = delete;
     ChannelStream& operator=(const ChannelStream&) = delete;
@@ -136,24 +133,40 @@ private:
         return m_in.ok();
     }
 
+    // The two bytes before the deflate data: deflate itself, no preset
+    // dictionary. The inflating is ISA-L's, twice as fast as zlib's on the
+    // hundreds of megabytes of a large picture; like the PNG decoder, it
+    // leaves the stream's checksum unchecked (each block's own structure is).
+    bool zlibHeader()
+    {
+        const int method = m_in.u8(), flags = m_in.u8();
+        if (!m_in.ok() || m_in.pos() > m_end || (method & 15) != 8 || (method >> 4) > 7 || (flags & 0x20)
+            || (method * 256 + flags) % 31 != 0)
+            return false;
+        m_z = std::make_unique<inflate_state>();
+        isal_inflate_init(m_z.get());
+        m_z->crc_flag = ISAL_DEFLATE;
+        return true;
+    }
+
     bool inflated(uchar* out, int count)
     {
         if (!m_ready)
             return false;
-        m_z.next_out = out;
-        m_z.avail_out = uInt(count);
-        while (m_z.avail_out > 0) {
-            if (m_z.avail_in == 0) {
+        m_z->next_out = out;
+        m_z->avail_out = uint32_t(count);
+        while (m_z->avail_out > 0) {
+            if (m_z->block_state == ISAL_BLOCK_FINISH)
+                return false; // the stream ended first
+            if (m_z->avail_in == 0) {
                 const qint64 n = m_in.readSome(m_input.data(), std::min<qint64>(qint64(m_input.size()), m_end - m_in.pos()));
-                if (n <= 0)
-                    return false;
-                m_z.next_in = m_input.data();
-                m_z.avail_in = uInt(n);
+                m_z->next_in = m_input.data();
+                m_z->avail_in = uint32_t(std::max<qint64>(n, 0));
             }
-            const int status = inflate(&m_z, Z_NO_FLUSH);
-            if (status == Z_STREAM_END)
-                return m_z.avail_out == 0;
-            if (status != Z_OK)
+            // Output it still holds comes even once the input is all read;
+            // a call that neither reads nor writes is the end of the data.
+            const uint32_t input = m_z->avail_in, room = m_z->avail_out;
+            if (isal_inflate(m_z.get()) != ISAL_DECOMP_OK || (m_z->avail_in == input && m_z->avail_out == room))
                 return false;
         }
         return true;
@@ -166,7 +179,7 @@ private:
     bool m_repeat = false;
     uchar m_value = 0;
     bool m_ready = false;
-    z_stream m_z{};
+    std::unique_ptr<inflate_state> m_z; // some 40 KB: not on the stack
     std::array<uchar, 16 * 1024> m_input{};
 };
 
