@@ -1,5 +1,6 @@
 #include "common/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cerrno>
@@ -112,9 +113,9 @@ QString FileRefusalText(const QString& path, FileReadResult result, qint64 maxBy
 {
     switch (result) {
     case FileReadResult::NotRegular:
-        return QStringLiteral("Le fichier %1 n'a pas été lu : ce n'est pas un fichier ordinaire.").arg(path);
+        return QCoreApplication::translate("RegularFile", "Le fichier %1 n'a pas été lu : ce n'est pas un fichier ordinaire.").arg(path);
     case FileReadResult::TooLarge:
-        return QStringLiteral("Le fichier %1 n'a pas été lu : il dépasse %2 Mo.").arg(path).arg(maxBytes >> 20);
+        return QCoreApplication::translate("RegularFile", "Le fichier %1 n'a pas été lu : il dépasse %2 Mo.").arg(path).arg(maxBytes >> 20);
     case FileReadResult::Read:
     case FileReadResult::Missing:
     case FileReadResult::Unreadable:

@@ -68,7 +68,7 @@ QWidget* TCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem
         // The swatch of the typed colour, which opens the colour chooser.
         QAction* swatch = editor->addAction(colourSwatch(index.data(Qt::EditRole).toString()), QLineEdit::LeadingPosition);
         swatch->setObjectName(QStringLiteral("ChoisirCouleurCellule"));
-        swatch->setToolTip(QStringLiteral("Choisir la couleur"));
+        swatch->setToolTip(tr("Choisir la couleur"));
         connect(editor, &QLineEdit::textChanged, swatch, [swatch](const QString& text) { swatch->setIcon(colourSwatch(text)); });
         connect(swatch, &QAction::triggered, this, [host] { host->chooseColour(); });
     }

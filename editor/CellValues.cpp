@@ -5,11 +5,14 @@
 #include "common/DateText.h"
 #include "common/PlaceText.h"
 
+#include <QCoreApplication>
+
+
 namespace {
 
 QString quoted(const QString& text)
 {
-    return QStringLiteral("« ") + text + QStringLiteral(" »");
+    return QCoreApplication::translate("CellValues", "« %1 »").arg(text);
 }
 
 } // namespace
@@ -34,32 +37,32 @@ QString RefusalHint(TValueKind kind, const QString& text)
 {
     if (text.isEmpty())
         return {};
-    const QString nothing = QStringLiteral(" Rien n'est enregistré.");
+    const QString nothing = QCoreApplication::translate("CellValues", " Rien n'est enregistré.");
     switch (kind) {
     case TValueKind::Text:
         return {};
     case TValueKind::Date:
         if (ReadDateText(text))
             return {};
-        return quoted(text) + QStringLiteral(" n'est pas une date. Tapez une date en millions d'années, "
+        return quoted(text) + QCoreApplication::translate("CellValues", " n'est pas une date. Tapez une date en millions d'années, "
                                              "par exemple -65,5 (négative dans le passé).")
             + nothing;
     case TValueKind::Colour:
         if (RgbOfColourText(text))
             return {};
-        return quoted(text) + QStringLiteral(" n'est pas une couleur. Tapez un nombre entier (par exemple 255 pour "
+        return quoted(text) + QCoreApplication::translate("CellValues", " n'est pas une couleur. Tapez un nombre entier (par exemple 255 pour "
                                              "le rouge), ou choisissez-la avec le carré de couleur de la cellule.")
             + nothing;
     case TValueKind::Latitude:
         if (ReadLatitudeText(text))
             return {};
-        return quoted(text) + QStringLiteral(" n'est pas une latitude. Tapez des degrés entre -90 (sud) et 90 "
+        return quoted(text) + QCoreApplication::translate("CellValues", " n'est pas une latitude. Tapez des degrés entre -90 (sud) et 90 "
                                              "(nord), par exemple 48,85.")
             + nothing;
     case TValueKind::Longitude:
         if (ReadLongitudeText(text))
             return {};
-        return quoted(text) + QStringLiteral(" n'est pas une longitude. Tapez des degrés entre -180 (ouest) et "
+        return quoted(text) + QCoreApplication::translate("CellValues", " n'est pas une longitude. Tapez des degrés entre -180 (ouest) et "
                                              "180 (est), par exemple 2,35.")
             + nothing;
     }

@@ -86,6 +86,19 @@ CITIES = [
     ("Base Dumont-d'Urville", -66.6628, 140.0014),
 ]
 
+# The English names of the cities whose name differs in English (key Nom.en).
+CITY_NAMES_EN = {
+    "Londres": "London",
+    "Moscou": "Moscow",
+    "Le Caire": "Cairo",
+    "Le Cap": "Cape Town",
+    "Bombay": "Mumbai",
+    "P\u00e9kin": "Beijing",
+    "Singapour": "Singapore",
+    "Mexico": "Mexico City",
+    "Base Dumont-d'Urville": "Dumont d'Urville Station",
+}
+
 # Taxonomy values that stand for "not given" in the reference files.
 NOT_GIVEN = {"NO_ORDER_SPECIFIED", "NO_FAMILY_SPECIFIED", "NO_GENUS_SPECIFIED",
              "NO_CLASS_SPECIFIED", "NO_SPECIES_SPECIFIED"}
@@ -198,6 +211,8 @@ def cities_ini(plates_of_city, model_keys):
              "; \u00c9crit par tools/make_fossils.py.", ""]
     for name, lat, lon in CITIES:
         lines.append("[%s]" % name)
+        if name in CITY_NAMES_EN:
+            lines.append("Nom.en=%s" % CITY_NAMES_EN[name])
         lines.append("Latitude=%s" % decimal_comma(lat))
         lines.append("Longitude=%s" % decimal_comma(lon))
         for key, plate in zip(model_keys, plates_of_city[name]):

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CellValues</name>
+    <message>
+        <source>« %1 »</source>
+        <translation>“%1”</translation>
+    </message>
+    <message>
+        <source> Rien n&apos;est enregistré.</source>
+        <translation> Nothing is saved.</translation>
+    </message>
+    <message>
+        <source> n&apos;est pas une date. Tapez une date en millions d&apos;années, par exemple -65,5 (négative dans le passé).</source>
+        <translation> is not a date. Type a date in millions of years, for example -65.5 (negative in the past).</translation>
+    </message>
+    <message>
+        <source> n&apos;est pas une couleur. Tapez un nombre entier (par exemple 255 pour le rouge), ou choisissez-la avec le carré de couleur de la cellule.</source>
+        <translation> is not a colour. Type a whole number (for example 255 for red), or choose it with the cell&apos;s colour square.</translation>
+    </message>
+    <message>
+        <source> n&apos;est pas une latitude. Tapez des degrés entre -90 (sud) et 90 (nord), par exemple 48,85.</source>
+        <translation> is not a latitude. Type degrees between -90 (south) and 90 (north), for example 48.85.</translation>
+    </message>
+    <message>
+        <source> n&apos;est pas une longitude. Tapez des degrés entre -180 (ouest) et 180 (est), par exemple 2,35.</source>
+        <translation> is not a longitude. Type degrees between -180 (west) and 180 (east), for example 2.35.</translation>
+    </message>
+</context>
+<context>
     <name>DataFolder</name>
     <message>
         <source>Le jeu de données n&apos;a pas pu être copié dans
@@ -107,6 +134,75 @@
     </message>
 </context>
 <context>
+    <name>FilmFile</name>
+    <message>
+        <source>Le film n&apos;a pas pu être écrit dans « %1 » : %2.</source>
+        <translation>The film could not be written to “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>le disque est plein</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>le fichier dépasse la taille permise</source>
+        <translation>the file is larger than allowed</translation>
+    </message>
+    <message>
+        <source>l&apos;écriture dans ce dossier n&apos;est pas permise</source>
+        <translation>writing to this folder is not allowed</translation>
+    </message>
+    <message>
+        <source>le disque est en lecture seule</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>le dossier n&apos;existe pas</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>le nom est trop long</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>erreur d&apos;écriture (code %1)</source>
+        <translation>write error (code %1)</translation>
+    </message>
+</context>
+<context>
+    <name>FilmWriter</name>
+    <message>
+        <source>GIF animé</source>
+        <translation>Animated GIF</translation>
+    </message>
+    <message>
+        <source>Vidéo MP4 (H.264)</source>
+        <translation>MP4 video (H.264)</translation>
+    </message>
+</context>
+<context>
+    <name>GifFilm</name>
+    <message>
+        <source>Taille ou cadence d&apos;images impossible pour un GIF.</source>
+        <translation>Impossible picture size or frame rate for a GIF.</translation>
+    </message>
+    <message>
+        <source>Le GIF n&apos;a pas pu être commencé.</source>
+        <translation>The GIF could not be started.</translation>
+    </message>
+    <message>
+        <source>Une image du film n&apos;a pas pu être réduite à 256 couleurs.</source>
+        <translation>A frame of the film could not be reduced to 256 colours.</translation>
+    </message>
+    <message>
+        <source>Une image du film n&apos;a pas pu être écrite.</source>
+        <translation>A frame of the film could not be written.</translation>
+    </message>
+    <message>
+        <source>La fin du GIF n&apos;a pas pu être écrite.</source>
+        <translation>The end of the GIF could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>IniFile</name>
     <message>
         <source>Impossible d&apos;écrire dans %1</source>
@@ -117,6 +213,10 @@
 Réessayez dans un instant.</source>
         <translation>Cannot write to %1: another program is writing it.
 Try again in a moment.</translation>
+    </message>
+    <message>
+        <source>Impossible d&apos;écrire dans %1 : le codage de ses caractères n&apos;est pas reconnu, un texte ajouté ne pourrait pas l&apos;être dans le même codage.</source>
+        <translation>Cannot write to %1: the encoding of its characters is not recognised, so added text could not be written in the same encoding.</translation>
     </message>
 </context>
 <context>
@@ -192,6 +292,17 @@ which both programs will read from then on.</translation>
     </message>
 </context>
 <context>
+    <name>RegularFile</name>
+    <message>
+        <source>Le fichier %1 n&apos;a pas été lu : ce n&apos;est pas un fichier ordinaire.</source>
+        <translation>The file %1 was not read: it is not a regular file.</translation>
+    </message>
+    <message>
+        <source>Le fichier %1 n&apos;a pas été lu : il dépasse %2 Mo.</source>
+        <translation>The file %1 was not read: it is larger than %2 MB.</translation>
+    </message>
+</context>
+<context>
     <name>RowStore</name>
     <message>
         <source>« %1 » est déjà le nom d&apos;une autre ligne de %2.
@@ -218,6 +329,13 @@ This row is not saved: change the text of its first column.</translation>
     <message>
         <source> Il est remplacé par « %1 ».</source>
         <translation> It is replaced by &quot;%1&quot;.</translation>
+    </message>
+</context>
+<context>
+    <name>TCellDelegate</name>
+    <message>
+        <source>Choisir la couleur</source>
+        <translation>Choose the colour</translation>
     </message>
 </context>
 <context>
@@ -423,6 +541,41 @@ set. Each row is written as soon as you leave it.
   --version    shows the version and exits
 
 </translation>
+    </message>
+</context>
+<context>
+    <name>VideoFilm</name>
+    <message>
+        <source>L&apos;encodeur vidéo H.264 de FFmpeg n&apos;est pas disponible sur ce système.</source>
+        <translation>FFmpeg&apos;s H.264 video encoder is not available on this system.</translation>
+    </message>
+    <message>
+        <source>Taille ou cadence d&apos;images impossible pour une vidéo.</source>
+        <translation>Impossible picture size or frame rate for a video.</translation>
+    </message>
+    <message>
+        <source>La vidéo n&apos;a pas pu être commencée.</source>
+        <translation>The video could not be started.</translation>
+    </message>
+    <message>
+        <source>Une image du film n&apos;a pas pu être peinte.</source>
+        <translation>A frame of the film could not be painted.</translation>
+    </message>
+    <message>
+        <source>Une image du film n&apos;a pas pu être convertie.</source>
+        <translation>A frame of the film could not be converted.</translation>
+    </message>
+    <message>
+        <source>Une image du film n&apos;a pas pu être encodée.</source>
+        <translation>A frame of the film could not be encoded.</translation>
+    </message>
+    <message>
+        <source>La fin de la vidéo n&apos;a pas pu être écrite.</source>
+        <translation>The end of the video could not be written.</translation>
+    </message>
+    <message>
+        <source>La vidéo n&apos;a pas pu être écrite.</source>
+        <translation>The video could not be written.</translation>
     </message>
 </context>
 </TS>

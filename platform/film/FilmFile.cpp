@@ -2,6 +2,7 @@
 
 #include "common/FileSizeSignal.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -100,7 +101,7 @@ bool FilmFile::fail(int error)
 
 QString FilmFile::errorText() const
 {
-    return QStringLiteral("Le film n'a pas pu être écrit dans « %1 » : %2.")
+    return QCoreApplication::translate("FilmFile", "Le film n'a pas pu être écrit dans « %1 » : %2.")
         .arg(m_fileName, WriteErrorReason(m_errno));
 }
 
@@ -109,20 +110,20 @@ QString WriteErrorReason(int error)
     switch (error) {
     case ENOSPC:
     case EDQUOT:
-        return QStringLiteral("le disque est plein");
+        return QCoreApplication::translate("FilmFile", "le disque est plein");
     case EFBIG:
-        return QStringLiteral("le fichier dépasse la taille permise");
+        return QCoreApplication::translate("FilmFile", "le fichier dépasse la taille permise");
     case EACCES:
     case EPERM:
-        return QStringLiteral("l'écriture dans ce dossier n'est pas permise");
+        return QCoreApplication::translate("FilmFile", "l'écriture dans ce dossier n'est pas permise");
     case EROFS:
-        return QStringLiteral("le disque est en lecture seule");
+        return QCoreApplication::translate("FilmFile", "le disque est en lecture seule");
     case ENOENT:
     case ENOTDIR:
-        return QStringLiteral("le dossier n'existe pas");
+        return QCoreApplication::translate("FilmFile", "le dossier n'existe pas");
     case ENAMETOOLONG:
-        return QStringLiteral("le nom est trop long");
+        return QCoreApplication::translate("FilmFile", "le nom est trop long");
     default:
-        return QStringLiteral("erreur d'écriture (code %1)").arg(error);
+        return QCoreApplication::translate("FilmFile", "erreur d'écriture (code %1)").arg(error);
     }
 }

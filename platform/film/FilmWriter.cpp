@@ -3,6 +3,8 @@
 #include "platform/film/GifFilm.h"
 #include "platform/film/VideoFilm.h"
 
+#include <QCoreApplication>
+
 QString FilmExtension(FilmFormat format)
 {
     return format == FilmFormat::Gif ? QStringLiteral("gif") : QStringLiteral("mp4");
@@ -10,7 +12,7 @@ QString FilmExtension(FilmFormat format)
 
 QString FilmFormatName(FilmFormat format)
 {
-    return format == FilmFormat::Gif ? QStringLiteral("GIF animé") : QStringLiteral("Vidéo MP4 (H.264)");
+    return format == FilmFormat::Gif ? QCoreApplication::translate("FilmWriter", "GIF animé") : QCoreApplication::translate("FilmWriter", "Vidéo MP4 (H.264)");
 }
 
 std::unique_ptr<FilmWriter> MakeFilmWriter(FilmFormat format)

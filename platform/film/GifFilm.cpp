@@ -2,6 +2,7 @@
 
 #include "platform/picture/GifPalette.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -47,7 +48,7 @@ bool GifFilm::open(const QString& fileName, QSize frameSize, int framesPerSecond
     m_error.clear();
     m_size = frameSize;
     if (frameSize.isEmpty() || frameSize.width() > 65535 || frameSize.height() > 65535 || framesPerSecond <= 0) {
-        m_error = QStringLiteral("Taille ou cadence d'images impossible pour un GIF.");
+        m_error = QCoreApplication::translate("GifFilm", "Taille ou cadence d'images impossible pour un GIF.");
         return false;
     }
     m_delay = std::max(ShortestDelay, int(std::lround(100.0 / framesPerSecond)));
@@ -56,7 +57,7 @@ bool GifFilm::open(const QString& fileName, QSize frameSize, int framesPerSecond
     int error = 0;
     m_gif = EGifOpen(this, writeBytes, &error);
     if (!m_gif)
-        return failWith(QStringLiteral("Le GIF n'a pas pu être commencé."));
+        return failWith(QCoreApplication::translate("GifFilm", "Le GIF n'a pas pu être commencé."));
     EGifSetGifVersion(m_gif, true);
     // No global palette: each frame brings its own. Then the extension that
     // makes the players loop the film for ever.
@@ -67,7 +68,7 @@ bool GifFilm::open(const QString& fileName, QSize frameSize, int framesPerSecond
         && EGifPutExtensionBlock(m_gif, 11, Loop) == GIF_OK
         && EGifPutExtensionBlock(m_gif, 3, forever) == GIF_OK
         && EGifPutExtensionTrailer(m_gif) == GIF_OK;
-    return ok || failWith(QStringLiteral("Le GIF n'a pas pu être commencé."));
+    return ok || failWith(QCoreApplication::translate("GifFilm", "Le GIF n'a pas pu être commencé."));
 }
 
 bool GifFilm::addFrame(const QImage& frame)
@@ -77,7 +78,7 @@ bool GifFilm::addFrame(const QImage& frame)
     const QImage sized = frame.size() == m_size ? frame : frame.scaled(m_size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     IndexedPicture indexed;
     if (!QuantizeToPalette(sized, indexed, FrameQuantizeSpeed))
-        return failWith(QStringLiteral("Une image du film n'a pas pu être réduite à 256 couleurs."));
+        return failWith(QCoreApplication::translate("GifFilm", "Une image du film n'a pas pu être réduite à 256 couleurs."));
 
     GraphicsControlBlock control{};
     control.DisposalMode = DISPOSE_DO_NOT;
@@ -98,7 +99,7 @@ bool GifFilm::addFrame(const QImage& frame)
         ok = EGifPutLine(m_gif, indexed.pixels.data() + size_t(y) * size_t(indexed.width), indexed.width) == GIF_OK;
     if (map)
         GifFreeMapObject(map);
-    return ok || failWith(QStringLiteral("Une image du film n'a pas pu être écrite."));
+    return ok || failWith(QCoreApplication::translate("GifFilm", "Une image du film n'a pas pu être écrite."));
 }
 
 bool GifFilm::finish()
@@ -109,7 +110,7 @@ bool GifFilm::finish()
     const bool closed = EGifCloseFile(m_gif, &error) == GIF_OK; // frees it in every case
     m_gif = nullptr;
     if (!closed)
-        return failWith(QStringLiteral("La fin du GIF n'a pas pu être écrite."));
+        return failWith(QCoreApplication::translate("GifFilm", "La fin du GIF n'a pas pu être écrite."));
     return m_file.commit() || failWith({});
 }
 

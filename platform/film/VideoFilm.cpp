@@ -8,6 +8,7 @@ extern "C" {
 #include <libswscale/swscale.h>
 }
 
+#include <QCoreApplication>
 #include <QThread>
 
 #include <algorithm>
@@ -25,7 +26,7 @@ int keyFrameInterval(int framesPerSecond)
 
 QString noEncoder()
 {
-    return QStringLiteral("L'encodeur vidéo H.264 de FFmpeg n'est pas disponible sur ce système.");
+    return QCoreApplication::translate("VideoFilm", "L'encodeur vidéo H.264 de FFmpeg n'est pas disponible sur ce système.");
 }
 
 } // namespace
@@ -64,7 +65,7 @@ bool VideoFilm::open(const QString& fileName, QSize frameSize, int framesPerSeco
     // 4:2:0 colour takes its samples from squares of two by two pixels.
     m_size = QSize(frameSize.width() & ~1, frameSize.height() & ~1);
     if (m_size.isEmpty() || framesPerSecond <= 0) {
-        m_error = QStringLiteral("Taille ou cadence d'images impossible pour une vidéo.");
+        m_error = QCoreApplication::translate("VideoFilm", "Taille ou cadence d'images impossible pour une vidéo.");
         return false;
     }
     // The encoder's own report of each film is no business of the user's.
@@ -79,7 +80,7 @@ bool VideoFilm::open(const QString& fileName, QSize frameSize, int framesPerSeco
     if (!m_file.open(fileName))
         return failWith({});
 
-    const QString notStarted = QStringLiteral("La vidéo n'a pas pu être commencée.");
+    const QString notStarted = QCoreApplication::translate("VideoFilm", "La vidéo n'a pas pu être commencée.");
     if (avformat_alloc_output_context2(&m_format, nullptr, "mp4", nullptr) < 0 || !m_format)
         return failWith(notStarted);
     auto* buffer = static_cast<unsigned char*>(av_malloc(OutputBufferSize));
@@ -159,7 +160,7 @@ bool VideoFilm::addFrame(const QImage& frame)
     if (!m_codec)
         return false;
     if (frame.isNull())
-        return failWith(QStringLiteral("Une image du film n'a pas pu être peinte."));
+        return failWith(QCoreApplication::translate("VideoFilm", "Une image du film n'a pas pu être peinte."));
     // Every frame as 32-bit pixels in the byte order libswscale calls BGRA.
     const QImage source = frame.format() == QImage::Format_RGB32 || frame.format() == QImage::Format_ARGB32
         ? frame
@@ -168,12 +169,12 @@ bool VideoFilm::addFrame(const QImage& frame)
                                    m_size.height(), AV_PIX_FMT_YUV420P, SWS_BICUBIC, nullptr, nullptr, nullptr);
     // The encoder may still hold the last frame's pixels.
     if (!m_scale || av_frame_make_writable(m_frame) < 0)
-        return failWith(QStringLiteral("Une image du film n'a pas pu être convertie."));
+        return failWith(QCoreApplication::translate("VideoFilm", "Une image du film n'a pas pu être convertie."));
     const uint8_t* planes[1] = {source.constBits()};
     const int strides[1] = {int(source.bytesPerLine())};
     sws_scale(m_scale, planes, strides, 0, source.height(), m_frame->data, m_frame->linesize);
     m_frame->pts = m_next++;
-    return encode(m_frame) || failWith(QStringLiteral("Une image du film n'a pas pu être encodée."));
+    return encode(m_frame) || failWith(QCoreApplication::translate("VideoFilm", "Une image du film n'a pas pu être encodée."));
 }
 
 bool VideoFilm::finish()
@@ -181,10 +182,10 @@ bool VideoFilm::finish()
     if (!m_codec)
         return false;
     if (!encode(nullptr) || av_write_trailer(m_format) < 0)
-        return failWith(QStringLiteral("La fin de la vidéo n'a pas pu être écrite."));
+        return failWith(QCoreApplication::translate("VideoFilm", "La fin de la vidéo n'a pas pu être écrite."));
     avio_flush(m_output);
     if (m_output->error < 0)
-        return failWith(QStringLiteral("La vidéo n'a pas pu être écrite."));
+        return failWith(QCoreApplication::translate("VideoFilm", "La vidéo n'a pas pu être écrite."));
     release();
     return m_file.commit() || failWith({});
 }

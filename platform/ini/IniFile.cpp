@@ -138,7 +138,7 @@ IniWriteError::IniWriteError(const QString&, const QString& text)
 
 IniEncodingError::IniEncodingError(const QString& fileName)
     : IniWriteError(fileName,
-                    QStringLiteral("Impossible d'écrire dans %1 : le codage de ses caractères n'est pas reconnu, "
+                    QCoreApplication::translate("IniFile", "Impossible d'écrire dans %1 : le codage de ses caractères n'est pas reconnu, "
                                    "un texte ajouté ne pourrait pas l'être dans le même codage.")
                         .arg(fileName))
 {

@@ -8,6 +8,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "platform/dialogs/OpenPictureDialog.h"
 #include "platform/ini/IniFile.h"
+#include "tests/LanguageWalk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -179,6 +180,7 @@ private Q_SLOTS:
 
     void startsOnTheCatalogue();
     void catalogueOfTheLanguageSpoken();
+    void everyTextFollowsTheLanguage();
     void opensScaleAndEventFilesSortedByDate();
     void fileNameMissingIsReported();
     void renamingADateMovesItsSectionToTheEnd();
@@ -330,6 +332,52 @@ void TstEditor::catalogueOfTheLanguageSpoken()
     w.OuvrirDonnes1->trigger();
     QCOMPARE(w.windowTitle(), QStringLiteral("Editeur Quelmar - Donnees.ini -"));
     QCOMPARE(w.StringGrid1->cells()->cell(0, 0), QStringLiteral("Terre"));
+}
+
+// The window on the bundled data set, read in French, in English on each
+// kind of file, then in French again: no text of the other language, and
+// back in French every text as it was.
+void TstEditor::everyTextFollowsTheLanguage()
+{
+    SetTranslationsFolder(QStringLiteral(QUELMAR_BIN_DIR "/translations/"));
+    const auto french = qScopeGuard([] { UseLanguage(Language::French, TessaronCatalogue); });
+    UseLanguage(Language::French, TessaronCatalogue);
+    TForm1 window(QStringLiteral(QUELMAR_BIN_DIR "/"));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // A question of the window, answered through the message hook.
+    const auto question = [&window] {
+        TMessageBoxHook hook;
+        hook.Answers << TMessageAnswer::Cancel;
+        window.StringGrid1->setCurrentCellQuietly(0, 0);
+        window.Supprimerligne1->trigger();
+        QList<ShownText> texts;
+        for (const TMessageBoxHook::Box& box : hook.Shown)
+            texts << ShownText{QStringLiteral("box:title"), box.title} << ShownText{QStringLiteral("box:text"), box.text};
+        return texts;
+    };
+    const QList<ShownText> before = TextsOf(&window) + question();
+    const QStringList englishInFrench = TextsWith(before, EnglishIn);
+    QVERIFY2(englishInFrench.isEmpty(), qPrintable(u"\n"_qs + englishInFrench.join(u'\n')));
+
+    QVERIFY(UseLanguage(Language::English, TessaronCatalogue));
+    QList<ShownText> english = TextsOf(&window) + question();
+    window.EditerlefichierEchelle1->trigger();
+    english += TextsOf(&window) + question();
+    window.OuvrirDonnes1->trigger();
+    window.EditerlefichierEvnement1->trigger();
+    english += TextsOf(&window) + question();
+    const QStringList frenchInEnglish = TextsWith(english, FrenchIn);
+    QVERIFY2(frenchInEnglish.isEmpty(), qPrintable(u"\n"_qs + frenchInEnglish.join(u'\n')));
+
+    QVERIFY(UseLanguage(Language::French, TessaronCatalogue));
+    window.OuvrirDonnes1->trigger();
+    const QList<ShownText> after = TextsOf(&window) + question();
+    QCOMPARE(after.size(), before.size());
+    for (qsizetype i = 0; i < before.size(); ++i) {
+        QCOMPARE(after[i].where, before[i].where);
+        QCOMPARE(after[i].text, before[i].text);
+    }
 }
 
 int TstEditor::rowOf(const QString& name) const

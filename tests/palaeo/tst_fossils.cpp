@@ -288,6 +288,9 @@ void TstFossils::cities()
     QVERIFY(cities.size() >= 20);
     const auto paris = std::find_if(cities.begin(), cities.end(), [](const TodayCity& c) { return c.name == u"Paris"; });
     QVERIFY(paris != cities.end());
+    const auto cairo = std::find_if(cities.begin(), cities.end(), [](const TodayCity& c) { return c.name == u"Le Caire"; });
+    QVERIFY(cairo != cities.end());
+    QCOMPARE(cairo->nameIn(u"en"), u"Cairo"_qs);
     QCOMPARE(paris->place.latitude, 48.8566);
     QCOMPARE(paris->place.longitude, 2.3522);
     // Eurasia in both models, whatever the letter case of the key asked for.
@@ -301,7 +304,7 @@ void TstFossils::cities()
 
     QTemporaryDir dir;
     const QString path = dir.filePath(u"Villes.ini"_qs);
-    writeFile(path, "[Ici]\r\nLatitude=10,5\r\nLongitude=-20\r\nPlaque.A=101\r\nplaque.b=x\r\n"
+    writeFile(path, "[Ici]\r\nLatitude=10,5\r\nLongitude=-20\r\nPlaque.A=101\r\nplaque.b=x\r\nNom.en=Here\r\n"
                     "[Nulle part]\r\nLatitude=100\r\nLongitude=0\r\n");
     const QList<TodayCity> read = ReadCities(path);
     QCOMPARE(read.size(), 1);
@@ -309,6 +312,10 @@ void TstFossils::cities()
     QCOMPARE(read[0].place.latitude, 10.5);
     QCOMPARE(read[0].plateIn(u"A"), 101);
     QCOMPARE(read[0].plateIn(u"B"), -1);
+    // Its name in English, its own in French and in any language not given.
+    QCOMPARE(read[0].nameIn(u"en"), u"Here"_qs);
+    QCOMPARE(read[0].nameIn(u"fr"), u"Ici"_qs);
+    QCOMPARE(read[0].plates.size(), 1);
     QVERIFY(ReadCities(dir.filePath(u"Absentes.ini"_qs)).isEmpty());
 }
 

@@ -45,7 +45,7 @@ private Q_SLOTS:
 void TstExportFilm::durationAndFramesGoTogether()
 {
     TExportFilm dialog(QDir::tempPath());
-    dialog.setSource({frameAt, -410, -66.5, QSize(600, 600), QStringLiteral("Globe"), QStringLiteral("Paléo")});
+    dialog.setSource({frameAt, -410, -66.5, QSize(600, 600), [] { return QStringLiteral("Globe"); }, QStringLiteral("Paléo")});
     QCOMPARE(dialog.EditDebut->value(), -410.0);
     QCOMPARE(dialog.EditFin->value(), -66.5);
     QCOMPARE(dialog.frameSize(), QSize(600, 600));

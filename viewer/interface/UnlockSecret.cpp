@@ -3,6 +3,7 @@
 #include "common/DataKeys.h"
 #include "platform/ini/IniFile.h"
 
+#include <QCoreApplication>
 #include <QByteArray>
 #include <QDir>
 #include <sodium.h>
@@ -60,9 +61,9 @@ UnlockSecret UnlockSecret::Missing(const QString& passwordFile)
 QString NoUnlockPasswordText(const UnlockSecret& secret)
 {
     const QString file = secret.passwordFile().isEmpty()
-        ? QLatin1String(PasswordFileName) + QStringLiteral(" du dossier du programme")
+        ? QCoreApplication::translate("UnlockSecret", "%1 du dossier du programme").arg(QLatin1String(PasswordFileName))
         : QDir::toNativeSeparators(secret.passwordFile());
-    return QStringLiteral("Aucun mot de passe de déblocage n'est défini pour cette installation : "
+    return QCoreApplication::translate("UnlockSecret", "Aucun mot de passe de déblocage n'est défini pour cette installation : "
                           "le paramétrage de l'interface reste bloqué.\n\n"
                           "Pour en définir un, écrivez-le dans le fichier %1, section [%2], clé %3 "
                           "(« %3=mot de passe »), puis relancez Quelmar. Le fichier README dit aussi comment "

@@ -7,6 +7,7 @@
 namespace {
 
 const QString PlatePrefix = QStringLiteral("Plaque.");
+const QString NamePrefix = QStringLiteral("Nom.");
 
 } // namespace
 
@@ -19,6 +20,15 @@ int TodayCity::plateIn(QStringView modelKey) const
     return -1;
 }
 
+QString TodayCity::nameIn(QStringView language) const
+{
+    for (const auto& [code, text] : names) {
+        if (QStringView(code).compare(language, Qt::CaseInsensitive) == 0)
+            return text;
+    }
+    return name;
+}
+
 QList<TodayCity> ReadCities(const QString& path)
 {
     const IniFile file(path);
@@ -29,8 +39,13 @@ QList<TodayCity> ReadCities(const QString& path)
                                                              ini.readString(name, QLatin1String(PlaceLongitudeKey)));
         if (!place)
             continue;
-        TodayCity city{name, *place, {}};
+        TodayCity city{name, *place, {}, {}};
         for (const QString& key : ini.keyNames(name)) {
+            if (key.startsWith(NamePrefix, Qt::CaseInsensitive)) {
+                if (const QString text = ini.readString(name, key).trimmed(); !text.isEmpty())
+                    city.names.append({key.mid(NamePrefix.size()), text});
+                continue;
+            }
             if (!key.startsWith(PlatePrefix, Qt::CaseInsensitive))
                 continue;
             const std::optional<qint32> plate = IntFromText(ini.readString(name, key));

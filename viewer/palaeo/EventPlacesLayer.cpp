@@ -3,6 +3,7 @@
 #include "viewer/palaeo/LayerTexts.h"
 #include "viewer/palaeo/PalaeoFrame.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
@@ -20,10 +21,10 @@ void EventPlacesLayer::placesAt(const PalaeoFrame& frame, const QString&, std::v
         QString label = event.text.simplified();
         if (label.size() > 48)
             label = label.left(47) + u'…';
-        const QString when = event.date < 0.0 ? QStringLiteral("Il y a %1 Ma").arg(MaText(-event.date))
-                                              : QStringLiteral("Date : %1 Ma").arg(MaText(event.date));
+        const QString when = event.date < 0.0 ? QCoreApplication::translate("LayerTexts", "Il y a %1 Ma").arg(MaText(-event.date))
+                                              : QCoreApplication::translate("LayerTexts", "Date : %1 Ma").arg(MaText(event.date));
         out.push_back({event.place, FindPlate, label,
-                       event.text + u'\n' + when + QStringLiteral("\nLieu actuel : ")
+                       event.text + u'\n' + when + QCoreApplication::translate("LayerTexts", "\nLieu actuel : ")
                            + PlaceText(event.place.latitude, event.place.longitude)});
     }
 }

@@ -3,6 +3,7 @@
 #include "common/RegularFile.h"
 #include "viewer/palaeo/PalaeoError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -36,7 +37,7 @@ public:
 
     [[noreturn]] void fail(const QString& problem) const
     {
-        throw PalaeoError(QStringLiteral("Fichier de fossiles %1 : %2.").arg(m_name, problem));
+        throw PalaeoError(QCoreApplication::translate("FossilFinds", "Fichier de fossiles %1 : %2.").arg(m_name, problem));
     }
 
     std::uint32_t u32()
@@ -70,11 +71,11 @@ public:
     void parse(FossilFinds& out)
     {
         if (m_size < sizeof Magic || !std::equal(Magic, Magic + sizeof Magic, m_data))
-            fail(QStringLiteral("ce n'est pas un fichier de fossiles"));
+            fail(QCoreApplication::translate("FossilFinds", "ce n'est pas un fichier de fossiles"));
         m_pos = sizeof Magic;
         const std::uint32_t version = u32();
         if (version != Version)
-            fail(QStringLiteral("version %1 inconnue (ce programme lit la version %2)").arg(version).arg(Version));
+            fail(QCoreApplication::translate("FossilFinds", "version %1 inconnue (ce programme lit la version %2)").arg(version).arg(Version));
         const quint64 models = u32(), strings = u32(), textBytes = u32(), ranges = u32(), places = u32(),
                       taxa = u32(), intervals = u32(), finds = u32();
 
@@ -86,11 +87,11 @@ public:
             + RangeBytes * ranges + (PlaceBytes + PlateBytes * models) * places + TaxonBytes * taxa
             + IntervalsBytes * intervals + FindBytes * finds;
         if (m_size < expected)
-            fail(QStringLiteral("fichier tronqué (%1 octets au lieu de %2)").arg(m_size).arg(expected));
+            fail(QCoreApplication::translate("FossilFinds", "fichier tronqué (%1 octets au lieu de %2)").arg(m_size).arg(expected));
         if (m_size > expected)
-            fail(QStringLiteral("fichier abîmé (%1 octets au lieu de %2)").arg(m_size).arg(expected));
+            fail(QCoreApplication::translate("FossilFinds", "fichier abîmé (%1 octets au lieu de %2)").arg(m_size).arg(expected));
         if (strings == 0)
-            fail(QStringLiteral("table des textes vide"));
+            fail(QCoreApplication::translate("FossilFinds", "table des textes vide"));
 
         std::vector<std::uint32_t> modelTexts(models);
         for (auto& m : modelTexts)
@@ -98,16 +99,16 @@ public:
 
         out.m_textEnds.resize(strings);
         if (u32() != 0)
-            fail(QStringLiteral("table des textes abîmée"));
+            fail(QCoreApplication::translate("FossilFinds", "table des textes abîmée"));
         std::uint32_t previous = 0;
         for (auto& end : out.m_textEnds) {
             end = u32();
             if (end < previous || end > textBytes)
-                fail(QStringLiteral("table des textes abîmée"));
+                fail(QCoreApplication::translate("FossilFinds", "table des textes abîmée"));
             previous = end;
         }
         if (previous != textBytes)
-            fail(QStringLiteral("table des textes abîmée"));
+            fail(QCoreApplication::translate("FossilFinds", "table des textes abîmée"));
         out.m_text = bytes(textBytes);
         skip(padding);
         for (std::uint32_t m : modelTexts)
@@ -122,26 +123,26 @@ public:
             r.count = u32();
             // Ages in the Earth's past, the oldest bound first.
             if (!(r.minMa >= 0.0 && r.maxMa >= r.minMa && r.maxMa <= 5000.0))
-                fail(QStringLiteral("âges %1 à %2 Ma impossibles").arg(r.maxMa).arg(r.minMa));
+                fail(QCoreApplication::translate("FossilFinds", "âges %1 à %2 Ma impossibles").arg(r.maxMa).arg(r.minMa));
             if (r.first != next || r.count == 0)
-                fail(QStringLiteral("groupes d'âges abîmés"));
+                fail(QCoreApplication::translate("FossilFinds", "groupes d'âges abîmés"));
             next += r.count;
         }
         if (next != finds)
-            fail(QStringLiteral("groupes d'âges abîmés"));
+            fail(QCoreApplication::translate("FossilFinds", "groupes d'âges abîmés"));
 
         out.m_places.resize(places);
         for (auto& p : out.m_places) {
             p.latitude = f64();
             p.longitude = f64();
             if (!(p.latitude >= -90.0 && p.latitude <= 90.0 && p.longitude >= -180.0 && p.longitude <= 180.0))
-                fail(QStringLiteral("lieu (%1, %2) hors du globe").arg(p.latitude).arg(p.longitude));
+                fail(QCoreApplication::translate("FossilFinds", "lieu (%1, %2) hors du globe").arg(p.latitude).arg(p.longitude));
         }
         out.m_plates.resize(places * models);
         for (auto& plate : out.m_plates) {
             plate = i32();
             if (plate < -1)
-                fail(QStringLiteral("plaque %1 impossible").arg(plate));
+                fail(QCoreApplication::translate("FossilFinds", "plaque %1 impossible").arg(plate));
         }
 
         out.m_taxa.resize(taxa);
@@ -152,20 +153,21 @@ public:
             i = {textIndex(strings), textIndex(strings)};
         out.m_finds.resize(finds);
         for (auto& f : out.m_finds)
-            f = {index(places, "lieu"), index(taxa, "taxon"), index(intervals, "intervalle")};
+            f = {index(places, QT_TRANSLATE_NOOP("FossilFinds", "lieu")), index(taxa, QT_TRANSLATE_NOOP("FossilFinds", "taxon")),
+                 index(intervals, QT_TRANSLATE_NOOP("FossilFinds", "intervalle"))};
     }
 
 private:
     void need(quint64 count) const
     {
         if (count > m_size - m_pos)
-            fail(QStringLiteral("fichier tronqué"));
+            fail(QCoreApplication::translate("FossilFinds", "fichier tronqué"));
     }
     std::uint32_t index(quint64 count, const char* what)
     {
         const std::uint32_t i = u32();
         if (i >= count)
-            fail(QStringLiteral("numéro de %1 %2 hors de la table").arg(QString::fromUtf8(what)).arg(i));
+            fail(QCoreApplication::translate("FossilFinds", "numéro de %1 %2 hors de la table").arg(QCoreApplication::translate("FossilFinds", what)).arg(i));
         return i;
     }
     std::uint32_t textIndex(quint64 count) { return index(count, "texte"); }
@@ -192,12 +194,12 @@ FossilFinds FossilFinds::read(const QString& path)
         throw PalaeoError(FileRefusalText(name, judged, DataFileMaxBytes));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw PalaeoError(QStringLiteral("Fichier de fossiles %1 introuvable ou illisible.").arg(name));
+        throw PalaeoError(QCoreApplication::translate("FossilFinds", "Fichier de fossiles %1 introuvable ou illisible.").arg(name));
     // Read into memory rather than mapped: a file shortened by another
     // program while it is mapped would end the program on a bus error.
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw PalaeoError(QStringLiteral("Fichier de fossiles %1 illisible.").arg(name));
+        throw PalaeoError(QCoreApplication::translate("FossilFinds", "Fichier de fossiles %1 illisible.").arg(name));
     return fromBytes(bytes, name);
 }
 

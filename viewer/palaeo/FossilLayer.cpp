@@ -5,6 +5,7 @@
 #include "viewer/palaeo/PalaeoFrame.h"
 #include "viewer/palaeo/PlateModel.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <cmath>
 
@@ -87,10 +88,10 @@ void FossilLayer::gather(const PalaeoFrame& frame)
 QString FossilLayer::legendText() const
 {
     if (!m_finds)
-        return QStringLiteral("fichier illisible");
+        return QCoreApplication::translate("LayerTexts", "fichier illisible");
     QString text = FindCountText(placedCount());
     if (m_leftOut > 0)
-        text += QStringLiteral(" (%1 sans position)").arg(GroupedNumber(m_leftOut));
+        text += QCoreApplication::translate("LayerTexts", " (%1 sans position)").arg(GroupedNumber(m_leftOut));
     return text;
 }
 

@@ -2,6 +2,7 @@
 
 #include "viewer/palaeo/LayerTexts.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 QString FossilTipText(const FossilFinds& finds, int find, int markCount)
@@ -13,17 +14,17 @@ QString FossilTipText(const FossilFinds& finds, int find, int markCount)
     if (!t.species.isEmpty())
         lines << t.species;
     else if (!t.genus.isEmpty())
-        lines << t.genus + QStringLiteral(" (espèce indéterminée)");
+        lines << t.genus + QCoreApplication::translate("LayerTexts", " (espèce indéterminée)");
     else
-        lines << QStringLiteral("Genre indéterminé");
+        lines << QCoreApplication::translate("LayerTexts", "Genre indéterminé");
 
     QStringList kin;
     if (!t.family.isEmpty())
-        kin << QStringLiteral("famille ") + t.family;
+        kin << QCoreApplication::translate("LayerTexts", "famille ") + t.family;
     if (!t.order.isEmpty())
-        kin << QStringLiteral("ordre ") + t.order;
+        kin << QCoreApplication::translate("LayerTexts", "ordre ") + t.order;
     if (kin.isEmpty() && !t.className.isEmpty())
-        kin << QStringLiteral("classe ") + t.className;
+        kin << QCoreApplication::translate("LayerTexts", "classe ") + t.className;
     if (!kin.isEmpty()) {
         QString text = kin.join(QStringLiteral(", "));
         text[0] = text[0].toUpper();
@@ -33,10 +34,10 @@ QString FossilTipText(const FossilFinds& finds, int find, int markCount)
     if (!t.earlyInterval.isEmpty())
         lines << (t.lateInterval.isEmpty() ? t.earlyInterval : t.earlyInterval + QStringLiteral(" – ") + t.lateInterval);
     const double older = finds.maxMa(find), younger = finds.minMa(find);
-    lines << (older == younger ? QStringLiteral("Il y a %1 Ma").arg(MaText(older))
-                               : QStringLiteral("De %1 à %2 Ma").arg(MaText(older), MaText(younger)));
-    lines << QStringLiteral("Lieu actuel : ") + PlaceText(finds.latitude(find), finds.longitude(find));
-    lines << (markCount > 1 ? QStringLiteral("Cette marque réunit %1.").arg(FindCountText(markCount))
-                            : QStringLiteral("Une seule trouvaille ici."));
+    lines << (older == younger ? QCoreApplication::translate("LayerTexts", "Il y a %1 Ma").arg(MaText(older))
+                               : QCoreApplication::translate("LayerTexts", "De %1 à %2 Ma").arg(MaText(older), MaText(younger)));
+    lines << QCoreApplication::translate("LayerTexts", "Lieu actuel : ") + PlaceText(finds.latitude(find), finds.longitude(find));
+    lines << (markCount > 1 ? QCoreApplication::translate("LayerTexts", "Cette marque réunit %1.").arg(FindCountText(markCount))
+                            : QCoreApplication::translate("LayerTexts", "Une seule trouvaille ici."));
     return lines.join(u'\n');
 }

@@ -3,6 +3,7 @@
 #include "viewer/palaeo/NumberText.h"
 #include "viewer/palaeo/PalaeoError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
@@ -127,7 +128,7 @@ public:
     {
         QFile file(m_fileName);
         if (!file.open(QIODevice::ReadOnly))
-            throw PalaeoError(QStringLiteral("Fichier de contours %1 introuvable ou illisible.").arg(m_name));
+            throw PalaeoError(QCoreApplication::translate("GpmlFile", "Fichier de contours %1 introuvable ou illisible.").arg(m_name));
         Input input(file);
         QByteArray chunk;
         bool more = true;
@@ -135,11 +136,11 @@ public:
             const QXmlStreamReader::TokenType token = m_xml.readNext();
             if (token == QXmlStreamReader::Invalid) {
                 if (m_xml.error() != QXmlStreamReader::PrematureEndOfDocumentError)
-                    fail(QStringLiteral("le texte n'est pas du XML bien formé"));
+                    fail(QCoreApplication::translate("GpmlFile", "le texte n'est pas du XML bien formé"));
                 if (!more) {
                     if (m_rootClosed)
                         break;
-                    fail(m_rootSeen ? QStringLiteral("fichier tronqué") : QStringLiteral("fichier vide"));
+                    fail(m_rootSeen ? QCoreApplication::translate("GpmlFile", "fichier tronqué") : QCoreApplication::translate("GpmlFile", "fichier vide"));
                 }
                 switch (input.next(chunk)) {
                 case Input::Result::Data:
@@ -149,11 +150,11 @@ public:
                     more = false;
                     break;
                 case Input::Result::ReadError:
-                    fail(QStringLiteral("lecture impossible"));
+                    fail(QCoreApplication::translate("GpmlFile", "lecture impossible"));
                 case Input::Result::BadCompression:
-                    fail(QStringLiteral("données compressées illisibles"));
+                    fail(QCoreApplication::translate("GpmlFile", "données compressées illisibles"));
                 case Input::Result::Truncated:
-                    fail(QStringLiteral("fichier compressé tronqué"));
+                    fail(QCoreApplication::translate("GpmlFile", "fichier compressé tronqué"));
                 }
                 continue;
             }
@@ -172,7 +173,7 @@ public:
 private:
     [[noreturn]] void fail(const QString& problem) const
     {
-        throw PalaeoError(QStringLiteral("Fichier de contours %1, ligne %2 : %3.").arg(m_name).arg(m_xml.lineNumber()).arg(problem));
+        throw PalaeoError(QCoreApplication::translate("GpmlFile", "Fichier de contours %1, ligne %2 : %3.").arg(m_name).arg(m_xml.lineNumber()).arg(problem));
     }
 
     bool inside(Tag tag) const { return std::find(m_path.begin(), m_path.end(), tag) != m_path.end(); }
@@ -183,7 +184,7 @@ private:
         if (!m_rootSeen) {
             m_rootSeen = true;
             if (m_xml.name() != QLatin1String("FeatureCollection"))
-                fail(QStringLiteral("ce n'est pas un fichier GPML (élément racine « %1 »)").arg(m_xml.qualifiedName()));
+                fail(QCoreApplication::translate("GpmlFile", "ce n'est pas un fichier GPML (élément racine « %1 »)").arg(m_xml.qualifiedName()));
         }
         const Tag tag = tagOf(m_xml.name());
         if (!m_path.empty() && m_path.back() == Tag::FeatureMember && m_featureDepth == 0)
@@ -200,7 +201,7 @@ private:
             const QStringView given = dimension.isEmpty() ? srsDimension : dimension;
             m_dimension = given.isEmpty() ? 2 : given.toInt();
             if (m_dimension != 2 && m_dimension != 3)
-                fail(QStringLiteral("dimension « %1 » des coordonnées non prise en charge").arg(given.toString()));
+                fail(QCoreApplication::translate("GpmlFile", "dimension « %1 » des coordonnées non prise en charge").arg(given.toString()));
         }
         if (tag == Tag::Polygon)
             m_exteriorTurn = 0;
@@ -277,7 +278,7 @@ private:
         const std::string_view text = trimmedText();
         const std::optional<int> plate = ReadPlateNumber(text);
         if (!plate)
-            fail(QStringLiteral("numéro de plaque %1 invalide").arg(quoted(text)));
+            fail(QCoreApplication::translate("GpmlFile", "numéro de plaque %1 invalide").arg(quoted(text)));
         m_feature.plate = *plate;
     }
 
@@ -295,7 +296,7 @@ private:
         } else {
             const std::optional<double> value = ReadModelNumber(text);
             if (!value)
-                fail(QStringLiteral("âge %1 invalide").arg(quoted(text)));
+                fail(QCoreApplication::translate("GpmlFile", "âge %1 invalide").arg(quoted(text)));
             age = *value;
         }
         (begin ? m_feature.fromAge : m_feature.toAge) = age;
@@ -323,13 +324,13 @@ private:
                 const char* stop = start;
                 while (stop < end && *stop != ' ' && *stop != '\n' && *stop != '\r' && *stop != '\t')
                     ++stop;
-                fail(QStringLiteral("coordonnée %1 illisible").arg(quoted(std::string_view(start, size_t(stop - start)))));
+                fail(QCoreApplication::translate("GpmlFile", "coordonnée %1 illisible").arg(quoted(std::string_view(start, size_t(stop - start)))));
             }
             m_coordinates.push_back(value);
             p = next;
         }
         if (m_coordinates.size() % size_t(m_dimension) != 0)
-            fail(QStringLiteral("%1 coordonnées, pas un nombre entier de points").arg(m_coordinates.size()));
+            fail(QCoreApplication::translate("GpmlFile", "%1 coordonnées, pas un nombre entier de points").arg(m_coordinates.size()));
 
         FeatureRing added{int(m_set.points.size()), 0, ring};
         const size_t count = m_coordinates.size() / size_t(m_dimension);
@@ -337,7 +338,7 @@ private:
             const double lat = m_coordinates[i * size_t(m_dimension)];
             const double lon = m_coordinates[i * size_t(m_dimension) + 1];
             if (lat < -90.0 || lat > 90.0)
-                fail(QStringLiteral("point hors du globe (latitude %1, longitude %2)").arg(lat).arg(lon));
+                fail(QCoreApplication::translate("GpmlFile", "point hors du globe (latitude %1, longitude %2)").arg(lat).arg(lon));
             // A ring's closing point repeats its first one.
             if (ring && i + 1 == count && i > 0 && lat == m_coordinates[0] && lon == m_coordinates[1])
                 break;

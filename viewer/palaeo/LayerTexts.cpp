@@ -1,5 +1,8 @@
 #include "viewer/palaeo/LayerTexts.h"
 
+#include "common/Translations.h"
+
+#include <QCoreApplication>
 #include <QLocale>
 #include <cmath>
 
@@ -9,11 +12,12 @@ QString degrees(double value, int decimals, QChar positive, QChar negative)
 {
     const double scale = std::pow(10.0, decimals);
     const double rounded = std::round(std::abs(value) * scale) / scale;
-    QString text = QString::number(rounded, 'f', decimals).replace(u'.', u',');
+    const QChar mark = LocaleInUse().decimalPoint().front();
+    QString text = QString::number(rounded, 'f', decimals).replace(u'.', mark);
     if (decimals > 0) {
         while (text.endsWith(u'0'))
             text.chop(1);
-        if (text.endsWith(u','))
+        if (text.endsWith(mark))
             text.chop(1);
     }
     if (rounded == 0.0)
@@ -25,12 +29,13 @@ QString degrees(double value, int decimals, QChar positive, QChar negative)
 
 QString GroupedNumber(qint64 n)
 {
-    return QLocale(QLocale::French).toString(n);
+    return LocaleInUse().toString(n);
 }
 
 QString FindCountText(qint64 n)
 {
-    return GroupedNumber(n) + (n > 1 ? QStringLiteral(" trouvailles") : QStringLiteral(" trouvaille"));
+    return n > 1 ? QCoreApplication::translate("LayerTexts", "%1 trouvailles").arg(GroupedNumber(n))
+                 : QCoreApplication::translate("LayerTexts", "%1 trouvaille").arg(GroupedNumber(n));
 }
 
 QString MaText(double age)
@@ -42,7 +47,7 @@ QString MaText(double age)
         text.chop(1);
     if (text == u"-0")
         text = QStringLiteral("0");
-    return text.replace(u'.', u',');
+    return text.replace(u'.', LocaleInUse().decimalPoint());
 }
 
 QString LatitudeText(double latitude, int decimals)
@@ -52,7 +57,9 @@ QString LatitudeText(double latitude, int decimals)
 
 QString LongitudeText(double longitude, int decimals)
 {
-    return degrees(longitude, decimals, u'E', u'O');
+    // West is "O" (ouest) in French.
+    const QString west = QCoreApplication::translate("LayerTexts", "O", "the letter of west after a longitude");
+    return degrees(longitude, decimals, u'E', west.front());
 }
 
 QString PlaceText(double latitude, double longitude)

@@ -4,6 +4,7 @@
 #include "viewer/palaeo/PalaeoFrame.h"
 #include "viewer/palaeo/PalaeoStyle.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -21,7 +22,7 @@ void LegendLayer::paint(QPainter& painter, const PalaeoFrame& frame)
         if (!layer->shown())
             continue;
         const QString said = layer->legendText();
-        m_lines.push_back(said.isEmpty() ? layer->name() : layer->name() + QStringLiteral(" : ") + said);
+        m_lines.push_back(said.isEmpty() ? layer->name() : QCoreApplication::translate("LayerTexts", "%1 : %2").arg(layer->name(), said));
         colours.push_back(layer->colour());
     }
     if (m_lines.empty())

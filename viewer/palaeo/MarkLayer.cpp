@@ -3,6 +3,7 @@
 #include "viewer/palaeo/PalaeoFrame.h"
 #include "viewer/palaeo/PalaeoStyle.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 MarkLayer::MarkLayer(QString id, QString name, QColor colour)
@@ -10,6 +11,11 @@ MarkLayer::MarkLayer(QString id, QString name, QColor colour)
     , m_name(std::move(name))
     , m_colour(colour)
 {
+}
+
+QString MarkLayer::name() const
+{
+    return QCoreApplication::translate("MarkLayer", m_name.toUtf8().constData());
 }
 
 void MarkLayer::paint(QPainter& painter, const PalaeoFrame& frame)

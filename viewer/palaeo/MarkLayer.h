@@ -13,11 +13,13 @@
 // pixels).
 class MarkLayer : public PalaeoLayer {
 public:
-    // `id` names it in the settings; `name` is the French name shown.
+    // `id` names it in the settings; `name` is its French name, marked with
+    // QT_TRANSLATE_NOOP("MarkLayer", ...): the layer is shown by its name in
+    // the language in use.
     MarkLayer(QString id, QString name, QColor colour);
 
     const QString& id() const { return m_id; }
-    const QString& name() const { return m_name; }
+    QString name() const;
     QColor colour() const { return m_colour; }
     void setColour(const QColor& colour) { m_colour = colour; }
     bool shown() const { return m_shown; }

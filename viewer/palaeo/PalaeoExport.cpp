@@ -3,6 +3,7 @@
 #include "common/FileSizeSignal.h"
 #include "viewer/palaeo/PalaeoPicture.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
@@ -31,7 +32,7 @@ QByteArray svgOf(PalaeoPicture& picture, QSize size)
     svg.setOutputDevice(&buffer);
     svg.setSize(size);
     svg.setViewBox(QRect(QPoint(0, 0), size));
-    svg.setTitle(QStringLiteral("Paléogéographie"));
+    svg.setTitle(QCoreApplication::translate("PalaeoExport", "Paléogéographie"));
     svg.setDescription(picture.dateText() + QStringLiteral(" — ") + picture.modelText());
     QPainter painter;
     if (!painter.begin(&svg))
@@ -69,7 +70,7 @@ PalaeoFileFormat ChooseExportFormat(QString& fileName, int filterIndex)
 
 QString PalaeoExportFilter()
 {
-    return QStringLiteral("Image PNG (*.png)|*.png|Dessin SVG (*.svg)|*.svg");
+    return QCoreApplication::translate("PalaeoExport", "Image PNG (*.png)|*.png|Dessin SVG (*.svg)|*.svg");
 }
 
 bool SavePalaeoPicture(PalaeoPicture& picture, QSize size, PalaeoFileFormat format, const QString& fileName)

@@ -5,6 +5,7 @@
 #include "viewer/palaeo/PalaeoStyle.h"
 #include "viewer/time/DateDigits.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
@@ -87,10 +88,10 @@ QString PalaeoPicture::dateText() const
 QString PalaeoPicture::modelText() const
 {
     if (const PlateModel* model = m_model.model())
-        return QStringLiteral("Modèle : ") + PlateModelTitle(*model);
+        return QCoreApplication::translate("PalaeoPicture", "Modèle : ") + PlateModelTitle(*model);
     if (m_pending)
-        return QStringLiteral("Modèle : ") + PlateModelTitle(*m_pending);
-    return QStringLiteral("Aucun modèle de plaques");
+        return QCoreApplication::translate("PalaeoPicture", "Modèle : ") + PlateModelTitle(*m_pending);
+    return QCoreApplication::translate("PalaeoPicture", "Aucun modèle de plaques");
 }
 
 QString PalaeoPicture::message() const
@@ -99,21 +100,21 @@ QString PalaeoPicture::message() const
     case Content::Continents:
         return {};
     case Content::Future:
-        return QStringLiteral("Date future : le modèle de plaques ne prévoit pas la position des continents.");
+        return QCoreApplication::translate("PalaeoPicture", "Date future : le modèle de plaques ne prévoit pas la position des continents.");
     case Content::BeforeModel:
     {
         const PlateModel& model = *m_model.model();
-        QString text = QStringLiteral("Avant -%1 Ma, le modèle de plaques ne donne plus la position des continents.")
+        QString text = QCoreApplication::translate("PalaeoPicture", "Avant -%1 Ma, le modèle de plaques ne donne plus la position des continents.")
                            .arg(AgeText(model.oldestAge));
         if (const PlateModelEntry* other = ModelReaching(m_models, -m_date, model.id))
-            text += QStringLiteral("\nLe modèle %1 remonte jusqu'à −%2 Ma").arg(other->name, AgeText(*other->oldestAge));
+            text += QCoreApplication::translate("PalaeoPicture", "\nLe modèle %1 remonte jusqu'à −%2 Ma").arg(other->name, AgeText(*other->oldestAge));
         return text;
     }
     case Content::Loading:
-        return QStringLiteral("Lecture du modèle %1…").arg(m_pending->name);
+        return QCoreApplication::translate("PalaeoPicture", "Lecture du modèle %1…").arg(m_pending->name);
     case Content::NoModel:
     {
-        QString text = QStringLiteral("Le modèle de plaques n'a pas pu être lu : les continents ne sont pas dessinés.");
+        QString text = QCoreApplication::translate("PalaeoPicture", "Le modèle de plaques n'a pas pu être lu : les continents ne sont pas dessinés.");
         if (!m_modelError.isEmpty())
             text += QStringLiteral("\n\n") + m_modelError;
         return text;

@@ -3,6 +3,7 @@
 #include "viewer/palaeo/NumberText.h"
 #include "viewer/palaeo/PalaeoError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
@@ -63,18 +64,18 @@ public:
 
     [[noreturn]] void fail(const QString& problem) const
     {
-        throw PalaeoError(QStringLiteral("Fichier de contours %1 : %2.").arg(m_name, problem));
+        throw PalaeoError(QCoreApplication::translate("PlateFeatures", "Fichier de contours %1 : %2.").arg(m_name, problem));
     }
     [[noreturn]] void failRecord(int record, const QString& problem) const
     {
-        throw PalaeoError(QStringLiteral("Fichier de contours %1, enregistrement %2 : %3.").arg(m_name).arg(record + 1).arg(problem));
+        throw PalaeoError(QCoreApplication::translate("PlateFeatures", "Fichier de contours %1, enregistrement %2 : %3.").arg(m_name).arg(record + 1).arg(problem));
     }
 
     int field(DBFHandle dbf, const char* name) const
     {
         const int index = DBFGetFieldIndex(dbf, name);
         if (index < 0)
-            fail(QStringLiteral("la table des attributs n'a pas de champ %1").arg(QString::fromLatin1(name)));
+            fail(QCoreApplication::translate("PlateFeatures", "la table des attributs n'a pas de champ %1").arg(QString::fromLatin1(name)));
         return index;
     }
 
@@ -85,7 +86,7 @@ public:
         const std::string text = trimmed(dbf, record, field);
         const std::optional<double> v = ReadModelNumber(text);
         if (!v)
-            failRecord(record, QStringLiteral("%1 %2 n'est pas un nombre").arg(QString::fromLatin1(name), quoted(text)));
+            failRecord(record, QCoreApplication::translate("PlateFeatures", "%1 %2 n'est pas un nombre").arg(QString::fromLatin1(name), quoted(text)));
         return *v;
     }
 
@@ -94,7 +95,7 @@ public:
         const std::string text = trimmed(dbf, record, field);
         const std::optional<int> p = ReadPlateNumber(text);
         if (!p)
-            failRecord(record, QStringLiteral("numéro de plaque PLATEID1 %1 invalide").arg(quoted(text)));
+            failRecord(record, QCoreApplication::translate("PlateFeatures", "numéro de plaque PLATEID1 %1 invalide").arg(quoted(text)));
         return *p;
     }
 
@@ -113,22 +114,22 @@ FeatureSet ReadPlateFeatures(const QString& shpPath)
 {
     const Reader reader(shpPath);
     if (!QFileInfo::exists(shpPath))
-        reader.fail(QStringLiteral("fichier introuvable"));
+        reader.fail(QCoreApplication::translate("PlateFeatures", "fichier introuvable"));
     SAHooks hooks = quietHooks();
     const QByteArray path = QFile::encodeName(shpPath);
     const std::unique_ptr<SHPInfo, ShpCloser> shp(SHPOpenLL(path.constData(), "rb", &hooks));
     if (!shp)
-        reader.fail(QStringLiteral("fichier ou index (.shx) illisible"));
+        reader.fail(QCoreApplication::translate("PlateFeatures", "fichier ou index (.shx) illisible"));
     const std::unique_ptr<DBFInfo, DbfCloser> dbf(DBFOpenLL(path.constData(), "rb", &hooks));
     if (!dbf)
-        reader.fail(QStringLiteral("table des attributs (.dbf) introuvable ou illisible"));
+        reader.fail(QCoreApplication::translate("PlateFeatures", "table des attributs (.dbf) introuvable ou illisible"));
 
     int records = 0, type = 0;
     SHPGetInfo(shp.get(), &records, &type, nullptr, nullptr);
     if (!isPolygonType(type))
-        reader.fail(QStringLiteral("ne contient pas de polygones"));
+        reader.fail(QCoreApplication::translate("PlateFeatures", "ne contient pas de polygones"));
     if (DBFGetRecordCount(dbf.get()) < records)
-        reader.fail(QStringLiteral("la table des attributs a moins d'enregistrements que de formes"));
+        reader.fail(QCoreApplication::translate("PlateFeatures", "la table des attributs a moins d'enregistrements que de formes"));
     const int plateField = reader.field(dbf.get(), "PLATEID1");
     const int fromField = reader.field(dbf.get(), "FROMAGE");
     const int toField = reader.field(dbf.get(), "TOAGE");
@@ -137,11 +138,11 @@ FeatureSet ReadPlateFeatures(const QString& shpPath)
     for (int r = 0; r < records; ++r) {
         const std::unique_ptr<SHPObject, ObjectDestroyer> shape(SHPReadObject(shp.get(), r));
         if (!shape)
-            reader.failRecord(r, QStringLiteral("forme illisible"));
+            reader.failRecord(r, QCoreApplication::translate("PlateFeatures", "forme illisible"));
         if (shape->nSHPType == SHPT_NULL || shape->nVertices == 0)
             continue;
         if (!isPolygonType(shape->nSHPType))
-            reader.failRecord(r, QStringLiteral("la forme n'est pas un polygone"));
+            reader.failRecord(r, QCoreApplication::translate("PlateFeatures", "la forme n'est pas un polygone"));
 
         PlateFeature feature;
         feature.plate = reader.plate(dbf.get(), r, plateField);
@@ -153,12 +154,12 @@ FeatureSet ReadPlateFeatures(const QString& shpPath)
             const int begin = shape->panPartStart[part];
             const int end = part + 1 < shape->nParts ? shape->panPartStart[part + 1] : shape->nVertices;
             if (begin < 0 || end > shape->nVertices || begin > end)
-                reader.failRecord(r, QStringLiteral("parties de la forme incohérentes"));
+                reader.failRecord(r, QCoreApplication::translate("PlateFeatures", "parties de la forme incohérentes"));
             FeatureRing ring{int(set.points.size()), 0};
             for (int i = begin; i < end; ++i) {
                 const double lon = shape->padfX[i], lat = shape->padfY[i];
                 if (!std::isfinite(lon) || !std::isfinite(lat) || lat < -90.0 || lat > 90.0)
-                    reader.failRecord(r, QStringLiteral("point hors du globe (longitude %1, latitude %2)").arg(lon).arg(lat));
+                    reader.failRecord(r, QCoreApplication::translate("PlateFeatures", "point hors du globe (longitude %1, latitude %2)").arg(lon).arg(lat));
                 // The closing point repeats the first one.
                 if (i == end - 1 && i > begin && lon == shape->padfX[begin] && lat == shape->padfY[begin])
                     break;

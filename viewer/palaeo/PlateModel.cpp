@@ -1,6 +1,7 @@
 #include "viewer/palaeo/PlateModel.h"
 
 #include "common/ProgramFolder.h"
+#include "common/Translations.h"
 #include "platform/ini/IniFile.h"
 #include "viewer/palaeo/GpmlFile.h"
 #include "viewer/palaeo/LongEdges.h"
@@ -9,6 +10,7 @@
 #include "viewer/palaeo/RotationFile.h"
 #include "viewer/palaeo/SharedEdges.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
@@ -32,7 +34,7 @@ PlateModelEntry readEntry(const IniDocument& ini, const QString& section, const 
             entry.rotationFiles << FullDataPath(programFolder, stored);
     }
     if (entry.rotationFiles.isEmpty())
-        fail(QStringLiteral("aucun fichier de rotations (clé « Rotations ») dans [%1]").arg(section));
+        fail(QCoreApplication::translate("PlateModel", "aucun fichier de rotations (clé « Rotations ») dans [%1]").arg(section));
     entry.featureFile = FullDataPath(programFolder, ini.readString(section, QStringLiteral("Contours")));
     const QString polygons = ini.readString(section, QStringLiteral("Polygones"));
     if (!polygons.isEmpty())
@@ -42,7 +44,7 @@ PlateModelEntry readEntry(const IniDocument& ini, const QString& section, const 
     if (!ageMax.isEmpty()) {
         const std::optional<double> age = ReadModelNumber(ageMax.toStdString());
         if (!age || *age < 0.0)
-            fail(QStringLiteral("AgeMax « %1 » n'est pas un âge en Ma dans [%2]").arg(ageMax, section));
+            fail(QCoreApplication::translate("PlateModel", "AgeMax « %1 » n'est pas un âge en Ma dans [%2]").arg(ageMax, section));
         entry.oldestAge = *age;
     }
     return entry;
@@ -52,16 +54,23 @@ PlateModelEntry readEntry(const IniDocument& ini, const QString& section, const 
 
 QString AgeText(double age)
 {
-    return QString::number(age, 'g', 10).replace(u'.', u',');
+    return QString::number(age, 'g', 10).replace(u'.', LocaleInUse().decimalPoint());
 }
+
+// The reference frames "Plaques.ini" names for the bundled models, for the
+// catalogues of the other languages.
+[[maybe_unused]] constexpr const char* BundledFrames[] = {QT_TRANSLATE_NOOP("PlateModel", "repère du manteau"),
+                                                          QT_TRANSLATE_NOOP("PlateModel", "repère paléomagnétique")};
 
 QString PlateModelTitle(const QString& name, std::optional<double> oldestAge, const QString& frame)
 {
-    QString title = name.isEmpty() ? QStringLiteral("sans nom") : name;
+    QString title = name.isEmpty() ? QCoreApplication::translate("PlateModel", "sans nom") : name;
     if (oldestAge)
         title += QStringLiteral(" (0–%1 Ma)").arg(AgeText(*oldestAge));
+    // The reference frames of the bundled models (BundledFrames) are said in
+    // the language in use; a frame of the user's own is shown as written.
     if (!frame.isEmpty())
-        title += QStringLiteral(", ") + frame;
+        title += QStringLiteral(", ") + QCoreApplication::translate("PlateModel", frame.toUtf8().constData());
     return title;
 }
 
@@ -69,7 +78,7 @@ std::vector<PlateModelEntry> ReadPlateModelList(const QString& programFolder)
 {
     const QString iniPath = programFolder + QLatin1String(PlateModelFileName);
     if (!QFileInfo(iniPath).isFile())
-        throw PalaeoError(QStringLiteral("Fichier %1 introuvable dans le dossier du programme.").arg(QLatin1String(PlateModelFileName)));
+        throw PalaeoError(QCoreApplication::translate("PlateModel", "Fichier %1 introuvable dans le dossier du programme.").arg(QLatin1String(PlateModelFileName)));
     const IniFile file(iniPath);
     if (!file.refusal().isEmpty())
         throw PalaeoError(file.refusal());
@@ -79,7 +88,7 @@ std::vector<PlateModelEntry> ReadPlateModelList(const QString& programFolder)
         if (!ini.readString(section, QStringLiteral("Contours")).isEmpty())
             models.push_back(readEntry(ini, section, programFolder));
     if (models.empty())
-        fail(QStringLiteral("aucun modèle (section avec une clé « Contours »)"));
+        fail(QCoreApplication::translate("PlateModel", "aucun modèle (section avec une clé « Contours »)"));
     return models;
 }
 
@@ -122,7 +131,7 @@ LoadedPlateModel TryLoadPlateModel(const PlateModelEntry& entry)
     } catch (const PalaeoError& e) {
         loaded.error = e.message();
     } catch (const std::bad_alloc&) {
-        loaded.error = QStringLiteral("Mémoire insuffisante pour lire le modèle %1.").arg(entry.name);
+        loaded.error = QCoreApplication::translate("PlateModel", "Mémoire insuffisante pour lire le modèle %1.").arg(entry.name);
     }
     return loaded;
 }

@@ -5,6 +5,7 @@
 #include "viewer/palaeo/PalaeoError.h"
 #include "viewer/palaeo/RotationModel.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <algorithm>
 #include <string_view>
@@ -50,14 +51,14 @@ public:
 
     [[noreturn]] void fail(const QString& problem) const
     {
-        throw PalaeoError(QStringLiteral("Fichier de rotations %1, ligne %2 : %3.").arg(m_name).arg(m_line).arg(problem));
+        throw PalaeoError(QCoreApplication::translate("RotationFile", "Fichier de rotations %1, ligne %2 : %3.").arg(m_name).arg(m_line).arg(problem));
     }
 
     int plate(std::string_view field, const char* role) const
     {
         const std::optional<int> p = ReadPlateNumber(field);
         if (!p)
-            fail(QStringLiteral("numéro de %1 %2 invalide").arg(QString::fromUtf8(role), quoted(field)));
+            fail(QCoreApplication::translate("RotationFile", "numéro de %1 %2 invalide").arg(QCoreApplication::translate("RotationFile", role), quoted(field)));
         return *p;
     }
 
@@ -65,7 +66,7 @@ public:
     {
         const std::optional<double> v = ReadModelNumber(field);
         if (!v)
-            fail(QStringLiteral("%1 %2 n'est pas un nombre").arg(QString::fromUtf8(role), quoted(field)));
+            fail(QCoreApplication::translate("RotationFile", "%1 %2 n'est pas un nombre").arg(QCoreApplication::translate("RotationFile", role), quoted(field)));
         return *v;
     }
 
@@ -95,20 +96,20 @@ void ReadRotationText(const QByteArray& text, const QString& displayName, Rotati
         if (fields.empty())
             continue;
         const LineReader reader(displayName, lineNumber);
-        const int moving = reader.plate(fields[0], "plaque mobile");
+        const int moving = reader.plate(fields[0], QT_TRANSLATE_NOOP("RotationFile", "plaque mobile"));
         if (moving == CommentPlate)
             continue;
         if (fields.size() < FieldCount)
-            reader.fail(QStringLiteral("ligne incomplète, %1 nombres avant « ! » au lieu de %2").arg(fields.size()).arg(FieldCount));
+            reader.fail(QCoreApplication::translate("RotationFile", "ligne incomplète, %1 nombres avant « ! » au lieu de %2").arg(fields.size()).arg(FieldCount));
         if (fields.size() > FieldCount)
-            reader.fail(QStringLiteral("%1 nombres avant « ! » au lieu de %2").arg(fields.size()).arg(FieldCount));
-        const double age = reader.number(fields[1], "l'âge");
-        const double lat = reader.number(fields[2], "la latitude du pôle");
-        const double lon = reader.number(fields[3], "la longitude du pôle");
-        const double angle = reader.number(fields[4], "l'angle");
-        const int fixed = reader.plate(fields[5], "plaque fixe");
+            reader.fail(QCoreApplication::translate("RotationFile", "%1 nombres avant « ! » au lieu de %2").arg(fields.size()).arg(FieldCount));
+        const double age = reader.number(fields[1], QT_TRANSLATE_NOOP("RotationFile", "l'âge"));
+        const double lat = reader.number(fields[2], QT_TRANSLATE_NOOP("RotationFile", "la latitude du pôle"));
+        const double lon = reader.number(fields[3], QT_TRANSLATE_NOOP("RotationFile", "la longitude du pôle"));
+        const double angle = reader.number(fields[4], QT_TRANSLATE_NOOP("RotationFile", "l'angle"));
+        const int fixed = reader.plate(fields[5], QT_TRANSLATE_NOOP("RotationFile", "plaque fixe"));
         if (lat < -90.0 || lat > 90.0)
-            reader.fail(QStringLiteral("latitude du pôle %1 hors de -90 à 90").arg(quoted(fields[2])));
+            reader.fail(QCoreApplication::translate("RotationFile", "latitude du pôle %1 hors de -90 à 90").arg(quoted(fields[2])));
         model.addLine(moving, age, Quaternion::fromPole(lat, lon, angle), fixed);
     }
 }
@@ -120,6 +121,6 @@ void ReadRotationFile(const QString& path, RotationModel& model)
     if (file.result == FileReadResult::NotRegular || file.result == FileReadResult::TooLarge)
         throw PalaeoError(FileRefusalText(name, file.result, DataFileMaxBytes));
     if (file.result != FileReadResult::Read)
-        throw PalaeoError(QStringLiteral("Fichier de rotations %1 introuvable ou illisible.").arg(name));
+        throw PalaeoError(QCoreApplication::translate("RotationFile", "Fichier de rotations %1 introuvable ou illisible.").arg(name));
     ReadRotationText(file.bytes, name, model);
 }

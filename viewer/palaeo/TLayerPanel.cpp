@@ -13,6 +13,7 @@
 
 #include <QCheckBox>
 #include <QColorDialog>
+#include <QEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPainter>
@@ -49,15 +50,15 @@ TLayerPanel::TLayerPanel(PalaeoPicture& picture, const QString& programFolder, Q
                                                    [this, g] { return m_fossils.group(g); });
         m_layers.push_back(static_cast<MarkLayer*>(picture.addLayer(std::move(layer))));
     }
-    auto events = std::make_unique<EventPlacesLayer>(QStringLiteral("Evenements"), QStringLiteral("Événements"),
+    auto events = std::make_unique<EventPlacesLayer>(QStringLiteral("Evenements"), QString::fromUtf8(QT_TRANSLATE_NOOP("MarkLayer", "Événements")),
                                                      QColor(0xff, 0x8c, 0x1a));
     m_events = events.get();
-    auto cities = std::make_unique<CitiesLayer>(QStringLiteral("Villes"), QStringLiteral("Villes d'aujourd'hui"),
+    auto cities = std::make_unique<CitiesLayer>(QStringLiteral("Villes"), QString::fromUtf8(QT_TRANSLATE_NOOP("MarkLayer", "Villes d'aujourd'hui")),
                                                 QColor(0x30, 0x30, 0x30));
     m_cities = cities.get();
     m_cities->setCities(ReadCities(FullDataPath(programFolder, QLatin1String(CitiesFileName))));
     m_cities->setShown(false);
-    auto mine = std::make_unique<MyPlaceLayer>(QStringLiteral("MonLieu"), QStringLiteral("Mon lieu"),
+    auto mine = std::make_unique<MyPlaceLayer>(QStringLiteral("MonLieu"), QString::fromUtf8(QT_TRANSLATE_NOOP("MarkLayer", "Mon lieu")),
                                                QColor(0xff, 0xd7, 0x00));
     m_myPlace = mine.get();
     m_myPlace->setPlace(SavedMyPlace());
@@ -73,12 +74,12 @@ TLayerPanel::TLayerPanel(PalaeoPicture& picture, const QString& programFolder, Q
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(12, 12, 12, 12);
     grid->setVerticalSpacing(4);
-    auto* title = new QLabel(QStringLiteral("Couches"), this);
-    title->setObjectName(QStringLiteral("LabelCouches"));
-    QFont bold = title->font();
+    LabelCouches = new QLabel(this);
+    LabelCouches->setObjectName(QStringLiteral("LabelCouches"));
+    QFont bold = LabelCouches->font();
     bold.setBold(true);
-    title->setFont(bold);
-    grid->addWidget(title, 0, 0, 1, 2);
+    LabelCouches->setFont(bold);
+    grid->addWidget(LabelCouches, 0, 0, 1, 2);
     for (MarkLayer* layer : m_layers) {
         if (const std::optional<LayerChoice> saved = SavedLayerChoice(layer->id())) {
             layer->setShown(saved->shown);
@@ -87,27 +88,49 @@ TLayerPanel::TLayerPanel(PalaeoPicture& picture, const QString& programFolder, Q
         }
         addRow(layer);
     }
-    BtnMonLieu = new QPushButton(QStringLiteral("Mon lieu..."), this);
+    BtnMonLieu = new QPushButton(this);
     BtnMonLieu->setObjectName(QStringLiteral("BtnMonLieu"));
-    BtnMonLieu->setToolTip(QStringLiteral("Choisit le lieu que le globe suit à travers le temps"));
     grid->addWidget(BtnMonLieu, grid->rowCount(), 0, 1, 2);
     grid->setRowStretch(grid->rowCount(), 1);
     grid->setColumnStretch(0, 1);
     connect(BtnMonLieu, &QPushButton::clicked, this, &TLayerPanel::myPlaceAsked);
+    retranslate();
 }
 
 TLayerPanel::~TLayerPanel() = default;
+
+void TLayerPanel::retranslate()
+{
+    LabelCouches->setText(tr("Couches"));
+    BtnMonLieu->setText(tr("Mon lieu..."));
+    BtnMonLieu->setToolTip(tr("Choisit le lieu que le globe suit à travers le temps"));
+    for (const MarkLayer* layer : m_layers) {
+        checkBox(layer->id())->setText(layer->name());
+        colourButton(layer->id())->setToolTip(colourTitle(layer));
+    }
+}
+
+QString TLayerPanel::colourTitle(const MarkLayer* layer) const
+{
+    return tr("Couleur de la couche « %1 »").arg(layer->name());
+}
+
+void TLayerPanel::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
 
 void TLayerPanel::addRow(MarkLayer* layer)
 {
     auto* grid = static_cast<QGridLayout*>(this->layout());
     const int row = grid->rowCount();
-    auto* box = new QCheckBox(layer->name(), this);
+    auto* box = new QCheckBox(this);
     box->setObjectName(QStringLiteral("CheckBox") + layer->id());
     box->setChecked(layer->shown());
     auto* colour = new QPushButton(this);
     colour->setObjectName(QStringLiteral("BtnCouleur") + layer->id());
-    colour->setToolTip(QStringLiteral("Couleur de la couche « %1 »").arg(layer->name()));
     colour->setFixedSize(26, 20);
     paintSwatch(colour, layer->colour());
     grid->addWidget(box, row, 0);
@@ -122,8 +145,7 @@ void TLayerPanel::addRow(MarkLayer* layer)
 
 void TLayerPanel::chooseColour(MarkLayer* layer, QPushButton* button)
 {
-    const QColor chosen = QColorDialog::getColor(layer->colour(), this,
-                                                 QStringLiteral("Couleur de la couche « %1 »").arg(layer->name()));
+    const QColor chosen = QColorDialog::getColor(layer->colour(), this, colourTitle(layer));
     if (!chosen.isValid())
         return;
     layer->setColour(chosen);

@@ -13,6 +13,7 @@ class EventPlacesLayer;
 class MyPlaceLayer;
 class PalaeoPicture;
 class QCheckBox;
+class QLabel;
 class QPushButton;
 struct EventTable;
 
@@ -31,6 +32,7 @@ public:
     MarkLayer* layer(const QString& id) const;
     QCheckBox* checkBox(const QString& id) const;
     QPushButton* colourButton(const QString& id) const;
+    QLabel* LabelCouches = nullptr;
     QPushButton* BtnMonLieu = nullptr; // "Mon lieu..."
 
     // The events of the data set in use; those with a place are shown.
@@ -51,7 +53,14 @@ Q_SIGNALS:
     // "Mon lieu..." was pressed.
     void myPlaceAsked();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Writes the texts in the language in use: at the making and at each
+    // change of language.
+    void retranslate();
+    QString colourTitle(const MarkLayer* layer) const;
     void addRow(MarkLayer* layer);
     void chooseColour(MarkLayer* layer, QPushButton* button);
     void paintSwatch(QPushButton* button, const QColor& colour);

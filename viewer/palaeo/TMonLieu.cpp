@@ -1,5 +1,8 @@
 #include "viewer/palaeo/TMonLieu.h"
 
+#include "common/Translations.h"
+
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -10,10 +13,10 @@
 namespace {
 
 // A number of a place as the data files write it (a dot, any number of
-// decimals), with a comma as the user reads it.
+// decimals), with the decimal mark of the language in use.
 QString degreesText(double value)
 {
-    return QString::number(value, 'g', 10).replace(u'.', u',');
+    return QString::number(value, 'g', 10).replace(u'.', LocaleInUse().decimalPoint());
 }
 
 } // namespace
@@ -22,36 +25,35 @@ TMonLieu::TMonLieu(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("MonLieu"));
-    setWindowTitle(QStringLiteral("Mon lieu"));
     EditNom = new QLineEdit(this);
     EditNom->setObjectName(QStringLiteral("EditNom"));
     EditNom->setPlaceholderText(QStringLiteral("Paris"));
     EditLatitude = new QLineEdit(this);
     EditLatitude->setObjectName(QStringLiteral("EditLatitude"));
-    EditLatitude->setPlaceholderText(QStringLiteral("48,8566 (nord positif)"));
     EditLongitude = new QLineEdit(this);
     EditLongitude->setObjectName(QStringLiteral("EditLongitude"));
-    EditLongitude->setPlaceholderText(QStringLiteral("2,3522 (est positif)"));
     LabelErreur = new QLabel(this);
     LabelErreur->setObjectName(QStringLiteral("LabelErreur"));
     LabelErreur->setWordWrap(true);
     LabelErreur->setStyleSheet(QStringLiteral("color: #b00000"));
 
-    BtnGlobe = new QPushButton(QStringLiteral("Choisir sur le globe"), this);
+    BtnGlobe = new QPushButton(this);
     BtnGlobe->setObjectName(QStringLiteral("BtnGlobe"));
-    BtnEffacer = new QPushButton(QStringLiteral("Effacer"), this);
+    BtnEffacer = new QPushButton(this);
     BtnEffacer->setObjectName(QStringLiteral("BtnEffacer"));
-    BtnEffacer->setToolTip(QStringLiteral("Oublie le lieu"));
-    BtnOk = new QPushButton(QStringLiteral("OK"), this);
+    BtnOk = new QPushButton(this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
     BtnOk->setDefault(true);
-    BtnAnnuler = new QPushButton(QStringLiteral("Annuler"), this);
+    BtnAnnuler = new QPushButton(this);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
 
     auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Nom :"), EditNom);
-    form->addRow(QStringLiteral("Latitude (°) :"), EditLatitude);
-    form->addRow(QStringLiteral("Longitude (°) :"), EditLongitude);
+    LabelNom = new QLabel(this);
+    LabelLatitude = new QLabel(this);
+    LabelLongitude = new QLabel(this);
+    form->addRow(LabelNom, EditNom);
+    form->addRow(LabelLatitude, EditLatitude);
+    form->addRow(LabelLongitude, EditLongitude);
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BtnGlobe);
     buttons->addWidget(BtnEffacer);
@@ -73,6 +75,33 @@ TMonLieu::TMonLieu(QWidget* parent)
         m_choice = Cleared;
         accept();
     });
+    retranslate();
+}
+
+void TMonLieu::retranslate()
+{
+    setWindowTitle(tr("Mon lieu"));
+    LabelNom->setText(tr("Nom :"));
+    LabelLatitude->setText(tr("Latitude (°) :"));
+    LabelLongitude->setText(tr("Longitude (°) :"));
+    EditLatitude->setPlaceholderText(tr("48,8566 (nord positif)"));
+    EditLongitude->setPlaceholderText(tr("2,3522 (est positif)"));
+    BtnGlobe->setText(tr("Choisir sur le globe"));
+    BtnGlobe->setToolTip(m_globeUsable ? tr("Cliquez ensuite sur le globe à l'endroit de votre lieu")
+                                       : tr("Le globe doit montrer la Terre d'aujourd'hui (0 Ma)"));
+    BtnEffacer->setText(tr("Effacer"));
+    BtnEffacer->setToolTip(tr("Oublie le lieu"));
+    BtnOk->setText(tr("OK"));
+    BtnAnnuler->setText(tr("Annuler"));
+    if (m_placeRefused)
+        LabelErreur->setText(tr("Latitude de -90 à 90 et longitude de -180 à 180, en degrés décimaux."));
+}
+
+void TMonLieu::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void TMonLieu::setPlace(const std::optional<MyPlace>& place, bool globeUsable)
@@ -80,11 +109,12 @@ void TMonLieu::setPlace(const std::optional<MyPlace>& place, bool globeUsable)
     EditNom->setText(place ? place->name : QString());
     EditLatitude->setText(place ? degreesText(place->place.latitude) : QString());
     EditLongitude->setText(place ? degreesText(place->place.longitude) : QString());
+    m_placeRefused = false;
     LabelErreur->clear();
     BtnEffacer->setEnabled(place.has_value());
     BtnGlobe->setEnabled(globeUsable);
-    BtnGlobe->setToolTip(globeUsable ? QStringLiteral("Cliquez ensuite sur le globe à l'endroit de votre lieu")
-                                     : QStringLiteral("Le globe doit montrer la Terre d'aujourd'hui (0 Ma)"));
+    m_globeUsable = globeUsable;
+    retranslate();
     m_choice = Typed;
 }
 
@@ -92,8 +122,8 @@ void TMonLieu::BtnOkClick()
 {
     const std::optional<GeoPlace> place = PlaceFromTexts(EditLatitude->text().trimmed(), EditLongitude->text().trimmed());
     if (!place) {
-        LabelErreur->setText(
-            QStringLiteral("Latitude de -90 à 90 et longitude de -180 à 180, en degrés décimaux."));
+        m_placeRefused = true;
+        retranslate();
         return;
     }
     m_place = {EditNom->text().trimmed(), *place};

@@ -29,6 +29,9 @@ public:
     QPushButton* BtnEffacer = nullptr; // "Effacer"
     QPushButton* BtnOk = nullptr;
     QPushButton* BtnAnnuler = nullptr;
+    QLabel* LabelNom = nullptr;
+    QLabel* LabelLatitude = nullptr;
+    QLabel* LabelLongitude = nullptr;
 
     // Shows the place the dialog starts from; `globeUsable` says whether the
     // globe shows today's Earth, where a click means a place of today.
@@ -39,7 +42,15 @@ public:
 
     void BtnOkClick();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Writes the texts in the language in use.
+    void retranslate();
+
+    bool m_globeUsable = false;
+    bool m_placeRefused = false; // the place typed was refused: the error is said
     Choice m_choice = Typed;
     MyPlace m_place;
 };

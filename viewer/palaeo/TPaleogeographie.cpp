@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMouseEvent>
@@ -32,7 +33,6 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
     , m_mainWindow(mainWindow)
 {
     setObjectName(QStringLiteral("Paleogeographie"));
-    setWindowTitle(QStringLiteral("Paléogéographie"));
     resize(800, 644);
     setMinimumSize(480, 320);
 
@@ -51,25 +51,19 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
     Panel1 = new TScrewPanel(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedHeight(44);
-    CheckBox1 = new QCheckBox(QStringLiteral("Carte à plat"), Panel1);
+    CheckBox1 = new QCheckBox(Panel1);
     CheckBox1->setObjectName(QStringLiteral("CheckBox1"));
-    CheckBox1->setToolTip(QStringLiteral("Le monde entier sur une carte (projection de Mollweide)"));
     ComboBox1 = new QComboBox(Panel1);
     ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    ComboBox1->setToolTip(QStringLiteral("Modèle de plaques tectoniques : il reste le même quelle que soit la date"));
-    ComboBox1->setAccessibleName(QStringLiteral("Modèle"));
     // The model's full title is in the list; closed, the box shows what fits.
     ComboBox1->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     ComboBox1->setMinimumContentsLength(18);
-    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QStringLiteral("Origine"), Panel1);
+    BitBtn2 = new QPushButton(style()->standardIcon(QStyle::SP_BrowserReload), QString(), Panel1);
     BitBtn2->setObjectName(QStringLiteral("BitBtn2"));
-    BitBtn2->setToolTip(QStringLiteral("Remet le globe dans sa position de départ"));
-    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QStringLiteral("Exporter..."), Panel1);
+    BitBtn1 = new QPushButton(style()->standardIcon(QStyle::SP_DialogSaveButton), QString(), Panel1);
     BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1->setToolTip(QStringLiteral("Enregistre la vue en image PNG ou en dessin SVG"));
-    BtnFilm = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), QStringLiteral("Exporter un film..."), Panel1);
+    BtnFilm = new QPushButton(style()->standardIcon(QStyle::SP_MediaPlay), QString(), Panel1);
     BtnFilm->setObjectName(QStringLiteral("BtnFilm"));
-    BtnFilm->setToolTip(QStringLiteral("Enregistre le mouvement des continents entre deux dates, en GIF animé ou en vidéo MP4"));
 
     auto* band = new QHBoxLayout(Panel1);
     band->setContentsMargins(18, 6, 18, 6);
@@ -90,8 +84,6 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
     column->addLayout(picture, 1);
     column->addWidget(Panel1);
 
-    SaveDialog1.Title = QStringLiteral("Exporter la vue");
-    SaveDialog1.Filter = PalaeoExportFilter();
     SaveDialog1.InitialDir = documentsFolder;
     SaveDialog1.OverwritePrompt = true;
 
@@ -111,9 +103,39 @@ TPaleogeographie::TPaleogeographie(const QString& programFolder, const QString& 
     connect(Panel2, &TLayerPanel::myPlaceAsked, this, &TPaleogeographie::BtnMonLieuClick);
     connect(BtnFilm, &QPushButton::clicked, this, &TPaleogeographie::BtnFilmClick);
     updateCursor();
+    retranslate();
 }
 
 TPaleogeographie::~TPaleogeographie() = default;
+
+void TPaleogeographie::retranslate()
+{
+    setWindowTitle(tr("Paléogéographie"));
+    CheckBox1->setText(tr("Carte à plat"));
+    CheckBox1->setToolTip(tr("Le monde entier sur une carte (projection de Mollweide)"));
+    ComboBox1->setToolTip(tr("Modèle de plaques tectoniques : il reste le même quelle que soit la date"));
+    ComboBox1->setAccessibleName(tr("Modèle"));
+    for (int i = 0; i < ComboBox1->count() && size_t(i) < m_models.size(); ++i)
+        ComboBox1->setItemText(i, PlateModelTitle(m_models[size_t(i)]));
+    BitBtn2->setText(tr("Origine"));
+    BitBtn2->setToolTip(tr("Remet le globe dans sa position de départ"));
+    BitBtn1->setText(tr("Exporter..."));
+    BitBtn1->setToolTip(tr("Enregistre la vue en image PNG ou en dessin SVG"));
+    BtnFilm->setText(tr("Exporter un film..."));
+    BtnFilm->setToolTip(tr("Enregistre le mouvement des continents entre deux dates, en GIF animé ou en vidéo MP4"));
+    SaveDialog1.Title = tr("Exporter la vue");
+    SaveDialog1.Filter = PalaeoExportFilter();
+    // The texts written on the picture (the model, the messages, the legend)
+    // are written at each paint.
+    PaintBox1->update();
+}
+
+void TPaleogeographie::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+}
 
 void TPaleogeographie::FollowDate(double date)
 {
@@ -333,7 +355,7 @@ void TPaleogeographie::BitBtn2Click()
 
 void TPaleogeographie::BitBtn1Click()
 {
-    SaveDialog1.FileName = QStringLiteral("Paléogéographie %1").arg(m_picture.dateText());
+    SaveDialog1.FileName = tr("Paléogéographie %1").arg(m_picture.dateText());
     if (!SaveDialog1.Execute(this))
         return;
     QString fileName = SaveDialog1.FileName;
@@ -347,7 +369,7 @@ bool TPaleogeographie::SaveView(const QString& fileName, PalaeoFileFormat format
     const bool saved = SavePalaeoPicture(m_picture, PaintBox1->size(), format, fileName);
     QApplication::restoreOverrideCursor();
     if (!saved)
-        ShowErrorMessage(QStringLiteral("Impossible d'écrire dans %1").arg(fileName), this);
+        ShowErrorMessage(tr("Impossible d'écrire dans %1").arg(fileName), this);
     return saved;
 }
 
@@ -393,9 +415,12 @@ void TPaleogeographie::BtnFilmClick()
     source.paintFrame = [this](double date, QSize size) { return m_picture.frameImage(date, size); };
     source.endDate = m_picture.date();
     source.startDate = std::max(EarliestDate, source.endDate - 100);
-    source.viewText = (m_picture.flat() ? QStringLiteral("Carte à plat") : QStringLiteral("Globe tourné comme à l'écran"))
-        + QStringLiteral(", calques comme affichés ; ") + m_picture.modelText();
-    source.fileStem = QStringLiteral("Paléogéographie");
+    source.viewText = [this] {
+        return (m_picture.flat() ? tr("Carte à plat, calques comme affichés ; %1")
+                                 : tr("Globe tourné comme à l'écran, calques comme affichés ; %1"))
+            .arg(m_picture.modelText());
+    };
+    source.fileStem = tr("Paléogéographie");
     TExportFilm dialog(m_documentsFolder, this);
     dialog.setSource(source);
     dialog.exec();

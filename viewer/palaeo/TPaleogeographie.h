@@ -86,10 +86,14 @@ Q_SIGNALS:
     void FormClose();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // Writes the texts in the language in use: at the making and at each
+    // change of language.
+    void retranslate();
     void updateCursor();
     void clickAt(QPoint at);
     void showTip(const QString& text, QPoint at);

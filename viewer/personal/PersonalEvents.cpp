@@ -5,6 +5,7 @@
 #include "platform/ini/IniFile.h"
 #include "viewer/time/DateDigits.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSet>
@@ -103,7 +104,7 @@ QString LoadCalFile(const QString& fileName, EventTable& events)
     const bool anyText = std::any_of(read.ListBox3.cbegin(), read.ListBox3.cend(),
                                      [](const QString& text) { return !text.trimmed().isEmpty(); });
     if (!anyText && !isBlankFile(fileName))
-        return QStringLiteral("Le fichier « %1 » n'est pas un fichier d'événements : aucune de ses sections ne "
+        return QCoreApplication::translate("PersonalEvents", "Le fichier « %1 » n'est pas un fichier d'événements : aucune de ses sections ne "
                               "porte le texte d'un événement (clé %2).")
             .arg(QDir::toNativeSeparators(fileName), QLatin1String(EventKey));
     events = std::move(read);

@@ -2,6 +2,8 @@
 
 #include "platform/film/FilmWriter.h"
 
+#include <QCoreApplication>
+
 FilmResult MakeFilm(FilmWriter& writer, const QString& fileName, QSize frameSize, const FilmPlan& plan,
                     const std::function<QImage(double date, QSize size)>& paintFrame,
                     const std::function<bool(int index, double date)>& frameStarting)
@@ -13,7 +15,7 @@ FilmResult MakeFilm(FilmWriter& writer, const QString& fileName, QSize frameSize
         const double date = FilmFrameDate(plan, index);
         if (frameStarting && !frameStarting(index, date)) {
             writer.cancel();
-            return {FilmResult::Cancelled, QStringLiteral("Export annulé : aucun fichier n'a été écrit.")};
+            return {FilmResult::Cancelled, QCoreApplication::translate("FilmMaker", "Export annulé : aucun fichier n'a été écrit.")};
         }
         if (!writer.addFrame(paintFrame(date, writer.frameSize())))
             return failed();

@@ -1,5 +1,6 @@
 #include "viewer/play/TExportFilm.h"
 
+#include "common/Translations.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "viewer/time/DateDigits.h"
 #include "viewer/time/KnobDate.h"
@@ -7,6 +8,7 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
+#include <QEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -27,7 +29,6 @@ QDoubleSpinBox* dateBox(QWidget* parent, const char* name)
 {
     auto* box = new QDoubleSpinBox(parent);
     box->setObjectName(QString::fromLatin1(name));
-    box->setLocale(QLocale(QLocale::French));
     box->setRange(EarliestDate, LatestDate);
     box->setDecimals(3);
     box->setSuffix(QStringLiteral(" Ma"));
@@ -56,28 +57,25 @@ TExportFilm::TExportFilm(const QString& documentsFolder, QWidget* owner)
     : QDialog(owner)
 {
     setObjectName(QStringLiteral("ExportFilm"));
-    setWindowTitle(QStringLiteral("Exporter un film"));
 
     EditDebut = dateBox(this, "EditDebut");
-    EditDebut->setToolTip(QStringLiteral("La date de la première image"));
     EditFin = dateBox(this, "EditFin");
-    EditFin->setToolTip(QStringLiteral("La date de la dernière image"));
 
     EditDuree = new QDoubleSpinBox(this);
     EditDuree->setObjectName(QStringLiteral("EditDuree"));
-    EditDuree->setLocale(QLocale(QLocale::French));
     EditDuree->setDecimals(2);
     EditDuree->setRange(FilmDuration(2), FilmDuration(MostFrames));
     EditDuree->setSuffix(QStringLiteral(" s"));
     EditImages = new QSpinBox(this);
     EditImages->setObjectName(QStringLiteral("EditImages"));
     EditImages->setRange(2, MostFrames);
-    EditImages->setToolTip(QStringLiteral("%1 images par seconde").arg(FilmFramesPerSecond));
     auto* length = new QHBoxLayout;
     length->addWidget(EditDuree);
-    length->addWidget(new QLabel(QStringLiteral("soit"), this));
+    m_soit = new QLabel(this);
+    length->addWidget(m_soit);
     length->addWidget(EditImages);
-    length->addWidget(new QLabel(QStringLiteral("images"), this));
+    m_images = new QLabel(this);
+    length->addWidget(m_images);
     length->addStretch();
 
     EditLargeur = sideBox(this, "EditLargeur");
@@ -95,28 +93,28 @@ TExportFilm::TExportFilm(const QString& documentsFolder, QWidget* owner)
     ComboFormat = new QComboBox(this);
     ComboFormat->setObjectName(QStringLiteral("ComboFormat"));
     for (const FilmFormat format : {FilmFormat::Gif, FilmFormat::Mp4})
-        ComboFormat->addItem(FilmFormatName(format), int(format));
+        ComboFormat->addItem(QString(), int(format));
 
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Date de début :"), EditDebut);
-    form->addRow(QStringLiteral("Date de fin :"), EditFin);
-    form->addRow(QStringLiteral("Durée :"), length);
-    form->addRow(QStringLiteral("Taille des images :"), size);
-    form->addRow(QStringLiteral("Images :"), LabelVue);
-    form->addRow(QStringLiteral("Format :"), ComboFormat);
+    // The labels of the rows, in the order of retranslate.
+    m_form = new QFormLayout;
+    m_form->addRow(QStringLiteral("-"), EditDebut);
+    m_form->addRow(QStringLiteral("-"), EditFin);
+    m_form->addRow(QStringLiteral("-"), length);
+    m_form->addRow(QStringLiteral("-"), size);
+    m_form->addRow(QStringLiteral("-"), LabelVue);
+    m_form->addRow(QStringLiteral("-"), ComboFormat);
 
     auto* buttons = new QDialogButtonBox(this);
-    BtnEnregistrer = buttons->addButton(QStringLiteral("Enregistrer..."), QDialogButtonBox::AcceptRole);
+    BtnEnregistrer = buttons->addButton(QString(), QDialogButtonBox::AcceptRole);
     BtnEnregistrer->setObjectName(QStringLiteral("BtnEnregistrer"));
     BtnEnregistrer->setDefault(true);
-    BtnAnnuler = buttons->addButton(QStringLiteral("Annuler"), QDialogButtonBox::RejectRole);
+    BtnAnnuler = buttons->addButton(QString(), QDialogButtonBox::RejectRole);
     BtnAnnuler->setObjectName(QStringLiteral("BtnAnnuler"));
 
     auto* column = new QVBoxLayout(this);
-    column->addLayout(form);
+    column->addLayout(m_form);
     column->addWidget(buttons);
 
-    SaveDialog1.Title = QStringLiteral("Exporter un film");
     SaveDialog1.InitialDir = documentsFolder;
     SaveDialog1.OverwritePrompt = true;
 
@@ -127,6 +125,42 @@ TExportFilm::TExportFilm(const QString& documentsFolder, QWidget* owner)
 
     EditImages->setValue(FrameCountForDuration(8));
     framesChanged(EditImages->value());
+    retranslate();
+}
+
+void TExportFilm::retranslate()
+{
+    setWindowTitle(tr("Exporter un film"));
+    // Dates and durations take the decimal mark of the language.
+    for (QDoubleSpinBox* box : {EditDebut, EditFin, EditDuree}) {
+        box->setLocale(LocaleInUse());
+        box->setValue(box->value()); // written again with the new mark
+    }
+    EditDebut->setToolTip(tr("La date de la première image"));
+    EditFin->setToolTip(tr("La date de la dernière image"));
+    EditImages->setToolTip(tr("%1 images par seconde").arg(FilmFramesPerSecond));
+    m_soit->setText(tr("soit"));
+    m_images->setText(tr("images"));
+    const QString labels[] = {tr("Date de début :"), tr("Date de fin :"), tr("Durée :"),
+                              tr("Taille des images :"), tr("Images :"), tr("Format :")};
+    for (int row = 0; row < int(std::size(labels)); ++row) {
+        if (auto* label = qobject_cast<QLabel*>(m_form->itemAt(row, QFormLayout::LabelRole)->widget()))
+            label->setText(labels[row]);
+    }
+    for (int i = 0; i < ComboFormat->count(); ++i)
+        ComboFormat->setItemText(i, FilmFormatName(FilmFormat(ComboFormat->itemData(i).toInt())));
+    BtnEnregistrer->setText(tr("Enregistrer..."));
+    BtnAnnuler->setText(tr("Annuler"));
+    SaveDialog1.Title = tr("Exporter un film");
+    if (m_source.viewText)
+        LabelVue->setText(tr("%1 ; la date écrite sur chaque image").arg(m_source.viewText()));
+}
+
+void TExportFilm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
 }
 
 void TExportFilm::setSource(const FilmSource& source)
@@ -136,7 +170,7 @@ void TExportFilm::setSource(const FilmSource& source)
     EditFin->setValue(source.endDate);
     EditLargeur->setValue(source.frameSize.width());
     EditHauteur->setValue(source.frameSize.height());
-    LabelVue->setText(source.viewText + QStringLiteral(" ; la date écrite sur chaque image"));
+    retranslate();
 }
 
 void TExportFilm::durationChanged(double seconds)
@@ -175,8 +209,8 @@ FilmFormat TExportFilm::format() const
 void TExportFilm::BtnEnregistrerClick()
 {
     if (EditDebut->value() == EditFin->value()) {
-        ShowErrorMessage(QStringLiteral("Les dates de début et de fin sont les mêmes : le film ne montrerait aucun "
-                                        "mouvement."),
+        ShowErrorMessage(tr("Les dates de début et de fin sont les mêmes : le film ne montrerait aucun "
+                            "mouvement."),
                          this);
         return;
     }
@@ -184,7 +218,7 @@ void TExportFilm::BtnEnregistrerClick()
     SaveDialog1.Filter = FilmFormatName(chosen) + QStringLiteral("|*.") + FilmExtension(chosen);
     SaveDialog1.DefaultExt = FilmExtension(chosen);
     SaveDialog1.FilterIndex = 1;
-    SaveDialog1.FileName = QStringLiteral("%1 %2 à %3.%4")
+    SaveDialog1.FileName = tr("%1 %2 à %3.%4", "file name of a film: name, first date, last date, extension")
                                .arg(m_source.fileStem, dateReadout(EditDebut->value()), dateReadout(EditFin->value()),
                                     FilmExtension(chosen));
     if (!SaveDialog1.Execute(this))
@@ -199,8 +233,8 @@ FilmResult TExportFilm::MakeFilmTo(const QString& fileName)
     const std::unique_ptr<FilmWriter> writer = MakeFilmWriter(format());
     QProgressDialog progress(this);
     progress.setObjectName(QStringLiteral("ProgressFilm"));
-    progress.setWindowTitle(QStringLiteral("Exporter un film"));
-    progress.setCancelButtonText(QStringLiteral("Annuler"));
+    progress.setWindowTitle(tr("Exporter un film"));
+    progress.setCancelButtonText(tr("Annuler"));
     progress.setRange(0, filmPlan.frameCount);
     progress.setMinimumDuration(0);
     progress.setWindowModality(Qt::WindowModal);
@@ -212,7 +246,7 @@ FilmResult TExportFilm::MakeFilmTo(const QString& fileName)
         *writer, fileName, frameSize(), filmPlan,
         [this](double date, QSize size) { return m_source.paintFrame ? m_source.paintFrame(date, size) : QImage(); },
         [&](int index, double date) {
-            progress.setLabelText(QStringLiteral("Image %1 sur %2 : %3")
+            progress.setLabelText(tr("Image %1 sur %2 : %3")
                                       .arg(index + 1)
                                       .arg(filmPlan.frameCount)
                                       .arg(dateReadout(date)));

@@ -8,6 +8,7 @@
 #include <functional>
 
 class QComboBox;
+class QFormLayout;
 class QDoubleSpinBox;
 class QLabel;
 class QProgressDialog;
@@ -22,7 +23,9 @@ struct FilmSource {
     double startDate = -400;
     double endDate = 0;       // the current date
     QSize frameSize{600, 600};
-    QString viewText;         // what the frames show, e.g. "Globe ; calques : continents, graticule"
+    // What the frames show, in the language in use ("Carte à plat, calques
+    // comme affichés ; Modèle : ..."), asked again at each change of language.
+    std::function<QString()> viewText;
     QString fileStem;         // the name proposed, before the dates
 };
 
@@ -63,11 +66,20 @@ public:
     // The progress dialog while a film is being made, else none.
     QProgressDialog* progress() const { return m_progress; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Writes the texts in the language in use: at the making and at each
+    // change of language.
+    void retranslate();
     void durationChanged(double seconds);
     void framesChanged(int frames);
 
     FilmSource m_source;
     QProgressDialog* m_progress = nullptr;
+    QLabel* m_soit;
+    QLabel* m_images;
+    QFormLayout* m_form;
     bool m_linking = false;
 };

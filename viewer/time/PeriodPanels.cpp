@@ -3,10 +3,19 @@
 #include "common/Extended.h"
 #include "common/ColourText.h"
 
+#include <QCoreApplication>
 #include <cmath>
+#include <iterator>
 
 QString PeriodText(const ScaleRow& row)
 {
+    // The names of the levels, in the order of PeriodTextKeys: in French the
+    // keys of the scale file written in capitals.
+    static constexpr const char* Levels[] = {
+        QT_TRANSLATE_NOOP("PeriodPanels", "EON"), QT_TRANSLATE_NOOP("PeriodPanels", "ERE"),
+        QT_TRANSLATE_NOOP("PeriodPanels", "SYSTEME"), QT_TRANSLATE_NOOP("PeriodPanels", "SERIE"),
+        QT_TRANSLATE_NOOP("PeriodPanels", "ETAGE")};
+    static_assert(std::size(Levels) == PeriodTextKeys.size());
     QString text;
     for (int level = 0; level < int(PeriodTextKeys.size()); ++level) {
         const QString& cell = row[size_t(ColEon + level)];
@@ -14,7 +23,8 @@ QString PeriodText(const ScaleRow& row)
             continue;
         if (!text.isEmpty())
             text += u'\r';
-        text += u' ' + QString::fromLatin1(PeriodTextKeys[size_t(level)]).toUpper() + QStringLiteral(" : ") + cell;
+        text += QCoreApplication::translate("PeriodPanels", " %1 : %2")
+                    .arg(QCoreApplication::translate("PeriodPanels", Levels[level]), cell);
     }
     return text;
 }

@@ -95,7 +95,7 @@ void TQuelmarRTF::FormCreate()
 
 QString TQuelmarRTF::ShortenedText()
 {
-    return QStringLiteral("(Texte raccourci : le fichier est trop long pour être affiché en entier.)");
+    return tr("(Texte raccourci : le fichier est trop long pour être affiché en entier.)");
 }
 
 void TQuelmarRTF::showEvent(QShowEvent* e)
