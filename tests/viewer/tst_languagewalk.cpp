@@ -3,6 +3,7 @@
 // with the windows open writes them all again, and going back gives the
 // French texts as they were, character for character.
 #include "common/Translations.h"
+#include "platform/controls/TPaintBox.h"
 #include "platform/dialogs/MessageBoxes.h"
 #include "tests/LanguageWalk.h"
 #include "viewer/mainwindow/QuelmarU1.h"
@@ -10,7 +11,15 @@
 #include "viewer/palaeo/TLayerPanel.h"
 #include "viewer/palaeo/TPaleogeographie.h"
 #include "viewer/play/TExportFilm.h"
+#include "viewer/interface/QuelmarU8.h"
+#include "viewer/interface/QuelmarU9.h"
+#include "viewer/personal/QuelmarU3.h"
+#include "viewer/spiral/QuelmarU5.h"
 #include "viewer/startup/Startup.h"
+#include "viewer/windows/AllerA.h"
+#include "viewer/windows/QuelmarU2.h"
+#include "viewer/windows/QuelmarU4.h"
+#include "viewer/windows/QuelmarU7.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
@@ -48,9 +57,9 @@ void OpenEveryWindow(TQuelmarF1& main)
     main.findChild<QAction*>(QStringLiteral("Palogographie1"))->trigger();
     main.findChild<QAction*>(QStringLiteral("Pointdevue1"))->trigger();
     TQuelmarF1::OtherWindows& w = main.Windows();
-    const QList<QWidget*> dialogs{w.EchelleStrati.get(), w.AllerA.get(),       w.QuelmarRTF.get(),
+    const QList<QWidget*> dialogs{w.EchelleStrati.get(),       w.AllerA.get(),         w.QuelmarRTF.get(),
                                   w.QuelmarImageSpirale.get(), w.ParamInterface.get(), w.PasswordDlg.get(),
-                                  w.EditionEven.get(), w.AboutBox};
+                                  w.EditionEven.get(),         w.AboutBox};
     for (QWidget* dialog : dialogs) {
         QVERIFY(dialog);
         dialog->setWindowModality(Qt::NonModal);
