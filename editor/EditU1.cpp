@@ -154,6 +154,12 @@ void TForm1::changeEvent(QEvent* event)
 void TForm1::retranslate()
 {
     showTitle();
+    if (ColorDialog1) {
+        // The toolkit's own title, from its catalogue: the colour chooser
+        // writes it only when it is made.
+        static const char* const ColourDialogTitle = "Select Color";
+        ColorDialog1->setWindowTitle(QColorDialog::tr(ColourDialogTitle));
+    }
     StringGrid1->setToolTip(tr("Clic droit pour éditer"));
     Fichier1->setTitle(tr("Fichier"));
     OuvrirDonnes1->setText(tr("Ouvrir Données"));

@@ -72,7 +72,7 @@ public:
     TLanguageMenu* Langue1; // "Langue": the language switched at once, kept for the next runs
 
     TOpenPictureDialog* OpenPictureDialog1;
-    QColorDialog* ColorDialog1;
+    QColorDialog* ColorDialog1 = nullptr;
     QFileDialog* OpenDialog1;
     QFileDialog* OpenDialog2;
 

@@ -4,7 +4,9 @@
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAction>
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -24,8 +26,23 @@
 struct ShownText {
     QString where; // the object names from the window down, and what was read
     QString text;
-    bool operator==(const ShownText& other) const { return where == other.where && text == other.text; }
+    // A text of the toolkit's own dialogs (file and colour choosers), from
+    // the toolkit's catalogues: after a change of language they may lose
+    // their shortcut mark ("&Ouvrir" becomes "Ouvrir").
+    bool toolkit = false;
 };
+
+// Whether a text read back after a change of language is the one read
+// before: the same characters, or for a toolkit text the same but for the
+// shortcut mark.
+inline bool SameText(const ShownText& before, const ShownText& after)
+{
+    if (before.where != after.where)
+        return false;
+    if (before.toolkit)
+        return QString(before.text).remove(u'&') == QString(after.text).remove(u'&');
+    return before.text == after.text;
+}
 
 namespace LanguageWalk {
 
@@ -37,10 +54,20 @@ inline QString pathOf(const QObject* object)
     return names.join(u'/');
 }
 
-inline void add(QList<ShownText>& out, const QString& where, const QString& what, const QString& text)
+inline bool inToolkitDialog(const QObject* object)
+{
+    for (const QObject* o = object; o; o = o->parent()) {
+        if (qobject_cast<const QFileDialog*>(o) || qobject_cast<const QColorDialog*>(o))
+            return true;
+    }
+    return false;
+}
+
+inline void add(QList<ShownText>& out, const QString& where, const QString& what, const QString& text,
+                bool toolkit = false)
 {
     if (!text.trimmed().isEmpty())
-        out.append({where + u':' + what, text});
+        out.append({where + u':' + what, text, toolkit});
 }
 
 inline void walkMenu(QList<ShownText>& out, const QString& where, const QList<QAction*>& actions)
@@ -57,8 +84,9 @@ inline void walkMenu(QList<ShownText>& out, const QString& where, const QList<QA
     }
 }
 
-inline void walkWidget(QList<ShownText>& out, const QWidget* w)
+inline void walkWidget(QList<ShownText>& all, const QWidget* w)
 {
+    QList<ShownText> out;
     const QString where = pathOf(w);
     if (w->isWindow())
         add(out, where, QStringLiteral("title"), w->windowTitle());
@@ -100,6 +128,10 @@ inline void walkWidget(QList<ShownText>& out, const QWidget* w)
         if (!qobject_cast<const QMenuBar*>(w))
             walkMenu(out, where, {const_cast<QAction*>(action)});
     }
+    const bool toolkit = inToolkitDialog(w);
+    for (ShownText& text : out)
+        text.toolkit = toolkit;
+    all += out;
 }
 
 } // namespace LanguageWalk

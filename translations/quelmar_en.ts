@@ -1005,6 +1005,30 @@ Production: the Quelmar team</translation>
         <source>Quitter</source>
         <translation>Quit</translation>
     </message>
+    <message>
+        <source>Début (Ma)</source>
+        <translation>Start (Ma)</translation>
+    </message>
+    <message>
+        <source>Eon</source>
+        <translation>Eon</translation>
+    </message>
+    <message>
+        <source>Ere</source>
+        <translation>Era</translation>
+    </message>
+    <message>
+        <source>Systeme</source>
+        <translation>System</translation>
+    </message>
+    <message>
+        <source>série</source>
+        <translation>Series</translation>
+    </message>
+    <message>
+        <source>Etage</source>
+        <translation>Stage</translation>
+    </message>
 </context>
 <context>
     <name>TEditionEven</name>

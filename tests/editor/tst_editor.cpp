@@ -360,7 +360,10 @@ void TstEditor::everyTextFollowsTheLanguage()
     const QStringList englishInFrench = TextsWith(before, EnglishIn);
     QVERIFY2(englishInFrench.isEmpty(), qPrintable(u"\n"_qs + englishInFrench.join(u'\n')));
 
-    QVERIFY(UseLanguage(Language::English, TessaronCatalogue));
+    // Through the menu "Langue", as the user does.
+    window.findChild<QAction*>(QStringLiteral("English1"))->trigger();
+    QCOMPARE(CurrentLanguage(), Language::English);
+    window.OuvrirDonnes1->trigger(); // the catalogue in English: its names are in the box
     QList<ShownText> english = TextsOf(&window) + question();
     window.EditerlefichierEchelle1->trigger();
     english += TextsOf(&window) + question();
@@ -370,13 +373,15 @@ void TstEditor::everyTextFollowsTheLanguage()
     const QStringList frenchInEnglish = TextsWith(english, FrenchIn);
     QVERIFY2(frenchInEnglish.isEmpty(), qPrintable(u"\n"_qs + frenchInEnglish.join(u'\n')));
 
-    QVERIFY(UseLanguage(Language::French, TessaronCatalogue));
+    window.findChild<QAction*>(QStringLiteral("Francais1"))->trigger();
+    QCOMPARE(CurrentLanguage(), Language::French);
     window.OuvrirDonnes1->trigger();
     const QList<ShownText> after = TextsOf(&window) + question();
     QCOMPARE(after.size(), before.size());
     for (qsizetype i = 0; i < before.size(); ++i) {
         QCOMPARE(after[i].where, before[i].where);
-        QCOMPARE(after[i].text, before[i].text);
+        QVERIFY2(SameText(before[i], after[i]),
+                 qPrintable(before[i].where + u": " + after[i].text + u" / " + before[i].text));
     }
 }
 

@@ -174,10 +174,13 @@ void TstLanguageWalk::switchingWithTheWindowsOpenRetranslatesThemAll()
     runQuelmar(Language::French, [&](TQuelmarF1& main) {
         OpenEveryWindow(main);
         before = AllTexts(main) + DialogTexts(main);
-        QVERIFY(UseLanguage(Language::English, QuelmarCatalogue));
+        // Through the menu "Langue", as the user does.
+        main.findChild<QAction*>(QStringLiteral("English1"))->trigger();
+        QCOMPARE(CurrentLanguage(), Language::English);
         main.findChild<TPaleogeographie*>()->PaintBox1->repaint();
         english = AllTexts(main) + DialogTexts(main);
-        QVERIFY(UseLanguage(Language::French, QuelmarCatalogue));
+        main.findChild<QAction*>(QStringLiteral("Francais1"))->trigger();
+        QCOMPARE(CurrentLanguage(), Language::French);
         main.findChild<TPaleogeographie*>()->PaintBox1->repaint();
         after = AllTexts(main) + DialogTexts(main);
     });
@@ -188,8 +191,8 @@ void TstLanguageWalk::switchingWithTheWindowsOpenRetranslatesThemAll()
     // Back in French, every text is the one it was.
     QCOMPARE(after.size(), before.size());
     for (qsizetype i = 0; i < before.size(); ++i) {
-        QCOMPARE(after[i].where, before[i].where);
-        QCOMPARE(after[i].text, before[i].text);
+        QVERIFY2(SameText(before[i], after[i]),
+                 qPrintable(before[i].where + u": " + after[i].text + u" / " + before[i].text));
     }
 }
 

@@ -24,10 +24,14 @@ namespace {
 
 QStringList headers()
 {
-    const auto tr = [](const char* text) { return QCoreApplication::translate("TEchelleStrati", text); };
-    return {tr(QT_TRANSLATE_NOOP("TEchelleStrati", "Début (Ma)")), tr(QT_TRANSLATE_NOOP("TEchelleStrati", "Eon")),
-            tr(QT_TRANSLATE_NOOP("TEchelleStrati", "Ere")), tr(QT_TRANSLATE_NOOP("TEchelleStrati", "Systeme")),
-            tr(QT_TRANSLATE_NOOP("TEchelleStrati", "série")), tr(QT_TRANSLATE_NOOP("TEchelleStrati", "Etage"))};
+    static constexpr const char* Headers[] = {
+        QT_TRANSLATE_NOOP("TEchelleStrati", "Début (Ma)"), QT_TRANSLATE_NOOP("TEchelleStrati", "Eon"),
+        QT_TRANSLATE_NOOP("TEchelleStrati", "Ere"),        QT_TRANSLATE_NOOP("TEchelleStrati", "Systeme"),
+        QT_TRANSLATE_NOOP("TEchelleStrati", "série"),      QT_TRANSLATE_NOOP("TEchelleStrati", "Etage")};
+    QStringList texts;
+    for (const char* header : Headers)
+        texts << QCoreApplication::translate("TEchelleStrati", header);
+    return texts;
 }
 
 // The grid's cells are drawn by the window (the header by the grid).
