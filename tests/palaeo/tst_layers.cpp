@@ -1,6 +1,7 @@
 // The layers of the palaeogeographic picture: fossil finds carried back to a
 // date and gathered into marks, what a mark says, events near their date,
 // places of today carried back, the legend.
+#include "common/Translations.h"
 #include "viewer/palaeo/EventPlacesLayer.h"
 #include "viewer/palaeo/FossilGroups.h"
 #include "viewer/palaeo/FossilLayer.h"
@@ -113,6 +114,7 @@ private Q_SLOTS:
     void tipText();
     void texts_data();
     void texts();
+    void textsInEnglish();
     void eventsNearTheirDate_data();
     void eventsNearTheirDate();
     void placesCarriedBack();
@@ -386,6 +388,20 @@ void TstLayers::texts()
     QFETCH(QString, expected);
     QCOMPARE(text, expected);
     QVERIFY(QLocale(QLocale::French).groupSeparator() != u" "); // never broken across lines
+}
+
+// In English the counts group thousands with a comma and say "0 finds",
+// ages and places take a decimal point, and west is W.
+void TstLayers::textsInEnglish()
+{
+    SetTranslationsFolder(QStringLiteral(QUELMAR_BIN_DIR "/translations/"));
+    QVERIFY(UseLanguage(Language::English, QuelmarCatalogue));
+    const QStringList english{FindCountText(0), FindCountText(1), FindCountText(1204), MaText(66.0400001),
+                              LongitudeText(-107.083, 2), MyPlaceLayer::labelAt(QString(), -66.0, -3.0)};
+    UseLanguage(Language::French, QuelmarCatalogue);
+    QCOMPARE(english, (QStringList{u"0 finds"_qs, u"1 find"_qs, u"1,204 finds"_qs, u"66.04"_qs, u"107.08° W"_qs,
+                                   u"My place, 66 Ma ago: 3° S"_qs}));
+    QCOMPARE(FindCountText(0), u"0 trouvaille"_qs);
 }
 
 void TstLayers::eventsNearTheirDate_data()

@@ -34,8 +34,10 @@ QString GroupedNumber(qint64 n)
 
 QString FindCountText(qint64 n)
 {
-    return n > 1 ? QCoreApplication::translate("LayerTexts", "%1 trouvailles").arg(GroupedNumber(n))
-                 : QCoreApplication::translate("LayerTexts", "%1 trouvaille").arg(GroupedNumber(n));
+    // French says "0 trouvaille", English "0 finds".
+    const bool one = CurrentLanguage() == Language::French ? n <= 1 : n == 1;
+    return one ? QCoreApplication::translate("LayerTexts", "%1 trouvaille").arg(GroupedNumber(n))
+               : QCoreApplication::translate("LayerTexts", "%1 trouvailles").arg(GroupedNumber(n));
 }
 
 QString MaText(double age)

@@ -6,9 +6,17 @@
 #include "viewer/time/DateDigits.h"
 
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+
+namespace {
+
+// The smallest font of the model's line before it is cut.
+constexpr int MinModelLinePixels = 9;
+
+} // namespace
 
 PalaeoPicture::PalaeoPicture() = default;
 PalaeoPicture::~PalaeoPicture() = default;
@@ -165,8 +173,15 @@ void PalaeoPicture::paintTexts(QPainter& painter, const PalaeoFrame& frame) cons
     painter.drawText(frame.top, Qt::AlignLeft | Qt::AlignVCenter, dateText());
     font.setBold(false);
     font.setPixelSize(int(std::lround(frame.fontPixels * 0.85)));
+    // The whole line on a narrow picture (a language may say it at more
+    // length): a smaller font, down to a readable size, then cut.
+    QString model = modelText();
+    while (font.pixelSize() > MinModelLinePixels
+           && QFontMetricsF(font).horizontalAdvance(model) > frame.bottom.width())
+        font.setPixelSize(font.pixelSize() - 1);
+    model = QFontMetricsF(font).elidedText(model, Qt::ElideRight, frame.bottom.width());
     painter.setFont(font);
-    painter.drawText(frame.bottom, Qt::AlignLeft | Qt::AlignVCenter, modelText());
+    painter.drawText(frame.bottom, Qt::AlignLeft | Qt::AlignVCenter, model);
 
     const QString why = message();
     if (why.isEmpty())

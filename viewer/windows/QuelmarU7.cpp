@@ -1,6 +1,7 @@
 #include "viewer/windows/QuelmarU7.h"
 
 #include "common/DateText.h"
+#include "common/Translations.h"
 #include "platform/controls/Fonts.h"
 #include "platform/controls/TScrewPanel.h"
 #include "viewer/data/Tables.h"
@@ -32,6 +33,15 @@ QStringList headers()
     for (const char* header : Headers)
         texts << QCoreApplication::translate("TEchelleStrati", header);
     return texts;
+}
+
+// The start of a period as the file writes it ("-0,0042"), with the decimal
+// mark of the language when it is not the comma of the files; read back by
+// the date rule either way.
+QString StartText(const QString& start)
+{
+    const QString mark = LocaleInUse().decimalPoint();
+    return mark == u"," ? start : QString(start).replace(u',', mark);
 }
 
 // The grid's cells are drawn by the window (the header by the grid).
@@ -187,7 +197,7 @@ void TEchelleStrati::FormShow()
     for (int g = 0; g < listed.size(); ++g) {
         const ScaleRow& row = m_scale.StringGrid1[listed[g]];
         for (int c = 0; c < ScaleGridColumns; ++c)
-            StringGrid1->setItem(g, c, new QTableWidgetItem(row[size_t(c)]));
+            StringGrid1->setItem(g, c, new QTableWidgetItem(c == 0 ? StartText(row[0]) : row[size_t(c)]));
     }
     StringGrid1->scrollToTop();
 
