@@ -7,6 +7,7 @@
 #include "viewer/palaeo/FossilLayer.h"
 #include "viewer/palaeo/FossilTip.h"
 #include "viewer/palaeo/GlobeView.h"
+#include "viewer/palaeo/LabelPlacement.h"
 #include "viewer/palaeo/LayerTexts.h"
 #include "viewer/palaeo/LegendLayer.h"
 #include "viewer/palaeo/MyPlaceLayer.h"
@@ -109,6 +110,8 @@ private Q_SLOTS:
     void plateOfAPlace();
     void marksGatherNearPoints_data();
     void marksGatherNearPoints();
+    void labelsNeverCoverOneAnother_data();
+    void labelsNeverCoverOneAnother();
     void picking();
     void thousandsOfFindsStayFewMarks();
     void tipText();
@@ -305,6 +308,36 @@ void TstLayers::marksGatherNearPoints()
     }
     QCOMPARE(got, counts);
     QCOMPARE(items, int(points.size()));
+}
+
+// Labels of places close together: the first placed keeps its place, one
+// that would cover it is left out; a label that would leave the picture on
+// the right goes on its dot's left.
+void TstLayers::labelsNeverCoverOneAnother_data()
+{
+    QTest::addColumn<QList<QPointF>>("dots");
+    QTest::addColumn<QList<double>>("lefts"); // where each label starts, -1 when left out
+    // Labels 100 x 12 pixels, 4 pixels right of their dot, in a picture 600 wide.
+    QTest::newRow("far apart") << QList<QPointF>{{100, 100}, {100, 200}} << QList<double>{104, 104};
+    QTest::newRow("the second over the first") << QList<QPointF>{{100, 100}, {150, 105}} << QList<double>{104, -1};
+    QTest::newRow("just below") << QList<QPointF>{{100, 100}, {100, 112.5}} << QList<double>{104, 104};
+    QTest::newRow("at the right edge") << QList<QPointF>{{550, 100}} << QList<double>{446};
+    QTest::newRow("moved left onto another")
+        << QList<QPointF>{{400, 100}, {550, 100}} << QList<double>{404, -1};
+}
+
+void TstLayers::labelsNeverCoverOneAnother()
+{
+    QFETCH(QList<QPointF>, dots);
+    QFETCH(QList<double>, lefts);
+    const QRectF area(0, 0, 600, 600);
+    std::vector<QRectF> taken;
+    QList<double> got;
+    for (const QPointF& dot : dots) {
+        const std::optional<QRectF> box = PlaceLabel(QRectF(dot.x() + 4, dot.y() - 6, 100, 12), dot.x(), area, taken);
+        got << (box ? box->left() : -1.0);
+    }
+    QCOMPARE(got, lefts);
 }
 
 void TstLayers::picking()

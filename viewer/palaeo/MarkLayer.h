@@ -4,7 +4,9 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 #include <QString>
+#include <vector>
 
 // A layer of the palaeogeographic picture the user turns on and off, in a
 // colour of the user's choice: finds, events, places. It says what the legend
@@ -46,8 +48,11 @@ protected:
 
     // A disc of the layer's colour with a dark rim.
     void drawDot(QPainter& painter, QPointF at, double radius) const;
-    // A text beside a point, on a dark halo so that it reads over land and sea.
-    static void drawLabel(QPainter& painter, QPointF at, double offset, const QString& text, double fontPixels);
+    // A text beside a point, on a dark halo so that it reads over land and
+    // sea, placed by PlaceLabel among the labels in `taken`; none when it
+    // would cover one of them.
+    static void drawLabel(QPainter& painter, QPointF at, double offset, const QString& text, double fontPixels,
+                          const QRectF& area, std::vector<QRectF>& taken);
 
 private:
     QString m_id, m_name;

@@ -28,11 +28,12 @@ void PlacesLayer::paintShown(QPainter& painter, const PalaeoFrame& frame)
         carried(place, *at, frame, drawn);
         m_drawn.push_back(std::move(drawn));
     }
-    // The dots first, then the labels over every dot.
+    // The dots first, then the labels over every dot, none over another.
     for (const Drawn& d : m_drawn)
         drawDot(painter, d.at, dotRadius());
+    std::vector<QRectF> labels;
     for (const Drawn& d : m_drawn)
-        drawLabel(painter, d.at, dotRadius(), d.label, frame.fontPixels);
+        drawLabel(painter, d.at, dotRadius(), d.label, frame.fontPixels, frame.area, labels);
 }
 
 int PlacesLayer::plateOf(const PlateModel& model, const GeoPlace& place)
