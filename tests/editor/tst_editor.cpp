@@ -9,6 +9,7 @@
 #include "platform/dialogs/OpenPictureDialog.h"
 #include "platform/ini/IniFile.h"
 #include "tests/LanguageWalk.h"
+#include "tests/WhenModal.h"
 
 #include <QAction>
 #include <QApplication>
@@ -93,22 +94,6 @@ QStringList lastSection(const QString& path)
 
 // Watchers of a test that did not see their window end with the test.
 QObject* watchers = nullptr;
-
-// Calls `act` with the next modal window once it is shown.
-void whenModal(std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer(watchers);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
 
 // Makes a file impossible to write, for root too (an immutable file cannot be
 // replaced either), or writable again; false when this file system does not
@@ -828,7 +813,7 @@ void TstEditor::pictureBesideTheProgramFolder()
     clickCell(3, rowOf(QStringLiteral("-4569")));
 
     QString title;
-    whenModal([&title, picture](QWidget* modal) {
+    whenModal(watchers, [&title, picture](QWidget* modal) {
         auto* dialog = qobject_cast<QFileDialog*>(modal);
         QVERIFY(dialog);
         title = dialog->windowTitle();
@@ -848,7 +833,7 @@ void TstEditor::pictureBesideTheProgramFolder()
 
     // A cancelled dialog changes nothing.
     const QByteArray before = readBytes(path(QStringLiteral("Echelle.ini")));
-    whenModal([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+    whenModal(watchers, [](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
     m_window->ChoisirLienBiosphre1->trigger();
     QCOMPARE(readBytes(path(QStringLiteral("Echelle.ini"))), before);
 }
@@ -870,7 +855,7 @@ void TstEditor::colourCommand()
     // chosen one in the Windows colour layout.
     clickCell(1, rowOf(QStringLiteral("-541,0")));
     QColor preset;
-    whenModal([&preset](QWidget* modal) {
+    whenModal(watchers, [&preset](QWidget* modal) {
         auto* dialog = qobject_cast<QColorDialog*>(modal);
         QVERIFY(dialog);
         preset = dialog->currentColor();
@@ -1102,7 +1087,7 @@ void TstEditor::colourCellsShowTheirColourAndOfferTheChooser()
     QAction* swatch = editor()->findChild<QAction*>(QStringLiteral("ChoisirCouleurCellule"));
     QVERIFY(swatch);
     QColor preset;
-    whenModal([&preset](QWidget* modal) {
+    whenModal(watchers, [&preset](QWidget* modal) {
         auto* dialog = qobject_cast<QColorDialog*>(modal);
         QVERIFY(dialog);
         preset = dialog->currentColor();

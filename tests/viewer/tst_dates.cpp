@@ -6,6 +6,7 @@
 #include "platform/dialogs/MessageBoxes.h"
 #include "viewer/mainwindow/QuelmarU1.h"
 #include "viewer/startup/Startup.h"
+#include "tests/WhenModal.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -38,21 +39,6 @@ const char* const Scale = "[-4569]\r\neon=Hadeen\r\ncouleur=255\r\n"
                           "[-143,1]\r\neon=Phanerozoique\r\nsysteme=Cretace\r\ncouleur=65535\r\n";
 const char* const Events = "[-66]\r\nEvenement=Extinction des dinosaures\r\n";
 
-// Calls `act` with the next modal window once it is shown.
-void whenModal(QObject* owner, std::function<void(QWidget*)> act)
-{
-    auto* timer = new QTimer(owner);
-    timer->setInterval(10);
-    QObject::connect(timer, &QTimer::timeout, [timer, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        if (!modal || !modal->isVisible())
-            return;
-        timer->stop();
-        timer->deleteLater();
-        act(modal);
-    });
-    timer->start();
-}
 
 } // namespace
 
