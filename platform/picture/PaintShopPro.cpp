@@ -135,8 +135,9 @@ private:
 
     // The two bytes before the deflate data: deflate itself, no preset
     // dictionary. The inflating is ISA-L's, twice as fast as zlib's on the
-    // hundreds of megabytes of a large picture; like the PNG decoder, it
-    // leaves the stream's checksum unchecked (each block's own structure is).
+    // hundreds of megabytes of a large picture. A channel's rows end before
+    // the stream's checksum, which is left unread (each block's own
+    // structure is checked).
     bool zlibHeader()
     {
         const int method = m_in.u8(), flags = m_in.u8();

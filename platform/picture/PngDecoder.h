@@ -5,8 +5,8 @@
 #include <QIODevice>
 #include <QSize>
 
-// Decodes a PNG file with libpng, row by row (each pass of an interlaced
-// one), into the picture at the size it is shown at. Every colour type and
-// depth; transparency kept. A corrupt or truncated file, or one beyond
+// Decodes a PNG file row by row (each pass of an interlaced one) into the
+// picture at the size it is shown at. Every colour type and depth;
+// transparency kept. A corrupt or truncated file, or one beyond
 // PictureLimits.h, gives a null image.
 Picture DecodePng(QIODevice& device, QSize shownWithin);

@@ -12,6 +12,8 @@
 
 #include "tools/picture_samples/SamplePicture.h"
 
+#include "PngFixture.h"
+
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
@@ -538,6 +540,136 @@ private Q_SLOTS:
         QFETCH(QString, name);
         QFETCH(QByteArray, bytes);
         QVERIFY(LoadPicture(write(name, bytes)).Image.isNull());
+    }
+
+    // Every colour type and depth, each filter on every pixel size, plain
+    // and interlaced: read as the toolkit's own PNG reader reads them
+    // (within one level, as 16-bit samples are brought to 8 bits).
+    void pngLayoutsReadAsTheToolkitReadsThem_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        const QList<QPair<const char*, int>> filters{{"none", PNG_FILTER_NONE}, {"sub", PNG_FILTER_SUB},
+                                                     {"up", PNG_FILTER_UP}, {"average", PNG_FILTER_AVG},
+                                                     {"paeth", PNG_FILTER_PAETH}};
+        struct Layout {
+            const char* name;
+            int colourType, depth;
+        };
+        // One of each pixel size, 1 to 8 bytes, and pixels under a byte.
+        for (const Layout& l : {Layout{"grey 2", PNG_COLOR_TYPE_GRAY, 2}, Layout{"grey 8", PNG_COLOR_TYPE_GRAY, 8},
+                                Layout{"grey alpha 8", PNG_COLOR_TYPE_GRAY_ALPHA, 8}, Layout{"rgb 8", PNG_COLOR_TYPE_RGB, 8},
+                                Layout{"rgba 8", PNG_COLOR_TYPE_RGB_ALPHA, 8}, Layout{"rgb 16", PNG_COLOR_TYPE_RGB, 16},
+                                Layout{"rgba 16", PNG_COLOR_TYPE_RGB_ALPHA, 16}}) {
+            for (const auto& [filter, flag] : filters)
+                QTest::addRow("%s, %s", l.name, filter) << PngFixture(l.colourType, l.depth, false, flag);
+        }
+        struct Kind {
+            const char* name;
+            int colourType, depth;
+            bool transparency;
+        };
+        for (const Kind& k : {Kind{"grey 1", PNG_COLOR_TYPE_GRAY, 1, false}, Kind{"grey 4", PNG_COLOR_TYPE_GRAY, 4, false},
+                              Kind{"grey 16", PNG_COLOR_TYPE_GRAY, 16, false}, Kind{"grey 8, tRNS", PNG_COLOR_TYPE_GRAY, 8, true},
+                              Kind{"palette 1", PNG_COLOR_TYPE_PALETTE, 1, false}, Kind{"palette 2", PNG_COLOR_TYPE_PALETTE, 2, false},
+                              Kind{"palette 4, tRNS", PNG_COLOR_TYPE_PALETTE, 4, true}, Kind{"palette 8", PNG_COLOR_TYPE_PALETTE, 8, false},
+                              Kind{"grey alpha 16", PNG_COLOR_TYPE_GRAY_ALPHA, 16, false}, Kind{"rgb 8, tRNS", PNG_COLOR_TYPE_RGB, 8, true},
+                              Kind{"rgb 16", PNG_COLOR_TYPE_RGB, 16, false}, Kind{"rgba 8", PNG_COLOR_TYPE_RGB_ALPHA, 8, false}}) {
+            for (const bool interlaced : {false, true})
+                QTest::addRow("%s%s", k.name, interlaced ? ", interlaced" : "")
+                    << PngFixture(k.colourType, k.depth, interlaced, PNG_ALL_FILTERS, k.transparency);
+        }
+    }
+
+    void pngLayoutsReadAsTheToolkitReadsThem()
+    {
+        QFETCH(QByteArray, png);
+        const QImage expected = QImage::fromData(png, "PNG").convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        const QImage got = DecodePicture(png, QStringLiteral("png")).Image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        QVERIFY(!expected.isNull());
+        QCOMPARE(got.size(), expected.size());
+        for (int y = 0; y < got.height(); ++y) {
+            for (int x = 0; x < got.width(); ++x) {
+                const QRgb g = got.pixel(x, y), e = expected.pixel(x, y);
+                const bool same = std::abs(qRed(g) - qRed(e)) <= 1 && std::abs(qGreen(g) - qGreen(e)) <= 1
+                    && std::abs(qBlue(g) - qBlue(e)) <= 1 && std::abs(qAlpha(g) - qAlpha(e)) <= 1;
+                QVERIFY2(same, qPrintable(QStringLiteral("(%1, %2): %3 for %4").arg(x).arg(y).arg(g, 8, 16).arg(e, 8, 16)));
+            }
+        }
+    }
+
+    // The toolkit brings 16-bit samples to 8 bits before it compares them
+    // with the transparent colour; the colour is the one of all 16 bits.
+    void sixteenBitTransparentColour()
+    {
+        const QImage image = DecodePicture(PngFixture(PNG_COLOR_TYPE_RGB, 16, false, PNG_ALL_FILTERS, true),
+                                           QStringLiteral("png")).Image;
+        QCOMPARE(qAlpha(image.pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(image.pixel(1, 0)), 255);
+    }
+
+    // The picture's stream may be cut into IDAT chunks anywhere, and
+    // chunks a reader may ignore come anywhere.
+    void pngChunksAsWritersCutThem_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        const QByteArray good = PngFixture(PNG_COLOR_TYPE_RGB, 8, false, PNG_ALL_FILTERS);
+        const int data = PngChunkAt(good, "IDAT"), end = PngChunkAt(good, "IEND");
+        const QByteArray stream = good.mid(data + 8, int(qFromBigEndian<quint32>(good.constData() + data)));
+        QByteArray bytes;
+        for (const char b : stream)
+            bytes += PngChunk("IDAT", QByteArray(1, b));
+        QTest::newRow("a byte a chunk") << good.left(data) + bytes + good.mid(end);
+        QTest::newRow("empty chunks around")
+            << good.left(data) + PngChunk("IDAT", {}) + good.mid(data, end - data) + PngChunk("IDAT", {}) + good.mid(end);
+        QTest::newRow("ancillary chunks before and after")
+            << good.left(data) + PngChunk("quUx", "before") + good.mid(data, end - data) + PngChunk("tEXt", "a\0b")
+                + good.mid(end);
+    }
+
+    void pngChunksAsWritersCutThem()
+    {
+        QFETCH(QByteArray, png);
+        const QImage got = DecodePicture(png, QStringLiteral("png")).Image;
+        QCOMPARE(got.size(), QSize(37, 23));
+        QCOMPARE(got, QImage::fromData(png, "PNG").convertToFormat(got.format()));
+    }
+
+    // Files damaged where only the reading of the chunks and of the
+    // picture's stream can tell.
+    void damagedPngRefused_data()
+    {
+        QTest::addColumn<QByteArray>("png");
+        const QByteArray good = PngFixture(PNG_COLOR_TYPE_RGB, 8, false, PNG_ALL_FILTERS);
+        const int data = PngChunkAt(good, "IDAT"), end = PngChunkAt(good, "IEND");
+        const int dataLength = int(qFromBigEndian<quint32>(good.constData() + data));
+        QVERIFY(data > 0 && end > data);
+        QVERIFY(!DecodePicture(good, QStringLiteral("png")).Image.isNull());
+
+        QByteArray flipped = good;
+        flipped[data + 8 + dataLength / 2] = char(flipped[data + 8 + dataLength / 2] ^ 0x10);
+        QTest::newRow("a byte of the data changed") << flipped;
+        // The stream's own checksum (its last four bytes) wrong, the chunk's right.
+        QByteArray checksum = good;
+        checksum[data + 8 + dataLength - 1] = char(checksum[data + 8 + dataLength - 1] ^ 1);
+        QTest::newRow("the stream's checksum wrong") << WithChunkCrc(checksum, data);
+        QTest::newRow("no end chunk") << good.left(end);
+        QTest::newRow("cut in the data") << good.left(data + 8 + dataLength / 2);
+        QTest::newRow("unknown critical chunk") << QByteArray(good).insert(data, PngChunk("QUUX", {}));
+        // Rows of 3 x 37 bytes after their filter type, the second's beyond the five.
+        QByteArray rows(23 * (1 + 3 * 37), '\0');
+        rows[1 + 3 * 37] = 5;
+        QTest::newRow("unknown filter") << good.left(data) + PngChunk("IDAT", Deflated(rows)) + good.mid(end);
+        QTest::newRow("rows missing") << good.left(data) + PngChunk("IDAT", Deflated(rows.left(rows.size() - 1))) + good.mid(end);
+        const QByteArray palette = PngFixture(PNG_COLOR_TYPE_PALETTE, 8, false, PNG_ALL_FILTERS);
+        const int plte = PngChunkAt(palette, "PLTE");
+        QTest::newRow("palette picture without its palette")
+            << palette.left(plte) + palette.mid(plte + 12 + int(qFromBigEndian<quint32>(palette.constData() + plte)));
+    }
+
+    void damagedPngRefused()
+    {
+        QFETCH(QByteArray, png);
+        QVERIFY(DecodePicture(png, QStringLiteral("png")).Image.isNull());
     }
 
     void missingFileOrFolder()
