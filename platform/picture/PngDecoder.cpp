@@ -1,5 +1,6 @@
 #include "platform/picture/PngDecoder.h"
 
+#include "platform/picture/BytePipe.h"
 #include "platform/picture/PictureInput.h"
 #include "platform/picture/PictureLimits.h"
 #include "platform/picture/PngFilters.h"
@@ -11,6 +12,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -349,18 +351,67 @@ struct Pass {
 constexpr std::array<Pass, 7> Adam7{{{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4}, {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}}};
 constexpr Pass Whole{0, 0, 1, 1};
 
+constexpr size_t PipeBlockBytes = 512 * 1024;
+constexpr int PipeBlocks = 4;
+
 quint32 along(quint32 size, quint32 start, quint32 step)
 {
     return size > start ? (size - start + step - 1) / step : 0;
 }
 
-bool readRows(ImageData& data, const Header& h, const Layout& l, ReducedPicture& out)
+// The chunks after the picture's data, from the one already begun or the
+// next, up to IEND: a file cut short is refused.
+bool readToEnd(Chunks& chunks, bool begun)
+{
+    for (bool more = begun || chunks.next(); more; more = chunks.next()) {
+        if (chunks.kind() == kind("IEND"))
+            return chunks.checked();
+        if (chunks.critical() && chunks.kind() != kind("IDAT") && chunks.kind() != kind("PLTE"))
+            return false;
+    }
+    return false;
+}
+
+std::vector<Pass> passesOf(const Header& h)
+{
+    return h.interlaced ? std::vector<Pass>(Adam7.begin(), Adam7.end()) : std::vector<Pass>{Whole};
+}
+
+// The bytes the picture's stream inflates to: each row with its filter byte.
+qint64 imageBytes(const Header& h)
+{
+    qint64 total = 0;
+    for (const Pass& pass : passesOf(h)) {
+        const quint32 columns = along(h.width, pass.x, pass.dx), rows = along(h.height, pass.y, pass.dy);
+        if (columns > 0)
+            total += qint64(rows) * qint64(h.rowBytes(columns) + 1);
+    }
+    return total;
+}
+
+// The stream's bytes into the pipe, then its end and the chunks after it
+// checked.
+bool makeRows(Chunks& chunks, BytePipe& pipe, qint64 total)
+{
+    ImageData data(chunks);
+    while (total > 0) {
+        uchar* block = pipe.emptyBlock();
+        const size_t n = size_t(std::min<qint64>(total, qint64(pipe.blockBytes())));
+        if (!block || !data.read(block, n))
+            return false;
+        pipe.filled(n);
+        total -= qint64(n);
+    }
+    return data.finish() && readToEnd(chunks, data.afterData());
+}
+
+bool readRows(BytePipe& data, const Header& h, const Layout& l, ReducedPicture& out)
 {
     const size_t widest = h.rowBytes(h.width) + 1;
     std::vector<uchar> row(widest), above(widest);
     std::vector<QRgb> pixels(h.width);
     const int pixelBytes = h.pixelBytes();
-    for (const Pass& pass : h.interlaced ? std::vector<Pass>(Adam7.begin(), Adam7.end()) : std::vector<Pass>{Whole}) {
+    for (const Pass& pass : passesOf(h)) {
         const quint32 columns = along(h.width, pass.x, pass.dx), rows = along(h.height, pass.y, pass.dy);
         if (columns == 0 || rows == 0)
             continue;
@@ -385,19 +436,6 @@ bool readRows(ImageData& data, const Header& h, const Layout& l, ReducedPicture&
     return true;
 }
 
-// The chunks after the picture's data, from the one already begun or the
-// next, up to IEND: a file cut short is refused.
-bool readToEnd(Chunks& chunks, bool begun)
-{
-    for (bool more = begun || chunks.next(); more; more = chunks.next()) {
-        if (chunks.kind() == kind("IEND"))
-            return chunks.checked();
-        if (chunks.critical() && chunks.kind() != kind("IDAT") && chunks.kind() != kind("PLTE"))
-            return false;
-    }
-    return false;
-}
-
 } // namespace
 
 Picture DecodePng(QIODevice& device, QSize shownWithin)
@@ -410,8 +448,26 @@ Picture DecodePng(QIODevice& device, QSize shownWithin)
         return {};
     const QSize natural(int(header.width), int(header.height));
     ReducedPicture out(natural, DecodedSize(natural, shownWithin), alpha);
-    ImageData data(chunks);
-    if (out.isNull() || !readRows(data, header, layout, out) || !data.finish() || !readToEnd(chunks, data.afterData()))
+    if (out.isNull())
+        return {};
+
+    // A large picture is inflated on a thread of its own while its rows are
+    // undone here (each takes about half the time); a small one first,
+    // whole, into the pipe's blocks.
+    const qint64 total = imageBytes(header);
+    const bool aside = total > PipeBlocks * qint64(PipeBlockBytes);
+    BytePipe pipe(PipeBlockBytes, aside ? PipeBlocks : int((total + PipeBlockBytes - 1) / PipeBlockBytes));
+    const auto make = [&] { pipe.close(makeRows(chunks, pipe, total)); };
+    std::thread maker;
+    if (aside)
+        maker = std::thread(make);
+    else
+        make();
+    const bool read = readRows(pipe, header, layout, out);
+    const bool made = pipe.finish();
+    if (maker.joinable())
+        maker.join();
+    if (!read || !made)
         return {};
     return {out.image(), natural};
 }

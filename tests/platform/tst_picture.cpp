@@ -660,6 +660,17 @@ private Q_SLOTS:
         rows[1 + 3 * 37] = 5;
         QTest::newRow("unknown filter") << good.left(data) + PngChunk("IDAT", Deflated(rows)) + good.mid(end);
         QTest::newRow("rows missing") << good.left(data) + PngChunk("IDAT", Deflated(rows.left(rows.size() - 1))) + good.mid(end);
+        // The same faults in a picture large enough to be inflated on a
+        // thread of its own beside the undoing of its rows.
+        const QByteArray large = encoded(SamplePicture(1500, 1000), "png");
+        QTest::newRow("large, cut in its data") << large.left(large.size() / 2);
+        QByteArray largeRows(1000 * (1 + 3 * 1500), '\0');
+        largeRows[600 * (1 + 3 * 1500)] = 5;
+        const int largeData = PngChunkAt(large, "IDAT");
+        QTest::newRow("large, an unknown filter in its middle")
+            << large.left(largeData) + PngChunk("IDAT", Deflated(largeRows)) + PngChunk("IEND", {});
+        QVERIFY(!DecodePicture(large.left(largeData) + PngChunk("IDAT", Deflated(QByteArray(largeRows).replace(char(5), char(0))))
+                                   + PngChunk("IEND", {}), QStringLiteral("png")).Image.isNull());
         const QByteArray palette = PngFixture(PNG_COLOR_TYPE_PALETTE, 8, false, PNG_ALL_FILTERS);
         const int plte = PngChunkAt(palette, "PLTE");
         QTest::newRow("palette picture without its palette")
