@@ -148,13 +148,16 @@ int main(int argc, char** argv)
             const char* extension;
             int width, height, scans;
         };
-        // 16384 x 8192 is MaxPicturePixels.
+        // 16384 x 8192 is MaxPicturePixels; 12288 x 8192 (100 Mpixels) is
+        // the largest a picture must be read within a second, measured too
+        // for the decoders whose largest picture passes that second.
         const Large larges[] = {
             {"jpg", "jpg", 16384, 8192, 0},
             {"progressive.jpg", "jpg", 4608, 3456, 0},   // through libjpeg
             {"progressive.jpg", "jpg", 16384, 8192, 0},  // through our reduced decoder
             {"progressive.jpg", "jpg", 32767, 2048, 1000},
             {"png", "png", 16384, 8192, 0},
+            {"png", "png", 12288, 8192, 0},
             {"gif", "gif", 16384, 8192, 0},
             {"tif", "tif", 16384, 8192, 0},
             {"bmp", "bmp", 16384, 8192, 0},
@@ -164,6 +167,7 @@ int main(int argc, char** argv)
             {"pro.pic", "pic", 16384, 8192, 0},
             {"pro.cel", "cel", 16384, 8192, 0},
             {"psp", "psp", 16384, 8192, 0},
+            {"psp", "psp", 12288, 8192, 0},
             {"emf", "emf", 16384, 8192, 0},
             {"tga", "tga", 16384, 8192, 0},
             {"pcx", "pcx", 16384, 8192, 0},
@@ -193,7 +197,7 @@ int main(int argc, char** argv)
                         best.ms, best.processorMs, best.peakMegabytes, best.shown ? "" : "REFUSED");
             QFile::remove(path);
         }
-        std::printf("  (targets: each under 1000 ms and 64 MB)\n");
+        std::printf("  (targets: each under 1000 ms up to 100 Mpixels, and under 64 MB)\n");
         // The machine is shared: the times mean little without its load.
         QFile load(QStringLiteral("/proc/loadavg"));
         if (load.open(QIODevice::ReadOnly))
