@@ -453,10 +453,10 @@ Picture DecodePng(QIODevice& device, QSize shownWithin)
 
     // A large picture is inflated on a thread of its own while its rows are
     // undone here (each takes about half the time); a small one first,
-    // whole, into the pipe's blocks.
+    // whole, into the pipe's one block.
     const qint64 total = imageBytes(header);
     const bool aside = total > PipeBlocks * qint64(PipeBlockBytes);
-    BytePipe pipe(PipeBlockBytes, aside ? PipeBlocks : int((total + PipeBlockBytes - 1) / PipeBlockBytes));
+    BytePipe pipe(aside ? PipeBlockBytes : size_t(total), aside ? PipeBlocks : 1);
     const auto make = [&] { pipe.close(makeRows(chunks, pipe, total)); };
     std::thread maker;
     if (aside)
