@@ -40,6 +40,14 @@ enum Kind : quint32 {
 
 constexpr quint32 Stock = 0x80000000u;
 
+// A side of a bitmap as drawn on the canvas, in whole pixels: at least one,
+// at most the bitmap's own (a bitmap is never enlarged before it is drawn).
+// A transform may make it as large as a double holds, or not a number.
+int shownSide(double side, int own)
+{
+    return side > 1 ? (side < own ? int(std::ceil(side)) : own) : 1;
+}
+
 using Palette = QList<QRgb>;
 using Object = std::variant<QPen, QBrush, Palette>;
 
@@ -196,7 +204,7 @@ bool Player::bitmap(qint64 recordAt, qint64 end, const QRectF& target, QRectF so
         return false;
     const QSize size(header.width, header.height);
     const QRectF shown = transform().mapRect(target);
-    const QSize reduced(std::max(1, int(std::ceil(shown.width()))), std::max(1, int(std::ceil(shown.height()))));
+    const QSize reduced(shownSide(shown.width(), header.width), shownSide(shown.height(), header.height));
     ReducedPicture out(size, DecodedSize(size, reduced), DibHasAlpha(header));
     if (out.isNull() || !DecodeDibPixels(m_in, header, recordAt + bitsAt, bitsBytes, out))
         return false;
@@ -373,7 +381,7 @@ bool Player::play(quint32 kind, qint64 recordAt, qint64 end)
         const quint32 handle = m_in.le32(), style = m_in.le32();
         const qint32 width = m_in.le32s();
         m_in.skip(4);
-        QPen pen(colour(m_in.le32()), std::abs(width));
+        QPen pen(colour(m_in.le32()), std::abs(double(width)));
         pen.setStyle(style == 5 ? Qt::NoPen : style == 1 ? Qt::DashLine : style == 2 ? Qt::DotLine
                      : style == 3 ? Qt::DashDotLine : style == 4 ? Qt::DashDotDotLine : Qt::SolidLine);
         m_objects[handle] = pen;

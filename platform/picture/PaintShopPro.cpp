@@ -269,6 +269,10 @@ Picture DecodePaintShopPro(QIODevice& device, QSize shownWithin)
         if (!readBlockHeader(in, version, in.size(), block))
             return {};
         if (block.kind == ImageBlock) {
+            // One picture a file: a second one is corrupt (and would make
+            // a canvas again).
+            if (!canvas.isNull())
+                return {};
             if (version >= 4)
                 in.skip(4);
             a.width = in.le32s();

@@ -240,6 +240,30 @@ QByteArray psdClaimingTheLargest()
     return psd;
 }
 
+// The Paint Shop Pro sample with its general attributes block given twice.
+QByteArray pspWithTwoPictures()
+{
+    QByteArray psp = sampleBytes("run-length.psp");
+    const qsizetype block = 36; // after the signature and the version
+    const qsizetype length = 10 + qFromLittleEndian<quint32>(psp.constData() + block + 6);
+    return psp.insert(block + length, psp.mid(block, length));
+}
+
+// The EMF sample drawn under a world transform that enlarges its bitmap far
+// past the largest side a picture may have.
+QByteArray emfEnlargedPastAnySize()
+{
+    QByteArray record(32, '\0');
+    qToLittleEndian(quint32(35), record.data()); // SetWorldTransform
+    qToLittleEndian(quint32(record.size()), record.data() + 4);
+    const float scale = 3e38f;
+    quint32 bits;
+    std::memcpy(&bits, &scale, sizeof bits);
+    qToLittleEndian(bits, record.data() + 8);  // eM11
+    qToLittleEndian(bits, record.data() + 20); // eM22
+    return sampleBytes("sample.emf").insert(88, record); // after the header
+}
+
 bool near(QColor a, QColor b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance
@@ -463,6 +487,8 @@ private Q_SLOTS:
         QTest::newRow("pbm") << "a.pbm" << encoded(img, "pbm") << img.size() << false;
         QTest::newRow("gif") << "a.gif" << smallGif() << QSize(3, 2) << false;
         QTest::newRow("rle") << "a.rle" << smallRle8() << QSize(4, 2) << false;
+        QTest::newRow("emf, its bitmap enlarged past any size")
+            << "e.emf" << emfEnlargedPastAnySize() << QSize(SampleWidth, SampleHeight) << false;
     }
 
     void decodesEachFamily()
@@ -533,6 +559,7 @@ private Q_SLOTS:
         // Sizes whose byte count overflows 64 bits.
         QTest::newRow("bmp of the largest size") << "l.bmp" << bmpClaiming(0x7FFFFFFF, 0x7FFFFFFF);
         QTest::newRow("psd of the largest size") << "l.psd" << psdClaimingTheLargest();
+        QTest::newRow("psp with two pictures") << "t.psp" << pspWithTwoPictures();
     }
 
     void refused()
